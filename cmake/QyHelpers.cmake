@@ -1,0 +1,45 @@
+# One static library per subsystem folder. Sources are globbed so that several people can add
+# files to a folder without editing a shared list; CONFIGURE_DEPENDS picks up new files.
+function(qy_add_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
+        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
+        "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
+    set(_has_cpp FALSE)
+    foreach(_s IN LISTS _sources)
+        if(_s MATCHES "\\.cpp$")
+            set(_has_cpp TRUE)
+        endif()
+    endforeach()
+    if(_has_cpp)
+        add_library(${name} STATIC ${_sources})
+        target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+        target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
+        target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    endif()
+endfunction()
+
+# Every tests/<folder>/test_*.cpp becomes one Qt Test executable registered with CTest and
+# labelled with the folder's name.
+function(qy_add_tests label)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    file(GLOB _tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp")
+    file(GLOB _extra CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_fixture*.cpp"
+        "${CMAKE_CURRENT_SOURCE_DIR}/*_fixture*.h" "${CMAKE_CURRENT_SOURCE_DIR}/builders*.cpp"
+        "${CMAKE_CURRENT_SOURCE_DIR}/builders*.h")
+    foreach(_t IN LISTS _tests)
+        get_filename_component(_base "${_t}" NAME_WE)
+        set(_target "${label}_${_base}")
+        add_executable(${_target} "${_t}" ${_extra})
+        target_link_libraries(${_target} PRIVATE ${ARG_DEPS} qy_test_support Qt6::Test)
+        add_test(NAME ${_target} COMMAND ${_target})
+        set_tests_properties(${_target} PROPERTIES LABELS "${label}" TIMEOUT ${ARG_TIMEOUT}
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QY_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    endforeach()
+endfunction()

@@ -1,0 +1,39 @@
+# Shared set-up of the run scripts: installs what is missing on Debian/Ubuntu and configures.
+# Sourced, not run.
+
+QY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+QY_PACKAGES=(cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-private-dev
+    qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev libbenchmark-dev)
+
+qy_sudo() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+qy_install_packages() {
+    local missing=()
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if ! command -v apt-get >/dev/null 2>&1; then
+        echo "Missing packages (${missing[*]}) and no apt-get to install them." >&2
+        return 1
+    fi
+    echo "Installing: ${missing[*]}"
+    qy_sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive qy_sudo apt-get install -y -q --no-install-recommends \
+        "${missing[@]}"
+}
+
+qy_jobs() {
+    nproc 2>/dev/null || echo 2
+}
+
+# qy_configure BUILD_DIR [cmake args...]
+qy_configure() {
+    local dir="$1"
+    shift
+    cmake -S "$QY_ROOT" -B "$dir" -G Ninja "$@"
+}

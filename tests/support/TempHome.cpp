@@ -1,0 +1,47 @@
+#include "support/TempHome.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+TempHome::TempHome()
+{
+    QStandardPaths::setTestModeEnabled(false);
+    QDir root(mDir.path());
+    for (const char* sub : {"config", "data", "cache", "tmp"})
+        root.mkpath(QString::fromLatin1(sub));
+    setEnv("XDG_CONFIG_HOME", configHome());
+    setEnv("XDG_DATA_HOME", dataHome());
+    setEnv("XDG_CACHE_HOME", cacheHome());
+    setEnv("TMPDIR", tempPath());
+    setEnv("PVW_TEST_SETTINGS_INI", settingsIni());
+}
+
+TempHome::~TempHome()
+{
+    for (auto it = mSaved.rbegin(); it != mSaved.rend(); ++it) {
+        if (it->wasSet)
+            qputenv(it->name.constData(), it->value);
+        else
+            qunsetenv(it->name.constData());
+    }
+}
+
+void TempHome::setEnv(const char* name, const QString& value)
+{
+    mSaved.append({QByteArray(name), qgetenv(name), qEnvironmentVariableIsSet(name)});
+    qputenv(name, value.toLocal8Bit());
+}
+
+QString TempHome::configHome() const { return mDir.filePath(QStringLiteral("config")); }
+QString TempHome::dataHome() const { return mDir.filePath(QStringLiteral("data")); }
+QString TempHome::cacheHome() const { return mDir.filePath(QStringLiteral("cache")); }
+QString TempHome::tempPath() const { return mDir.filePath(QStringLiteral("tmp")); }
+QString TempHome::settingsIni() const { return mDir.filePath(QStringLiteral("config/test-settings.ini")); }
+
+QString TempHome::filePath(const QString& relative) const
+{
+    const QString full = mDir.filePath(relative);
+    QDir().mkpath(QFileInfo(full).absolutePath());
+    return full;
+}
