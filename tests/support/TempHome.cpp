@@ -1,5 +1,7 @@
 #include "support/TempHome.h"
 
+#include "foundation/Settings.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -15,10 +17,13 @@ TempHome::TempHome()
     setEnv("XDG_CACHE_HOME", cacheHome());
     setEnv("TMPDIR", tempPath());
     setEnv("PVW_TEST_SETTINGS_INI", settingsIni());
+    // Settings objects made from now on use the temporary INI file, never the real store.
+    GSettingsBase::setIniFile(settingsIni());
 }
 
 TempHome::~TempHome()
 {
+    GSettingsBase::setIniFile(QString());
     for (auto it = mSaved.rbegin(); it != mSaved.rend(); ++it) {
         if (it->wasSet)
             qputenv(it->name.constData(), it->value);

@@ -6,7 +6,8 @@
 #include <QVector>
 
 // Points settings, data, cache and temp folders of the running test at a fresh temporary
-// folder, so no test ever touches the real home. The previous environment comes back on
+// folder, so no test ever touches the real home; settings objects made while it lives use
+// its INI file. The previous environment comes back on
 // destruction.
 class TempHome
 {
