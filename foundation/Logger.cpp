@@ -40,7 +40,8 @@ GDebug::Stream::Stream(const char* facility, int level)
 
 GDebug::GDebug(const char* facility, MsgType level)
 {
-    const bool passesGlobal = level == Fatal || (mGlobalLogLevel.load(std::memory_order_relaxed) & level);
+    const bool passesGlobal =
+        level == Fatal || (mGlobalLogLevel.load(std::memory_order_relaxed) & level);
     if (!passesGlobal)
         return;
     GLogServer* server = theLogServer();
@@ -139,6 +140,15 @@ GDebug& GDebug::operator<<(const char* text)
     return *this;
 }
 
+GDebug& GDebug::operator<<(char c)
+{
+    if (mStream) {
+        mStream->ts << QLatin1Char(c);
+        maybeSpace();
+    }
+    return *this;
+}
+
 GDebug& GDebug::operator<<(int value)
 {
     if (mStream) {
@@ -223,8 +233,8 @@ bool GLogServer::canLog(const char* facility, int level)
         const auto it = mFacilityMasks.constFind(name);
         if (it != mFacilityMasks.constEnd())
             return (it.value() & level) != 0;
-        const qsizetype cut = qMax(name.lastIndexOf(QLatin1Char('/')),
-                                   name.lastIndexOf(QLatin1String("::")));
+        const qsizetype cut =
+            qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1String("::")));
         if (cut <= 0)
             break;
         name.truncate(cut);
@@ -260,13 +270,16 @@ void GLogServer::logMessage(const char* facility, int level, QString text)
     if (mSuppressions.contains(text.trimmed()))
         return;
     QString name = normalizeFacility(facility);
-    if (name.size() > mFacilityWidth)
-        name = QLatin1String("...") + name.right(qMax(0, mFacilityWidth - 3));
+    if (name.size() > mFacilityWidth) {
+        // Below a width of 3 there is no room for a tail, so the whole name follows the dots.
+        name = QLatin1String("...") + (mFacilityWidth < 3 ? name : name.right(mFacilityWidth - 3));
+    }
     const qint64 ms = mElapsedSource ? mElapsedSource() : mElapsed.elapsed();
-    const QString header = QStringLiteral("%1 | %2 | %3")
-                               .arg(levelTag(level),
-                                    QStringLiteral("%1").arg(ms / 1000.0, 7, 'f', 3, QLatin1Char(' ')),
-                                    name.leftJustified(mFacilityWidth, QLatin1Char(' ')));
+    const QString header =
+        QStringLiteral("%1 | %2 | %3")
+            .arg(levelTag(level),
+                 QStringLiteral("%1").arg(ms / 1000.0, 7, 'f', 3, QLatin1Char(' ')),
+                 name.leftJustified(mFacilityWidth, QLatin1Char(' ')));
     text.replace(QLatin1String("\n"), QStringLiteral("\n%1 + ").arg(header));
     const QByteArray line = QStringLiteral("%1 | %2\n").arg(header, text).toUtf8();
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);

@@ -19,7 +19,8 @@
 class GDebug
 {
 public:
-    enum MsgType {
+    enum MsgType
+    {
         Debug = 1,
         Warning = 2,
         Critical = 4,
@@ -31,8 +32,9 @@ public:
     struct Stream
     {
         Stream(const char* facility, int level);
-        QTextStream ts;
+        // The buffer is declared first so that it exists before the text stream is bound to it.
         QString buffer;
+        QTextStream ts;
         int copyCount = 1;
         int level = 0;
         const char* facility = nullptr;
@@ -59,11 +61,13 @@ public:
     GDebug& operator<<(const QByteArray& text);
     GDebug& operator<<(const char* text);
     GDebug& operator<<(int value);
+    // A single character as itself; without this a char would be promoted and print as a number.
+    GDebug& operator<<(char c);
 
     template <typename T>
-        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, int> && !std::is_same_v<T, bool> &&
-                 !std::is_same_v<T, char>)
-    GDebug& operator<<(T value)
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, int> && !std::is_same_v<T, bool> &&
+             !std::is_same_v<T, char> && !std::is_same_v<T, long double>) GDebug&
+    operator<<(T value)
     {
         if (mStream) {
             mStream->ts << value;

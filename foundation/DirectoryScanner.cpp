@@ -1,0 +1,279 @@
+#include "foundation/DirectoryScanner.h"
+
+#include "foundation/FileTools.h"
+#include "foundation/Logger.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+DirectoryScanner::DirectoryScanner() = default;
+
+DirectoryScanner::DirectoryScanner(const QString& pattern)
+    : mFilters(stringListToRegExp(QStringList{pattern}))
+{
+}
+
+DirectoryScanner::DirectoryScanner(const QStringList& filters, const QStringList& excludeDirs)
+    : mFilters(stringListToRegExp(filters)), mExcludeDirs(excludeDirs)
+{
+}
+
+void DirectoryScanner::setFilters(const QStringList& patterns)
+{
+    mFilters = stringListToRegExp(patterns);
+}
+
+void DirectoryScanner::setFilters(const QList<QRegularExpression>& filters)
+{
+    mFilters = filters;
+}
+
+void DirectoryScanner::setExcludeFilters(const QStringList& patterns)
+{
+    mExcludeFilters = stringListToRegExp(patterns);
+}
+
+void DirectoryScanner::setExcludeFilters(const QList<QRegularExpression>& filters)
+{
+    mExcludeFilters = filters;
+}
+
+void DirectoryScanner::setExtensions(const QStringList& suffixes)
+{
+    QStringList patterns;
+    patterns.reserve(suffixes.size());
+    for (const QString& suffix : suffixes)
+        patterns.append(QStringLiteral("*.") + suffix);
+    setFilters(patterns);
+}
+
+void DirectoryScanner::setExcludeDirs(const QStringList& names)
+{
+    mExcludeDirs = names;
+}
+
+void DirectoryScanner::setReturnHidden(bool returnHidden)
+{
+    mReturnHidden = returnHidden;
+}
+
+void DirectoryScanner::setAbortCheck(IAbortCheck* abortCheck)
+{
+    mAbortCheck = abortCheck;
+}
+
+void DirectoryScanner::setProgressListener(IProgressListener* listener)
+{
+    mProgressListener = listener;
+}
+
+QList<QRegularExpression> DirectoryScanner::stringListToRegExp(const QStringList& patterns)
+{
+    QList<QRegularExpression> result;
+    result.reserve(patterns.size());
+    for (const QString& pattern : patterns) {
+        QRegularExpression expression =
+            FileTools::wildcardToRegularExpression(pattern, Qt::CaseInsensitive);
+        expression.optimize();
+        result.append(expression);
+    }
+    return result;
+}
+
+QList<QFileInfo> DirectoryScanner::listing(const QString& absolutePath) const
+{
+    QList<QFileInfo> entries;
+    DIR* dir = ::opendir(absolutePath.toUtf8().constData());
+    if (!dir)
+        return entries;
+    const QDir folder(absolutePath);
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString onDisk = QString::fromUtf8(entry->d_name);
+        const QString composed = FileTools::normalizePath(onDisk);
+        QFileInfo info(folder, composed);
+        // File systems that compare names byte by byte (Linux) know the entry only under the
+        // name it was stored with; there the composed form would name nothing.
+        if (composed != onDisk && !info.exists() && !info.isSymLink())
+            info = QFileInfo(folder, onDisk);
+        if (!mReturnHidden && info.isHidden())
+            continue;
+        entries.append(info);
+    }
+    ::closedir(dir);
+    std::stable_sort(entries.begin(), entries.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.fileName().compare(b.fileName(), Qt::CaseInsensitive) < 0;
+    });
+    return entries;
+}
+
+QList<QFileInfo> DirectoryScanner::fileEntries(const QDir& dir) const
+{
+    return fileEntries(listing(dir.absolutePath()));
+}
+
+QList<QFileInfo> DirectoryScanner::dirEntries(const QDir& dir) const
+{
+    return dirEntries(listing(dir.absolutePath()));
+}
+
+QList<QFileInfo> DirectoryScanner::fileEntries(const QList<QFileInfo>& entries) const
+{
+    QList<QFileInfo> result;
+    for (const QFileInfo& info : entries) {
+        const QString path = info.absoluteFilePath();
+        if (!mFilters.isEmpty() &&
+            std::none_of(mFilters.cbegin(), mFilters.cend(),
+                         [&](const QRegularExpression& e) { return e.match(path).hasMatch(); }))
+            continue;
+        if (std::any_of(mExcludeFilters.cbegin(), mExcludeFilters.cend(),
+                        [&](const QRegularExpression& e) { return e.match(path).hasMatch(); }))
+            continue;
+        if (!info.isFile())
+            continue;
+        result.append(info);
+    }
+    return result;
+}
+
+QList<QFileInfo> DirectoryScanner::dirEntries(const QList<QFileInfo>& entries) const
+{
+    QList<QFileInfo> result;
+    for (const QFileInfo& info : entries) {
+        if (!info.isDir())
+            continue;
+        const QString name = info.fileName();
+        if (name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        if (mExcludeDirs.contains(name))
+            continue;
+        result.append(info);
+    }
+    return result;
+}
+
+bool DirectoryScanner::folderId(const QString& path, FolderId& id)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    id = FolderId(quint64(st.st_dev), quint64(st.st_ino));
+    return true;
+}
+
+QList<QFileInfo> DirectoryScanner::fileInfoRecursive(const QString& path) const
+{
+    QList<QFileInfo> result;
+    QSet<FolderId> ancestors;
+    scan(path, ancestors, result);
+    return result;
+}
+
+QStringList DirectoryScanner::findFilesRecursive(const QString& path) const
+{
+    QStringList result;
+    const QList<QFileInfo> infos = fileInfoRecursive(path);
+    result.reserve(infos.size());
+    for (const QFileInfo& info : infos)
+        result.append(info.filePath());
+    return result;
+}
+
+void DirectoryScanner::scan(const QString& path, QSet<FolderId>& ancestors,
+                            QList<QFileInfo>& result) const
+{
+    if (mAbortCheck && mAbortCheck->abortState() != 0)
+        return;
+    // A link back to a folder that is being scanned further up would never end.
+    FolderId id;
+    const bool known = folderId(path, id);
+    if (known && ancestors.contains(id))
+        return;
+    if (mProgressListener) {
+        const QString shown = path.size() <= 40 ? path : QStringLiteral("...") + path.right(40);
+        mProgressListener->proceed(
+            QCoreApplication::translate("DirectoryScanner", "Scanning directory '%1'").arg(shown));
+    }
+    const QList<QFileInfo> entries = listing(QFileInfo(path).absoluteFilePath());
+    result.append(fileEntries(entries));
+    const QList<QFileInfo> folders = dirEntries(entries);
+    if (folders.isEmpty())
+        return;
+    QString prefix = path;
+    while (prefix.endsWith(QLatin1Char('/')))
+        prefix.chop(1);
+    prefix += QLatin1Char('/');
+    if (known)
+        ancestors.insert(id);
+    for (const QFileInfo& folder : folders)
+        scan(prefix + folder.fileName(), ancestors, result);
+    if (known)
+        ancestors.remove(id);
+}
+
+QStringList DirectoryScanner::findDirsRecursive(const QString& path) const
+{
+    QStringList result;
+    QSet<FolderId> ancestors;
+    findDirs(path, ancestors, result);
+    return result;
+}
+
+void DirectoryScanner::findDirs(const QString& path, QSet<FolderId>& ancestors,
+                                QStringList& result) const
+{
+    FolderId id;
+    const bool known = folderId(path, id);
+    if (known && ancestors.contains(id))
+        return;
+    if (known)
+        ancestors.insert(id);
+    const QFileInfoList folders =
+        QDir(path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& folder : folders) {
+        const QString absolute = folder.absoluteFilePath();
+        FolderId childId;
+        // A link to a folder further up is neither listed nor entered.
+        if (folderId(absolute, childId) && ancestors.contains(childId))
+            continue;
+        result.append(absolute);
+        findDirs(absolute, ancestors, result);
+    }
+    if (known)
+        ancestors.remove(id);
+}
+
+QString DirectoryScanner::findFileRecursive(const QString& path, const QString& fileName) const
+{
+    namespace fs = std::filesystem;
+    const QString folder = QDir::toNativeSeparators(path);
+    const QString name = QDir::toNativeSeparators(fileName);
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.exists() || !folderInfo.isDir())
+        return QString();
+    std::error_code error;
+    fs::recursive_directory_iterator it(fs::path(QFile::encodeName(folder).toStdString()),
+                                        fs::directory_options::skip_permission_denied, error);
+    const fs::recursive_directory_iterator end;
+    while (!error && it != end) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError)) {
+            const QString entry = QFile::decodeName(QByteArray::fromStdString(it->path().string()));
+            if (entry.endsWith(name))
+                return QDir::fromNativeSeparators(entry);
+        }
+        it.increment(error);
+    }
+    if (error) {
+        GDebug("DirectoryScanner", GDebug::Warning)
+            << "DirectoryScanner::findFileRecursive: unexpected error:"
+            << QString::fromStdString(error.message());
+    }
+    return QString();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "foundation/ProgressInterfaces.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QList>
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+// Lists the files below a folder, recursively, with include and exclude patterns matched against
+// whole absolute paths. A plain value object: configure it, run it one or several times.
+class DirectoryScanner
+{
+public:
+    DirectoryScanner();
+    explicit DirectoryScanner(const QString& pattern);
+    DirectoryScanner(const QStringList& filters, const QStringList& excludeDirs);
+
+    void setFilters(const QStringList& patterns);
+    void setFilters(const QList<QRegularExpression>& filters);
+    void setExcludeFilters(const QStringList& patterns);
+    void setExcludeFilters(const QList<QRegularExpression>& filters);
+    void setExtensions(const QStringList& suffixes);
+    void setExcludeDirs(const QStringList& names);
+    void setReturnHidden(bool returnHidden);
+    void setAbortCheck(IAbortCheck* abortCheck);
+    void setProgressListener(IProgressListener* listener);
+
+    static QList<QRegularExpression> stringListToRegExp(const QStringList& patterns);
+
+    QStringList findFilesRecursive(const QString& path) const;
+    QList<QFileInfo> fileInfoRecursive(const QString& path) const;
+
+    QList<QFileInfo> fileEntries(const QDir& dir) const;
+    QList<QFileInfo> dirEntries(const QDir& dir) const;
+    QList<QFileInfo> fileEntries(const QList<QFileInfo>& entries) const;
+    QList<QFileInfo> dirEntries(const QList<QFileInfo>& entries) const;
+
+    QStringList findDirsRecursive(const QString& path) const;
+    QString findFileRecursive(const QString& path, const QString& fileName) const;
+
+private:
+    // Identity of a folder on disk, so that links leading back up the tree are not followed.
+    using FolderId = std::pair<quint64, quint64>;
+
+    QList<QFileInfo> listing(const QString& absolutePath) const;
+    void scan(const QString& path, QSet<FolderId>& ancestors, QList<QFileInfo>& result) const;
+    void findDirs(const QString& path, QSet<FolderId>& ancestors, QStringList& result) const;
+    static bool folderId(const QString& path, FolderId& id);
+
+    QList<QRegularExpression> mFilters;
+    QStringList mExcludeDirs;
+    QList<QRegularExpression> mExcludeFilters;
+    bool mReturnHidden = false;
+    IAbortCheck* mAbortCheck = nullptr;
+    IProgressListener* mProgressListener = nullptr;
+};

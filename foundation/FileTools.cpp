@@ -1,0 +1,319 @@
+#include "foundation/FileTools.h"
+
+#include "foundation/DirectoryScanner.h"
+#include "foundation/Error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+
+namespace {
+
+[[noreturn]] void raise(const char* text, const QString& path, const QString& reason)
+{
+    throw Error(QCoreApplication::translate("FileTools", text).arg(path, reason), QString(), -1);
+}
+
+QIODevice::OpenMode withMode(QIODevice::OpenMode flags, FileTools::OpenMode mode)
+{
+    return mode != FileTools::Raw ? flags | QIODevice::Text : flags;
+}
+
+// Something exists at the path, a link that leads nowhere included.
+bool existsAt(const QFileInfo& info)
+{
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+QByteArray FileTools::readAll(const QString& path, OpenMode mode)
+{
+    QFile file(path);
+    if (!file.open(withMode(QIODevice::ReadOnly, mode)))
+        raise(QT_TRANSLATE_NOOP("FileTools", "Failed to load %1: %2"), path, file.errorString());
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        raise(QT_TRANSLATE_NOOP("FileTools", "Failed to read %1: %2"), path, file.errorString());
+    return data;
+}
+
+void FileTools::writeAll(const QString& path, const QByteArray& data, OpenMode mode)
+{
+    mkParentDir(path);
+    QFile file(path);
+    if (!file.open(withMode(QIODevice::WriteOnly, mode)))
+        raise(QT_TRANSLATE_NOOP("FileTools", "Failed to write %1: %2"), path, file.errorString());
+    // A short write (a full disk, a size limit) need not set an error, so the count is checked.
+    const bool complete = file.write(data) == data.size() && file.flush();
+    if (!complete || file.error() != QFileDevice::NoError)
+        raise(QT_TRANSLATE_NOOP("FileTools", "Failed to write %1: %2"), path, file.errorString());
+}
+
+void FileTools::writeAllAtomic(const QString& path, const QByteArray& data)
+{
+    mkParentDir(path);
+    QSaveFile file(path);
+    // Writing straight into the target would lose its old content on a failure.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        raise(QT_TRANSLATE_NOOP("FileTools", "Failed to write %1: %2"), path, file.errorString());
+    // A short write need not set an error, and committing it would replace the old content
+    // with a truncated file.
+    const bool complete = file.write(data) == data.size();
+    if (!complete || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        raise(QT_TRANSLATE_NOOP("FileTools", "Failed to write %1: %2"), path, reason);
+    }
+    if (!file.commit())
+        raise(QT_TRANSLATE_NOOP("FileTools", "Failed to write %1: %2"), path, file.errorString());
+}
+
+void FileTools::mkParentDir(const QString& path)
+{
+    const QDir parent = QFileInfo(path).absoluteDir();
+    if (!parent.exists())
+        parent.mkpath(QStringLiteral("."));
+}
+
+bool FileTools::removeDir(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!existsAt(info))
+        return true;
+    // A link is removed as a link: what it points at lies outside the tree being removed.
+    if (info.isSymLink())
+        return QFile::remove(path);
+
+    const QDir dir(path);
+    DirectoryScanner scanner;
+    scanner.setReturnHidden(true);
+    for (const QFileInfo& folder : scanner.dirEntries(dir)) {
+        if (!removeDir(folder.absoluteFilePath()))
+            return false;
+    }
+    for (const QFileInfo& file : scanner.fileEntries(dir)) {
+        if (!QFile::remove(file.absoluteFilePath()))
+            return false;
+    }
+    // Links that lead nowhere, sockets and the like are neither files nor folders to the
+    // scanner, but the folder cannot go while they are there.
+    const QFileInfoList rest =
+        dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : rest) {
+        if (entry.isSymLink() || !entry.isDir()) {
+            if (!QFile::remove(entry.absoluteFilePath()))
+                return false;
+        }
+    }
+    return QDir().rmdir(info.absoluteFilePath());
+}
+
+void FileTools::touchFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return;
+    char byte = 0;
+    if (file.read(&byte, 1) != 1)
+        return;
+    file.seek(0);
+    file.write(&byte, 1);
+}
+
+void FileTools::touchFiles(const QList<QString>& paths)
+{
+    for (const QString& path : paths)
+        touchFile(path);
+}
+
+void FileTools::deleteFiles(const QList<QString>& paths)
+{
+    for (const QString& path : paths) {
+        if (path.isEmpty())
+            throw Error(QStringLiteral("Delete file: No name given"), QString(), -1);
+        if (!QFileInfo::exists(path))
+            continue;
+        if (!QFile::remove(path))
+            throw Error(QStringLiteral("%1: Failed to delete file").arg(path), QString(), -1);
+    }
+}
+
+void FileTools::copyFile(const QString& source, const QString& target)
+{
+    writeAll(target, readAll(source, Raw), Raw);
+}
+
+void FileTools::copyFilesRecursive(const QString& sourceDir, const QString& targetDir)
+{
+    const QDir source(sourceDir);
+    const QStringList files = DirectoryScanner().findFilesRecursive(sourceDir);
+    for (const QString& file : files) {
+        const QString relative = source.relativeFilePath(file);
+        writeAll(QDir(targetDir).filePath(relative), readAll(file, Raw), Raw);
+    }
+}
+
+QString FileTools::longestCommonPathPrefix(const QList<QString>& paths)
+{
+    if (paths.isEmpty())
+        return QString();
+    const QString& first = paths.first();
+    QString remembered;
+    for (qsizetype length = 1; length <= first.size(); ++length) {
+        const QString candidate = first.left(length);
+        bool shared = true;
+        for (const QString& path : paths) {
+            if (!path.startsWith(candidate)) {
+                shared = false;
+                break;
+            }
+        }
+        if (!shared)
+            break;
+        if (candidate.endsWith(QLatin1Char('/')))
+            remembered = candidate;
+    }
+    return remembered;
+}
+
+QRegularExpression FileTools::wildcardToRegularExpression(const QString& pattern,
+                                                          Qt::CaseSensitivity cs)
+{
+    static const QString special = QStringLiteral("$(){}\\+.^|");
+    QString expression = QStringLiteral("^");
+    expression.reserve(pattern.size() * 2 + 2);
+    for (const QChar c : pattern) {
+        if (c == QLatin1Char('?'))
+            expression += QLatin1Char('.');
+        else if (c == QLatin1Char('*'))
+            expression += QLatin1String(".*");
+        else if (special.contains(c))
+            expression += QLatin1Char('\\') + QString(c);
+        else
+            expression += c;
+    }
+    expression += QLatin1Char('$');
+    QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption;
+    if (cs != Qt::CaseSensitive)
+        options |= QRegularExpression::CaseInsensitiveOption;
+    return QRegularExpression(expression, options);
+}
+
+bool FileTools::areUnique(const QList<QList<QString>>& lists)
+{
+    for (qsizetype i = 0; i < lists.size(); ++i) {
+        for (qsizetype j = i + 1; j < lists.size(); ++j) {
+            if (lists.at(i) == lists.at(j))
+                return false;
+        }
+    }
+    return true;
+}
+
+QList<QString> FileTools::shortenPathsForIdenticalFilenames(const QList<QString>& paths)
+{
+    QList<QList<QString>> remaining;
+    QList<QList<QString>> chosen(paths.size());
+    remaining.reserve(paths.size());
+    for (const QString& path : paths)
+        remaining.append(path.split(QLatin1Char('/')));
+    for (;;) {
+        bool moved = false;
+        for (qsizetype i = 0; i < remaining.size(); ++i) {
+            if (remaining[i].isEmpty())
+                continue;
+            chosen[i].prepend(remaining[i].takeLast());
+            moved = true;
+        }
+        if (!moved || areUnique(chosen))
+            break;
+    }
+    QList<QString> result;
+    result.reserve(paths.size());
+    for (const QList<QString>& parts : chosen)
+        result.append(parts.join(QLatin1Char('/')));
+    return result;
+}
+
+QList<QString> FileTools::shortenPaths(const QList<QString>& paths)
+{
+    auto fileNameOf = [](const QString& path) {
+        return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    };
+    QHash<QString, QList<QString>> byName;
+    QList<QString> order;
+    for (const QString& path : paths) {
+        const QString name = fileNameOf(path);
+        if (!byName.contains(name))
+            order.append(name);
+        byName[name].append(path);
+    }
+    QHash<QString, QList<QString>> shortened;
+    for (const QString& name : order) {
+        const QList<QString>& group = byName.value(name);
+        if (group.size() > 1)
+            shortened.insert(name, shortenPathsForIdenticalFilenames(group));
+    }
+    QHash<QString, qsizetype> handedOut;
+    QList<QString> result;
+    result.reserve(paths.size());
+    for (const QString& path : paths) {
+        const QString name = fileNameOf(path);
+        const auto it = shortened.constFind(name);
+        if (it == shortened.constEnd()) {
+            result.append(name);
+            continue;
+        }
+        qsizetype& next = handedOut[name];
+        result.append(it.value().at(next++));
+    }
+    return result;
+}
+
+QList<QString> FileTools::replaceDirectoriesByContent(const QList<QString>& paths,
+                                                      const QList<QString>& nameFilters)
+{
+    struct Item
+    {
+        QString path;
+        bool named; // given by the caller rather than found inside a folder
+    };
+    QList<Item> work;
+    work.reserve(paths.size());
+    for (const QString& path : paths)
+        work.append({path, true});
+    QList<QString> result;
+    for (qsizetype i = 0; i < work.size(); ++i) {
+        const Item item = work.at(i);
+        const QFileInfo info(item.path);
+        if (info.isDir()) {
+            // A link met inside a folder may lead out of the tree, or back up into it without
+            // end; only folders the caller named are entered through a link.
+            if (!item.named && info.isSymLink())
+                continue;
+            const QStringList entries =
+                QDir(item.path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+            for (const QString& entry : entries)
+                work.append({item.path + QLatin1Char('/') + entry, false});
+            continue;
+        }
+        if (QDir::match(nameFilters, info.fileName()))
+            result.append(QDir::cleanPath(item.path));
+    }
+    return result;
+}
+
+QString FileTools::normalizePath(const QString& path)
+{
+    return path.normalized(QString::NormalizationForm_C);
+}
+
+bool FileTools::isNormalizedPath(const QString& path)
+{
+    return path == normalizePath(path);
+}

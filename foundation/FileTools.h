@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QRegularExpression>
+#include <QString>
+
+// Static file operations shared by the whole program. Failures of reads and writes raise Error.
+class FileTools
+{
+public:
+    enum OpenMode
+    {
+        Raw = 0,
+        Text = 1,
+    };
+
+    static QByteArray readAll(const QString& path, OpenMode mode);
+    static void writeAll(const QString& path, const QByteArray& data, OpenMode mode);
+    static void writeAllAtomic(const QString& path, const QByteArray& data);
+    static void mkParentDir(const QString& path);
+    static bool removeDir(const QString& path);
+    static void touchFile(const QString& path);
+    static void touchFiles(const QList<QString>& paths);
+    static void deleteFiles(const QList<QString>& paths);
+    static void copyFile(const QString& source, const QString& target);
+    static void copyFilesRecursive(const QString& sourceDir, const QString& targetDir);
+    static QString longestCommonPathPrefix(const QList<QString>& paths);
+    static QRegularExpression wildcardToRegularExpression(const QString& pattern,
+                                                          Qt::CaseSensitivity cs);
+    static bool areUnique(const QList<QList<QString>>& lists);
+    static QList<QString> shortenPathsForIdenticalFilenames(const QList<QString>& paths);
+    static QList<QString> shortenPaths(const QList<QString>& paths);
+    static QList<QString> replaceDirectoriesByContent(const QList<QString>& paths,
+                                                      const QList<QString>& nameFilters);
+    static QString normalizePath(const QString& path);
+    static bool isNormalizedPath(const QString& path);
+};
