@@ -1,0 +1,44 @@
+#pragma once
+
+#include "properties/PropertyVisitor.h"
+
+#include <QDomDocument>
+#include <QString>
+
+class Project;
+class PropertyFileSourceXmlStream;
+class PropertyTextSource;
+class QFile;
+
+// Reads a catalog file in the text form or in either XML form into a project, and creates the
+// list items of the catalog while reading. Made on the stack for one read.
+class DataModelReader : public PropertyFactory
+{
+public:
+    DataModelReader();
+    ~DataModelReader() override;
+
+    // Before the content is read (open, format and version checks, XML parsing and upgrade) a
+    // failure leaves the project as it was; a failure while reading the content leaves it empty.
+    void readFromFile(Project* project, const QString& path);
+
+    static bool looksLikeTextFormat(QFile& file);
+
+    void readTextStreaming(Project* project, PropertyTextSource& source);
+    void readStreaming(Project* project, PropertyFileSourceXmlStream& source);
+    void readWithDomUpgrade(Project* project, QFile& file, const QString& path);
+
+    // True when the document was changed by an upgrade.
+    static bool upgradeDom(QDomDocument document);
+    // Per-file thread records become one catalog-wide pool referred to by id.
+    static void upgrade_1_0_to_1_1(QDomDocument document);
+
+    Property* createProperty(const QString& tag, const Property* list) const override;
+    PropertyEnumElement createEnumElem(const PropertyDescriptionEnum* description,
+                                       const QString& name) const override;
+
+private:
+    template <typename ReadContent> void readContent(Project* project, ReadContent&& read);
+
+    Project* mProject = nullptr;
+};

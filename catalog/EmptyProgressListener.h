@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/ProgressInterfaces.h"
+
+// For long operations that run without a visible dialog: ignores progress and never asks to
+// stop.
+class EmptyProgressListener : public IProgressAbortListener
+{
+public:
+    void setSteps(int steps) override;
+    void proceed(const QString& text) override;
+    int abortState() const override;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "catalog/IFile.h"
+
+#include <QList>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+class QCollator;
+
+// The one ordering of texts and design files that every list of the application shows, and the
+// display text of design sizes.
+class LocaleAwareFunctions
+{
+public:
+    // The process-wide collator: case-insensitive, system locale at first use, numeric mode.
+    static const QCollator& localeAwareCollator();
+
+    static int collatorCompare(const QString& a, const QString& b);
+    // Collator order with a case-sensitive code-unit tie-break, so that the order is total.
+    static int compare(const QString& a, const QString& b);
+    static bool less(const IFilePtr& fileA, const IFilePtr& fileB);
+
+    static void sort(QStringList& strings);
+    static void sort(IFileList& files);
+
+    static int sortCallCount();
+    static void resetSortCallCount();
+
+    // Design size in millimetres as shown to the user; empty for an unmeasured size.
+    static QString toString(const QSizeF& sizeMm, bool imperial);
+};

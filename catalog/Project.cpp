@@ -1,0 +1,172 @@
+#include "catalog/Project.h"
+
+#include "catalog/DataModelReader.h"
+#include "catalog/DataModelWriter.h"
+#include "catalog/LocaleAwareFunctions.h"
+
+#include "foundation/Error.h"
+#include "properties/ChangeNotification.h"
+
+#include <QObject>
+#include <QSet>
+
+const QString Project::RootElementName = QStringLiteral("quillory_organizer");
+const QString Project::kSmartFolders = QStringLiteral("smart_folders");
+const QString Project::kFiles = QStringLiteral("files");
+const QString Project::kThreadPool = QStringLiteral("thread_pool");
+const QString Project::kAllTags = QStringLiteral("all_tags");
+
+Project::Project()
+    : GProject(QList<PropertyDescription*>()), mSmartFolders(new PropertyStringList(this, {})),
+      mMissingSmartFolders(new PropertyStringList(this, {})),
+      mFiles(new FileList(this, true, File::ElementName)), mThreadPool(new ThreadPool(this)),
+      mAllTags(new PropertyStringList(this, {}))
+{
+    addProperty(kSmartFolders, mSmartFolders);
+    addProperty(kFiles, mFiles);
+    addProperty(kThreadPool, mThreadPool);
+    addProperty(kAllTags, mAllTags);
+}
+
+Project::~Project()
+{
+    delete mMissingSmartFolders;
+}
+
+void Project::load(const QString& path)
+{
+    DataModelReader reader;
+    reader.readFromFile(this, path);
+}
+
+void Project::save(const QString& path)
+{
+    compactThreadPool();
+    DataModelWriter writer;
+    writer.writeToFile(this, path);
+}
+
+void Project::clear()
+{
+    mSmartFolders->setValueWithoutUndoAndAnnounceChange({});
+    mMissingSmartFolders->setValueWithoutUndoAndAnnounceChange({});
+    mAllTags->setValueWithoutUndoAndAnnounceChange({});
+    mFiles->setValueWithoutUndoAndAnnounceChange({});
+    mThreadPool->clearWithoutUndo();
+    undoStack()->clear();
+}
+
+QStringList Project::smartFolders() const
+{
+    return mSmartFolders->value();
+}
+
+void Project::setSmartFolders(const QStringList& folders, const QString& undoText)
+{
+    mSmartFolders->setValue(folders, undoText);
+}
+
+IFileList Project::files() const
+{
+    IFileList result;
+    const int n = mFiles->count();
+    result.reserve(n);
+    for (int i = 0; i < n; ++i)
+        result.append(mFiles->sharedAt(i));
+    return result;
+}
+
+void Project::setFiles(const IFileList& files)
+{
+    QList<QSharedPointer<File>> records;
+    records.reserve(files.size());
+    for (const IFilePtr& file : files) {
+        QSharedPointer<File> record = file.dynamicCast<File>();
+        if (!record) {
+            throw ErrorTypeConflict(
+                QObject::tr("cannot add property to list (expected item tag '%1'): wrong type")
+                    .arg(File::ElementName));
+        }
+        records.append(record);
+    }
+    mFiles->replaceListWithoutUndo(records);
+}
+
+QStringList Project::allTags() const
+{
+    return mAllTags->value();
+}
+
+void Project::setAllTags(const QStringList& tags)
+{
+    QStringList sorted = tags;
+    LocaleAwareFunctions::sort(sorted);
+    mAllTags->setValueWithoutUndoAndAnnounceChange(sorted);
+}
+
+void Project::addTag(const QString& tag)
+{
+    QStringList tags = allTags();
+    if (tags.contains(tag, Qt::CaseSensitive))
+        return;
+    tags.append(tag);
+    LocaleAwareFunctions::sort(tags);
+    mAllTags->setValue(tags, QObject::tr("new tag"));
+}
+
+void Project::removeTag(const QString& tag)
+{
+    QStringList tags = allTags();
+    tags.removeOne(tag);
+    mAllTags->setValue(tags, QObject::tr("remove tag"));
+}
+
+QStringList Project::missingSmartFolders() const
+{
+    return mMissingSmartFolders->value();
+}
+
+void Project::compactThreadPool()
+{
+    ChangeManager* changes = ChangeManager::instance();
+    changes->startBulkOperation();
+    try {
+        QSet<int> used;
+        const int n = mFiles->count();
+        for (int i = 0; i < n; ++i) {
+            const QList<int> ids = mFiles->sharedAt(i)->threadIds();
+            for (int id : ids)
+                used.insert(id);
+        }
+        mThreadPool->markSweep(used);
+    } catch (...) {
+        changes->finishBulkOperation();
+        throw;
+    }
+    changes->finishBulkOperation();
+}
+
+void Project::validateThreadUsagesOrThrow() const
+{
+    const int n = mFiles->count();
+    for (int i = 0; i < n; ++i) {
+        const QList<int> ids = mFiles->sharedAt(i)->threadIds();
+        for (int id : ids) {
+            if (!mThreadPool->containsId(id)) {
+                throw Error(
+                    QObject::tr("Corrupt project: file references unknown thread id %1").arg(id),
+                    QString(), -1);
+            }
+        }
+    }
+}
+
+void registerDataModelPrototypes()
+{
+    // The prototype records need a project to belong to; it lives until the process ends.
+    static Project* prototypeProject = new Project;
+    if (!PropertyDefaultPrototype<File>::sInstance)
+        PropertyDefaultPrototype<File>::sInstance = new File(prototypeProject);
+    if (!PropertyDefaultPrototype<Thread>::sInstance)
+        PropertyDefaultPrototype<Thread>::sInstance = new Thread(prototypeProject);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "catalog/File.h"
+#include "catalog/IProject.h"
+#include "catalog/ThreadPool.h"
+
+#include "properties/PropertyList.h"
+#include "properties/PropertyStruct.h"
+#include "properties/PropertyValues.h"
+
+#include <QString>
+#include <QStringList>
+
+using FileList = PropertyListT<File>;
+
+// The catalog: watched folders, the records of every design file below them, the pool of
+// thread colours those records refer to and the catalog-wide tag names. Its serialisation is
+// the catalog file.
+class Project : public IProject, public GProject
+{
+public:
+    static const QString RootElementName;
+    static const QString kSmartFolders;
+    static const QString kFiles;
+    static const QString kThreadPool;
+    static const QString kAllTags;
+
+    Project();
+    ~Project() override;
+
+    void load(const QString& path) override;
+    void save(const QString& path) override;
+    void clear() override;
+    QStringList smartFolders() const override;
+    void setSmartFolders(const QStringList& folders, const QString& undoText) override;
+    IFileList files() const override;
+    void setFiles(const IFileList& files) override;
+    QStringList allTags() const override;
+    void setAllTags(const QStringList& tags) override;
+    void addTag(const QString& tag) override;
+    void removeTag(const QString& tag) override;
+
+    PropertyStringList* smartFoldersProp() { return mSmartFolders; }
+    FileList* filesProp() { return mFiles; }
+    const FileList* filesProp() const { return mFiles; }
+    PropertyStringList* allTagsProp() { return mAllTags; }
+    QStringList missingSmartFolders() const;
+    PropertyStringList* missingSmartFoldersProp() { return mMissingSmartFolders; }
+    ThreadPool* threadPool() { return mThreadPool; }
+    const ThreadPool* threadPool() const { return mThreadPool; }
+
+    // Drops threads that no record refers to.
+    void compactThreadPool();
+    // Every thread id used by a record must be in the pool.
+    void validateThreadUsagesOrThrow() const;
+
+private:
+    PropertyStringList* mSmartFolders;
+    // Transient: never saved and never visited by the serialisers.
+    PropertyStringList* mMissingSmartFolders;
+    FileList* mFiles;
+    ThreadPool* mThreadPool;
+    PropertyStringList* mAllTags;
+};
+
+// Registers the default-valued file and thread records against which the text writer leaves
+// out unchanged fields. Called once at start-up, before any catalog is read or written.
+void registerDataModelPrototypes();

@@ -1,0 +1,660 @@
+#include "catalog/DataModelReader.h"
+#include "catalog/DataModelWriter.h"
+#include "catalog/File.h"
+#include "catalog/Project.h"
+#include "catalog/Thread.h"
+#include "catalog/ThreadPool.h"
+
+#include "foundation/Error.h"
+#include "support/TempHome.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QFile>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <limits>
+#include <sys/resource.h>
+
+namespace {
+
+const QByteArray kTextHeader("!ptf-1 quillory_organizer schema=1 app=2.3.4\n");
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A small catalog in the legacy XML form 1.0: threads are written into every file.
+struct LegacyThread
+{
+    QString color;
+    QString name;
+    QString chart;
+};
+
+QByteArray legacyFileXml(const QString& path, const QList<LegacyThread>& threads, bool withThreads)
+{
+    QByteArray xml = "<file>\n<absolute_file_path>" + path.toUtf8() +
+                     "</absolute_file_path>\n"
+                     "<stitch_count>10</stitch_count>\n";
+    if (withThreads) {
+        xml += "<threads>\n";
+        for (const LegacyThread& t : threads) {
+            xml += "<thread>\n<color>" + t.color.toUtf8() + "</color>\n<color_name>" +
+                   t.name.toUtf8() + "</color_name>\n<chart>" + t.chart.toUtf8() +
+                   "</chart>\n</thread>\n";
+        }
+        xml += "</threads>\n";
+    }
+    xml += "<notes>n " + path.toUtf8() + "</notes>\n</file>\n";
+    return xml;
+}
+
+QByteArray legacyCatalog(const QByteArray& version, const QByteArray& files)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quillory_organizer version=\"" + version +
+           "\">\n<preset_collections/>\n<smart_folders>\n<string>/d</string>\n</smart_folders>\n"
+           "<files>\n" +
+           files +
+           "</files>\n<all_tags>\n<string>red</string>\n</all_tags>\n"
+           "</quillory_organizer>\n";
+}
+
+// A catalog in the current XML form 1.1 with a pool and files that refer to it by id.
+QByteArray currentXmlCatalog(const QByteArray& poolIds, const QByteArray& fileThreadIds,
+                             const QByteArray& version = "1.1")
+{
+    QByteArray pool;
+    for (const QByteArray& id : poolIds.split(',')) {
+        if (id.isEmpty())
+            continue;
+        pool += "<thread>\n<color>#102030</color>\n<color_name>c" + id +
+                "</color_name>\n<chart/>\n<id>" + id + "</id>\n</thread>\n";
+    }
+    QByteArray ints;
+    for (const QByteArray& id : fileThreadIds.split(',')) {
+        if (!id.isEmpty())
+            ints += "<int>" + id + "</int>\n";
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quillory_organizer version=\"" + version +
+           "\">\n<preset_collections/>\n<smart_folders/>\n<files>\n<file>\n"
+           "<absolute_file_path>/d/a.pes</absolute_file_path>\n<threads>\n" +
+           ints + "</threads>\n</file>\n</files>\n<thread_pool>\n" + pool +
+           "</thread_pool>\n<all_tags/>\n</quillory_organizer>\n";
+}
+
+QList<int> idsOf(const IFilePtr& file)
+{
+    return file.dynamicCast<File>()->threadIds();
+}
+
+QStringList pathsOf(const IFileList& files)
+{
+    QStringList paths;
+    for (const IFilePtr& file : files)
+        paths.append(file->absoluteFilePath());
+    return paths;
+}
+
+// A project with something in every part of the catalog.
+void fillSample(Project& project)
+{
+    project.setSmartFolders({"/d/Designs", "/d/More Designs"}, "add");
+    project.setAllTags({"flowers", "birds", "true"});
+    QSharedPointer<File> rose(new File(&project));
+    rose->setAbsoluteFilePath("/d/Designs/rose.pes");
+    rose->setFileSize(123456789012ull);
+    rose->setModificationDate(1700000000ull);
+    rose->setContentHash(QByteArray::fromHex("00112233445566778899aabbccddeeff"));
+    rose->setName("Rose \"red\" = nice");
+    rose->setDesignSize(QSizeF(101.5, 88.25));
+    rose->setStitchCount(4321);
+    rose->setNotes("first line\nsecond\tline ] }");
+    rose->setTags({"flowers", "zz top"});
+    rose->setFavorite(true);
+    QSharedPointer<File> plain(new File(&project));
+    plain->setAbsoluteFilePath("/d/Designs/plain.dst");
+    project.setFiles({rose, plain});
+    QSharedPointer<Thread> red(new Thread(&project));
+    red->setColor(QColor("#ff0000"));
+    red->setColorName("Red");
+    red->setChart("Madeira Rayon");
+    QSharedPointer<Thread> nameless(new Thread(&project));
+    nameless->setColor(QColor("#00ff00"));
+    rose->setThreads({red, nameless, red});
+}
+
+} // namespace
+
+class TestCatalogFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void headerLine();
+    void headerWithoutApplicationVersion();
+    void emptyCatalogWritesFiveKeys();
+    void roundTripText();
+    void roundTripXml();
+    void omittedDefaults();
+    void byteOrderMarkIsSkipped();
+    void unknownKeyIsDroppedOnNextSave();
+    void saveCompactsThreadPool();
+    void readErrors_data();
+    void readErrors();
+    void missingFileLeavesProjectUntouched();
+    void currentXmlIsStreamed();
+    void olderXmlWithoutUpgradeIsReadClean();
+    void legacyUpgradeMergesThreadSpellings();
+    void legacyUpgradeWithoutThreads();
+    void legacyCatalogLoadsAndCountsAsModified();
+    void factoryCreatesRecordsByTag();
+    void writeFailsWhenFolderCannotBeCreated();
+    void failedWriteKeepsPreviousCatalog();
+
+private:
+    QString catalogPath() const { return mHome->filePath("data/quillory-organizer.qkl"); }
+    std::unique_ptr<TempHome> mHome;
+};
+
+void TestCatalogFile::initTestCase()
+{
+    QCoreApplication::setApplicationVersion("2.3.4");
+    registerDataModelPrototypes();
+}
+
+void TestCatalogFile::init()
+{
+    mHome = std::make_unique<TempHome>();
+    QVERIFY(mHome->isValid());
+}
+
+void TestCatalogFile::cleanup()
+{
+    mHome.reset();
+}
+
+void TestCatalogFile::headerLine()
+{
+    Project project;
+    project.save(catalogPath());
+    const QByteArray bytes = readFile(catalogPath());
+    QVERIFY(bytes.startsWith(kTextHeader));
+    QCOMPARE(DataModelWriter().writeToByteArray(&project), bytes);
+}
+
+void TestCatalogFile::headerWithoutApplicationVersion()
+{
+    QCoreApplication::setApplicationVersion(QString());
+    Project project;
+    const QByteArray bytes = DataModelWriter().buildTextBytes(&project);
+    QCoreApplication::setApplicationVersion("2.3.4");
+    QVERIFY(bytes.startsWith("!ptf-1 quillory_organizer schema=1\n"));
+}
+
+void TestCatalogFile::emptyCatalogWritesFiveKeys()
+{
+    Project project;
+    const QByteArray bytes = DataModelWriter().buildTextBytes(&project);
+    QCOMPARE(bytes, kTextHeader + "{\n\tpreset_collections=[]\n\tsmart_folders=[]\n\tfiles=[]\n"
+                                  "\tthread_pool=[]\n\tall_tags=[]\n}\n");
+}
+
+void TestCatalogFile::roundTripText()
+{
+    Project original;
+    fillSample(original);
+    original.missingSmartFoldersProp()->setValueWithoutUndoAndAnnounceChange({"/gone"});
+    original.save(catalogPath());
+    QVERIFY(!readFile(catalogPath()).contains("/gone"));
+
+    Project loaded;
+    loaded.load(catalogPath());
+    QCOMPARE(loaded.smartFolders(), original.smartFolders());
+    QCOMPARE(loaded.allTags(), QStringList({"birds", "flowers", "true"}));
+    QVERIFY(loaded.missingSmartFolders().isEmpty());
+    QCOMPARE(pathsOf(loaded.files()), QStringList({"/d/Designs/plain.dst", "/d/Designs/rose.pes"}));
+    QVERIFY(loaded.valueEquals(original));
+    QCOMPARE(loaded.undoStack()->count(), 0);
+    QVERIFY(loaded.undoStack()->isClean());
+
+    const IFilePtr rose = loaded.files().at(1);
+    QCOMPARE(rose->fileSize(), 123456789012ull);
+    QCOMPARE(rose->modificationDate(), 1700000000ull);
+    QCOMPARE(rose->contentHash(), QByteArray::fromHex("00112233445566778899aabbccddeeff"));
+    QCOMPARE(rose->name(), QStringLiteral("Rose \"red\" = nice"));
+    QCOMPARE(rose->designSize(), QSizeF(101.5, 88.25));
+    QCOMPARE(rose->stitchCount(), 4321);
+    QCOMPARE(rose->notes(), QStringLiteral("first line\nsecond\tline ] }"));
+    QCOMPARE(rose->tags(), QStringList({"flowers", "zz top"}));
+    QVERIFY(rose->isFavorite());
+    const QList<IThreadPtr> threads = rose->threads();
+    QCOMPARE(threads.size(), 3);
+    QCOMPARE(threads.at(0)->colorName(), QStringLiteral("Red"));
+    QCOMPARE(threads.at(0)->chart(), QStringLiteral("Madeira Rayon"));
+    QCOMPARE(threads.at(1)->color(), QColor("#00ff00"));
+    QCOMPARE(threads.at(2), threads.at(0));
+    QCOMPARE(loaded.threadPool()->nextId(), 2);
+
+    // Saving what was read gives the same bytes.
+    loaded.save(catalogPath() + ".2");
+    QCOMPARE(readFile(catalogPath() + ".2"), readFile(catalogPath()));
+}
+
+void TestCatalogFile::roundTripXml()
+{
+    Project original;
+    fillSample(original);
+    original.compactThreadPool();
+    const QString path = mHome->filePath("data/quillory-organizer.xml");
+    DataModelWriter().writeToFile(&original, path, DataModelWriter::SaveFormat::Xml);
+    const QByteArray bytes = readFile(path);
+    QVERIFY(bytes.startsWith("<?xml version=\"1.0\""));
+    QVERIFY(bytes.contains("<quillory_organizer version=\"1.1\">"));
+    QVERIFY(bytes.contains("\n<files>\n<file>\n"));
+    QCOMPARE(DataModelWriter().writeToByteArray(&original, DataModelWriter::SaveFormat::Xml),
+             bytes);
+
+    Project loaded;
+    loaded.load(path);
+    QVERIFY(loaded.valueEquals(original));
+    QVERIFY(loaded.undoStack()->isClean());
+    QCOMPARE(loaded.files().at(1)->threads().size(), 3);
+}
+
+void TestCatalogFile::omittedDefaults()
+{
+    Project project;
+    QSharedPointer<File> file(new File(&project));
+    file->setAbsoluteFilePath("/d/x.pes");
+    project.setFiles({file});
+    QSharedPointer<Thread> thread =
+        project.threadPool()->getOrAddThread(QColor("#123456"), "Blue", "");
+    file->setThreadIds({thread->id()});
+    const QByteArray bytes = DataModelWriter().buildTextBytes(&project);
+    QVERIFY(bytes.contains("absolute_file_path=/d/x.pes"));
+    QVERIFY(bytes.contains("color_name=Blue"));
+    for (const char* omitted : {"is_favorite", "notes", "tags", "file_size", "design_size",
+                                "content_hash", "stitch_count", "chart"})
+        QVERIFY2(!bytes.contains(QByteArray("\t\t\t") + omitted), omitted);
+
+    QVERIFY(writeFile(catalogPath(), bytes));
+    Project loaded;
+    loaded.load(catalogPath());
+    const IFilePtr read = loaded.files().first();
+    QVERIFY(!read->isFavorite());
+    QCOMPARE(read->designSize(), QSizeF(-1, -1));
+    QCOMPARE(read->stitchCount(), 0);
+    QCOMPARE(loaded.threadPool()->threadById(0)->chart(), QString());
+    QCOMPARE(loaded.threadPool()->threadById(0)->colorName(), QStringLiteral("Blue"));
+}
+
+void TestCatalogFile::byteOrderMarkIsSkipped()
+{
+    Project original;
+    fillSample(original);
+    original.save(catalogPath());
+    QVERIFY(writeFile(catalogPath(), "\xEF\xBB\xBF" + readFile(catalogPath())));
+    Project loaded;
+    loaded.load(catalogPath());
+    QVERIFY(loaded.valueEquals(original));
+}
+
+void TestCatalogFile::unknownKeyIsDroppedOnNextSave()
+{
+    Project project;
+    fillSample(project);
+    QByteArray bytes = DataModelWriter().buildTextBytes(&project);
+    bytes.replace("\t\t\tabsolute_file_path=/d/Designs/rose.pes",
+                  "\t\t\tfuture_field=42\n\t\t\tabsolute_file_path=/d/Designs/rose.pes");
+    QVERIFY(bytes.contains("future_field=42"));
+    QVERIFY(writeFile(catalogPath(), bytes));
+    Project loaded;
+    loaded.load(catalogPath());
+    QVERIFY(loaded.valueEquals(project));
+    loaded.save(catalogPath());
+    QVERIFY(!readFile(catalogPath()).contains("future_field"));
+}
+
+void TestCatalogFile::saveCompactsThreadPool()
+{
+    Project project;
+    fillSample(project);
+    const IFilePtr rose = project.files().at(1);
+    QCOMPARE(project.threadPool()->count(), 2);
+    rose->setThreadIds({1});
+    project.save(catalogPath());
+    QCOMPARE(project.threadPool()->count(), 1);
+    Project loaded;
+    loaded.load(catalogPath());
+    QCOMPARE(loaded.threadPool()->count(), 1);
+    QVERIFY(loaded.threadPool()->containsId(1));
+    QCOMPARE(idsOf(loaded.files().at(1)), QList<int>({1}));
+}
+
+void TestCatalogFile::readErrors_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message"); // %1 is the path; a trailing "*" matches any rest
+    QTest::addColumn<bool>("empties");    // whether the project is left empty (else unchanged)
+
+    Project sample;
+    fillSample(sample);
+    const QByteArray text = DataModelWriter().buildTextBytes(&sample);
+    QByteArray otherRoot = text;
+    otherRoot.replace("quillory_organizer", "stitch_album");
+    QByteArray schema2 = text;
+    schema2.replace("schema=1", "schema=2");
+    QByteArray unknownItem = text;
+    unknownItem.replace("{file\n", "{folder\n");
+    QByteArray duplicateId = text;
+    duplicateId.replace("\t\t\tid=1\n", "\t\t\tid=0\n");
+    QByteArray unknownId = text;
+    unknownId.replace("threads=[0 1 0]", "threads=[0 7 0]");
+    QByteArray topId = text;
+    topId.replace("\t\t\tid=1\n", "\t\t\tid=2147483647\n");
+    topId.replace("threads=[0 1 0]", "threads=[0 2147483647 0]");
+    const QString top = QString::number(std::numeric_limits<int>::max());
+
+    QTest::newRow("text: other root")
+        << otherRoot << "'%1' is a 'stitch_album' file, not a QuilloryOrganizer project" << false;
+    QTest::newRow("text: schema 2")
+        << schema2 << "'%1' uses text schema 2; this build reads up to schema 1." << false;
+    QTest::newRow("text: malformed signature")
+        << QByteArray("!ptx-1 quillory_organizer\n{}\n") << "*" << false;
+    QTest::newRow("text: unknown list element")
+        << unknownItem << "Unknown list element 'folder'*" << true;
+    QTest::newRow("text: duplicate thread id")
+        << duplicateId << "Corrupt project: duplicate thread id 0 in pool" << true;
+    QTest::newRow("text: unknown thread id")
+        << unknownId << "Corrupt project: file references unknown thread id 7" << true;
+    QTest::newRow("text: thread id at the top of the range")
+        << topId << "Corrupt project: thread id " + top + " in pool is out of range" << true;
+    QTest::newRow("xml: empty file")
+        << QByteArray() << "'%1' is not a valid QuilloryOrganizer project file" << false;
+    QTest::newRow("xml: not xml") << QByteArray("hello there")
+                                  << "'%1' is not a valid QuilloryOrganizer project file" << false;
+    QTest::newRow("xml: other root")
+        << QByteArray("<?xml version=\"1.0\"?>\n<album version=\"1.1\"/>")
+        << "'%1' is not a QuilloryOrganizer project file" << false;
+    QTest::newRow("xml: no version")
+        << QByteArray("<quillory_organizer><files/></quillory_organizer>")
+        << "'%1' has no valid format version" << false;
+    QTest::newRow("xml: version not a number") << QByteArray("<quillory_organizer version=\"x\"/>")
+                                               << "'%1' has no valid format version" << false;
+    QTest::newRow("xml: 1.2") << currentXmlCatalog("0", "0", "1.2")
+                              << "'%1' uses project format 1.2; this build reads up to format 1.1."
+                              << false;
+    QTest::newRow("xml: 1.1.0")
+        << currentXmlCatalog("0", "0", "1.1.0")
+        << "'%1' uses project format 1.1.0; this build reads up to format 1.1." << false;
+    QTest::newRow("xml 1.1: broken stream")
+        << currentXmlCatalog("0", "0").left(200) << "XML parser error: *" << true;
+    QTest::newRow("xml 1.1: duplicate thread id")
+        << currentXmlCatalog("0,0", "0") << "Corrupt project: duplicate thread id 0 in pool"
+        << true;
+    QTest::newRow("xml 1.1: unknown thread id")
+        << currentXmlCatalog("0,1", "1,5") << "Corrupt project: file references unknown thread id 5"
+        << true;
+    QTest::newRow("xml 1.1: unknown list element") << currentXmlCatalog("0", "0")
+                                                          .replace("<thread>", "<Thread>")
+                                                          .replace("</thread>", "</Thread>")
+                                                   << "*Unknown list element 'Thread'*" << true;
+    QTest::newRow("xml 1.0: broken document")
+        << legacyCatalog("1.0", legacyFileXml("/d/a.pes", {}, false)).left(150)
+        << "XML parser error: * (line *)" << false;
+}
+
+void TestCatalogFile::readErrors()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QFETCH(bool, empties);
+
+    QVERIFY(writeFile(catalogPath(), content));
+    Project project;
+    project.setSmartFolders({"/keep"}, "add");
+    try {
+        project.load(catalogPath());
+        QFAIL("no error");
+    } catch (const ErrorDoesNotExist&) {
+        QFAIL("wrong error class");
+    } catch (const Error& e) {
+        QCOMPARE(e.fileName(), QString());
+        QCOMPARE(e.lineNumber(), -1);
+        const QString expected = message.contains("%1") ? message.arg(catalogPath()) : message;
+        const QRegularExpression pattern(
+            QRegularExpression::anchoredPattern(
+                QRegularExpression::escape(expected).replace("\\*", ".*")),
+            QRegularExpression::DotMatchesEverythingOption);
+        QVERIFY2(pattern.match(e.toString()).hasMatch(), qPrintable(e.toString()));
+    }
+    if (empties) {
+        QVERIFY(project.smartFolders().isEmpty());
+        QVERIFY(project.files().isEmpty());
+        QCOMPARE(project.threadPool()->count(), 0);
+        QCOMPARE(project.undoStack()->count(), 0);
+    } else {
+        QCOMPARE(project.smartFolders(), QStringList({"/keep"}));
+        QCOMPARE(project.undoStack()->count(), 1);
+    }
+}
+
+void TestCatalogFile::missingFileLeavesProjectUntouched()
+{
+    Project project;
+    fillSample(project);
+    const QString path = mHome->filePath("nowhere/quillory-organizer.qkl");
+    try {
+        project.load(path);
+        QFAIL("no error");
+    } catch (const ErrorDoesNotExist& e) {
+        QCOMPARE(e.toString(), QStringLiteral("Failed to open file '%1'").arg(path));
+    }
+    QCOMPARE(project.files().size(), 2);
+    QCOMPARE(project.threadPool()->count(), 2);
+}
+
+void TestCatalogFile::currentXmlIsStreamed()
+{
+    const QString path = mHome->filePath("data/quillory-organizer.xml");
+    QVERIFY(writeFile(path, currentXmlCatalog("4,2", "2,4,2")));
+    Project project;
+    project.load(path);
+    QCOMPARE(project.files().size(), 1);
+    QCOMPARE(idsOf(project.files().first()), QList<int>({2, 4, 2}));
+    QCOMPARE(project.threadPool()->nextId(), 5);
+    QCOMPARE(project.threadPool()->threadById(4)->colorName(), QStringLiteral("c4"));
+    QVERIFY(project.undoStack()->isClean());
+}
+
+void TestCatalogFile::olderXmlWithoutUpgradeIsReadClean()
+{
+    // Versions below 1.1 other than 1.0 itself are read as they are.
+    const QString path = mHome->filePath("data/quillory-organizer.xml");
+    QVERIFY(writeFile(path, currentXmlCatalog("0", "0", "1.0.5")));
+    Project project;
+    project.load(path);
+    QCOMPARE(idsOf(project.files().first()), QList<int>({0}));
+    QVERIFY(project.undoStack()->isClean());
+}
+
+void TestCatalogFile::legacyUpgradeMergesThreadSpellings()
+{
+    const QByteArray xml = legacyCatalog(
+        "1.0",
+        legacyFileXml("/d/a.pes", {{"red", "Red", "M"}, {"#00FF00", "Green", "M"}}, true) +
+            legacyFileXml("/d/b.pes", {{"#FF0000", "Red", "M"}, {"nonsense", "X", ""}}, true));
+    QDomDocument document;
+    QVERIFY(document.setContent(xml));
+    QVERIFY(DataModelReader::upgradeDom(document));
+    const QDomElement root = document.documentElement();
+    QCOMPARE(root.attribute("version"), QStringLiteral("1.1"));
+    QCOMPARE(root.firstChildElement("files").nextSiblingElement().tagName(),
+             QStringLiteral("thread_pool"));
+
+    const QDomElement pool = root.firstChildElement("thread_pool");
+    QStringList poolEntries;
+    for (QDomElement t = pool.firstChildElement(); !t.isNull(); t = t.nextSiblingElement()) {
+        poolEntries.append(t.tagName() + ":" + t.firstChildElement("color").text() + ":" +
+                           t.firstChildElement("color_name").text() + ":" +
+                           t.firstChildElement("id").text());
+    }
+    QCOMPARE(poolEntries,
+             QStringList({"thread:red:Red:0", "thread:#00FF00:Green:1", "thread:nonsense:X:2"}));
+
+    QStringList fileIds;
+    const QDomElement files = root.firstChildElement("files");
+    for (QDomElement f = files.firstChildElement("file"); !f.isNull(); f = f.nextSiblingElement()) {
+        QStringList ids;
+        const QDomElement threads = f.firstChildElement("threads");
+        for (QDomElement i = threads.firstChildElement(); !i.isNull(); i = i.nextSiblingElement())
+            ids.append(i.tagName() + i.text());
+        fileIds.append(ids.join(','));
+    }
+    QCOMPARE(fileIds, QStringList({"int0,int1", "int0,int2"}));
+    // Nothing to do a second time.
+    QVERIFY(!DataModelReader::upgradeDom(document));
+}
+
+void TestCatalogFile::legacyUpgradeWithoutThreads()
+{
+    const QByteArray xml = legacyCatalog("1.0", legacyFileXml("/d/a.pes", {}, false));
+    QDomDocument document;
+    QVERIFY(document.setContent(xml));
+    DataModelReader::upgrade_1_0_to_1_1(document);
+    const QDomElement pool =
+        document.documentElement().firstChildElement("files").nextSiblingElement();
+    QCOMPARE(pool.tagName(), QStringLiteral("thread_pool"));
+    QVERIFY(!pool.hasChildNodes());
+    QVERIFY(document.documentElement()
+                .firstChildElement("files")
+                .firstChildElement("file")
+                .firstChildElement("threads")
+                .isNull());
+
+    // Without a "files" element the pool becomes the last child.
+    QDomDocument bare;
+    QVERIFY(bare.setContent(
+        QByteArray("<quillory_organizer version=\"1.0\"><all_tags/></quillory_organizer>")));
+    DataModelReader::upgrade_1_0_to_1_1(bare);
+    QCOMPARE(bare.documentElement().lastChildElement().tagName(), QStringLiteral("thread_pool"));
+}
+
+void TestCatalogFile::legacyCatalogLoadsAndCountsAsModified()
+{
+    const QString path = mHome->filePath("data/quillory-organizer.xml");
+    QVERIFY(writeFile(
+        path, legacyCatalog("1.0", legacyFileXml("/d/b.pes", {{"red", "Red", "M"}}, true) +
+                                       legacyFileXml("/d/a.pes", {{"#FF0000", "Red", "M"}}, true) +
+                                       legacyFileXml("/d/c.pes", {}, false))));
+    Project project;
+    project.load(path);
+    QVERIFY(!project.undoStack()->isClean());
+    QCOMPARE(project.smartFolders(), QStringList({"/d"}));
+    QCOMPARE(project.allTags(), QStringList({"red"}));
+    QCOMPARE(pathsOf(project.files()), QStringList({"/d/a.pes", "/d/b.pes", "/d/c.pes"}));
+    QCOMPARE(project.threadPool()->count(), 1);
+    QCOMPARE(project.threadPool()->threadById(0)->color(), QColor(Qt::red));
+    QCOMPARE(idsOf(project.files().at(0)), QList<int>({0}));
+    QCOMPARE(idsOf(project.files().at(1)), QList<int>({0}));
+    QVERIFY(idsOf(project.files().at(2)).isEmpty());
+    QCOMPARE(project.files().at(0)->notes(), QStringLiteral("n /d/a.pes"));
+    QCOMPARE(project.files().at(0)->stitchCount(), 10);
+
+    // The next save writes the text form.
+    project.save(catalogPath());
+    QVERIFY(readFile(catalogPath()).startsWith(kTextHeader));
+}
+
+void TestCatalogFile::factoryCreatesRecordsByTag()
+{
+    DataModelReader reader;
+    std::unique_ptr<Property> file(reader.createProperty("file", nullptr));
+    QVERIFY(dynamic_cast<File*>(file.get()));
+    std::unique_ptr<Property> thread(reader.createProperty("thread", nullptr));
+    QVERIFY(dynamic_cast<Thread*>(thread.get()));
+    try {
+        reader.createProperty("File", nullptr);
+        QFAIL("no error");
+    } catch (const Error& e) {
+        QCOMPARE(e.toString(), QStringLiteral("Unknown list element 'File'"));
+    }
+    QCOMPARE(reader.createEnumElem(nullptr, "x"), PropertyEnumElement());
+}
+
+void TestCatalogFile::writeFailsWhenFolderCannotBeCreated()
+{
+    QVERIFY(writeFile(mHome->filePath("blocker"), "a file where a folder should be"));
+    const QString path = mHome->path() + "/blocker/data/quillory-organizer.qkl";
+    Project project;
+    try {
+        project.save(path);
+        QFAIL("no error");
+    } catch (const Error& e) {
+        QVERIFY2(e.toString().startsWith(QStringLiteral("Failed to write %1: ").arg(path)),
+                 qPrintable(e.toString()));
+        QVERIFY(e.toString().size() > QStringLiteral("Failed to write %1: ").arg(path).size());
+    }
+}
+
+void TestCatalogFile::failedWriteKeepsPreviousCatalog()
+{
+    Project small;
+    small.save(catalogPath());
+    const QByteArray previous = readFile(catalogPath());
+
+    Project large;
+    fillSample(large);
+    QList<IFilePtr> many;
+    for (int i = 0; i < 200; ++i) {
+        QSharedPointer<File> file(new File(&large));
+        file->setAbsoluteFilePath(QStringLiteral("/d/many/design %1.pes").arg(i));
+        many.append(file);
+    }
+    large.setFiles(many);
+    QVERIFY(DataModelWriter().buildTextBytes(&large).size() > 4096);
+
+    // Let the write run into a file-size limit: the save file fails part-way.
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    QString message;
+    try {
+        large.save(catalogPath());
+    } catch (const Error& e) {
+        message = e.toString();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(message, QStringLiteral("Failed to write %1: %2")
+                          .arg(catalogPath(), QString::fromLocal8Bit(std::strerror(EFBIG))));
+    QCOMPARE(readFile(catalogPath()), previous);
+    // No temporary file is left beside the catalog.
+    QCOMPARE(QDir(QFileInfo(catalogPath()).absolutePath()).entryList(QDir::Files),
+             QStringList({"quillory-organizer.qkl"}));
+}
+
+QTEST_GUILESS_MAIN(TestCatalogFile)
+#include "test_catalog_file.moc"

@@ -1,0 +1,101 @@
+#include "catalog/LocaleAwareFunctions.h"
+
+#include <QSizeF>
+#include <QTest>
+
+#include <limits>
+
+class TestLocaleAwareFunctions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void compareBreaksCollatorTiesByCodeUnits();
+    void sortIsIndependentOfInputOrder_data();
+    void sortIsIndependentOfInputOrder();
+    void sortCountsCalls();
+    void sizeText_data();
+    void sizeText();
+};
+
+void TestLocaleAwareFunctions::compareBreaksCollatorTiesByCodeUnits()
+{
+    const QString lower = QStringLiteral("a");
+    const QString upper = QStringLiteral("A");
+    QCOMPARE(LocaleAwareFunctions::collatorCompare(lower, upper), 0);
+    QVERIFY(LocaleAwareFunctions::compare(upper, lower) < 0);
+    QVERIFY(LocaleAwareFunctions::compare(lower, upper) > 0);
+    QCOMPARE(LocaleAwareFunctions::compare(lower, lower), 0);
+    // Case-insensitive before the tie-break: "b" comes after "A" although 'b' > 'A' anyway,
+    // and "B" comes after "a" although 'B' < 'a' in code units.
+    QVERIFY(LocaleAwareFunctions::compare(QStringLiteral("a"), QStringLiteral("B")) < 0);
+}
+
+void TestLocaleAwareFunctions::sortIsIndependentOfInputOrder_data()
+{
+    QTest::addColumn<QStringList>("input");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("case tie") << QStringList{"a", "A"} << QStringList{"A", "a"};
+    QTest::newRow("case tie reversed") << QStringList{"A", "a"} << QStringList{"A", "a"};
+    QTest::newRow("numbers by value") << QStringList{"file 10", "file 9", "file 100"}
+                                      << QStringList{"file 9", "file 10", "file 100"};
+    QTest::newRow("numeric tie then code units")
+        << QStringList{"file10", "File10", "file9"} << QStringList{"file9", "File10", "file10"};
+    QTest::newRow("case-insensitive letters") << QStringList{"beta", "Alpha", "gamma", "Delta"}
+                                              << QStringList{"Alpha", "beta", "Delta", "gamma"};
+    QTest::newRow("paths") << QStringList{"/d/design 2.pes", "/d/Design 10.pes", "/d/design 1.pes"}
+                           << QStringList{"/d/design 1.pes", "/d/design 2.pes", "/d/Design 10.pes"};
+}
+
+void TestLocaleAwareFunctions::sortIsIndependentOfInputOrder()
+{
+    QFETCH(QStringList, input);
+    QFETCH(QStringList, expected);
+    QStringList sorted = input;
+    LocaleAwareFunctions::sort(sorted);
+    QCOMPARE(sorted, expected);
+    std::reverse(input.begin(), input.end());
+    LocaleAwareFunctions::sort(input);
+    QCOMPARE(input, expected);
+}
+
+void TestLocaleAwareFunctions::sortCountsCalls()
+{
+    LocaleAwareFunctions::resetSortCallCount();
+    QStringList list{"b", "a"};
+    LocaleAwareFunctions::sort(list);
+    IFileList files;
+    LocaleAwareFunctions::sort(files);
+    QCOMPARE(LocaleAwareFunctions::sortCallCount(), 2);
+    LocaleAwareFunctions::resetSortCallCount();
+    QCOMPARE(LocaleAwareFunctions::sortCallCount(), 0);
+}
+
+void TestLocaleAwareFunctions::sizeText_data()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("unmeasured") << QSizeF(-1, -1) << false << QString();
+    QTest::newRow("unmeasured imperial") << QSizeF(-1, -1) << true << QString();
+    QTest::newRow("negative height") << QSizeF(10, -0.5) << false << QString();
+    QTest::newRow("nan width") << QSizeF(nan, 10) << false << QString();
+    QTest::newRow("zero") << QSizeF(0, 0) << false << QStringLiteral("0mm x 0mm");
+    QTest::newRow("metric rounds") << QSizeF(100, 65.4) << false << QStringLiteral("100mm x 65mm");
+    QTest::newRow("imperial") << QSizeF(100, 65.4) << true << QStringLiteral("3.9\" x 2.6\"");
+    QTest::newRow("whole inches") << QSizeF(25.4, 50.8) << true << QStringLiteral("1.0\" x 2.0\"");
+}
+
+void TestLocaleAwareFunctions::sizeText()
+{
+    QFETCH(QSizeF, size);
+    QFETCH(bool, imperial);
+    QFETCH(QString, expected);
+    QCOMPARE(LocaleAwareFunctions::toString(size, imperial), expected);
+}
+
+QTEST_GUILESS_MAIN(TestLocaleAwareFunctions)
+#include "test_locale_aware_functions.moc"
