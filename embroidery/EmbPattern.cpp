@@ -1,0 +1,343 @@
+#include "embroidery/EmbPattern.h"
+
+#include "foundation/Logger.h"
+
+#include <QRandomGenerator>
+
+namespace Embroidery {
+
+const QString EmbPattern::PROP_FILENAME = QStringLiteral("filename");
+const QString EmbPattern::PROP_NAME = QStringLiteral("name");
+const QString EmbPattern::PROP_CATEGORY = QStringLiteral("category");
+const QString EmbPattern::PROP_AUTHOR = QStringLiteral("author");
+const QString EmbPattern::PROP_KEYWORDS = QStringLiteral("keywords");
+const QString EmbPattern::PROP_COMMENTS = QStringLiteral("comments");
+
+EmbPattern::EmbPattern() : mPoints(new DataPoints) {}
+
+EmbPattern::~EmbPattern() = default;
+
+EmbPatternPtr EmbPattern::create()
+{
+    return EmbPatternPtr(new EmbPattern);
+}
+
+void EmbPattern::append(float x, float y, int command)
+{
+    mPoints->add(x, y, command);
+    mPreviousX = x;
+    mPreviousY = y;
+}
+
+void EmbPattern::stitchAbs(float x, float y)
+{
+    append(x, y, STITCH);
+}
+
+void EmbPattern::addStitchAbs(float x, float y, int command)
+{
+    append(x, y, command);
+}
+
+void EmbPattern::moveAbs(float x, float y)
+{
+    append(x, y, MOVE);
+}
+
+void EmbPattern::stitch(float dx, float dy)
+{
+    append(mPreviousX + dx, mPreviousY + dy, STITCH);
+}
+
+void EmbPattern::addStitchRel(float dx, float dy, int command)
+{
+    append(mPreviousX + dx, mPreviousY + dy, command);
+}
+
+void EmbPattern::move(float dx, float dy)
+{
+    append(mPreviousX + dx, mPreviousY + dy, MOVE);
+}
+
+void EmbPattern::trim(float dx, float dy)
+{
+    append(mPreviousX + dx, mPreviousY + dy, TRIM);
+}
+
+void EmbPattern::trim()
+{
+    append(mPreviousX, mPreviousY, TRIM);
+}
+
+void EmbPattern::stop(float dx, float dy)
+{
+    append(mPreviousX + dx, mPreviousY + dy, STOP);
+}
+
+void EmbPattern::stop()
+{
+    append(mPreviousX, mPreviousY, STOP);
+}
+
+void EmbPattern::end(float dx, float dy)
+{
+    append(mPreviousX + dx, mPreviousY + dy, END);
+}
+
+void EmbPattern::end()
+{
+    append(mPreviousX, mPreviousY, END);
+}
+
+void EmbPattern::color_change(float dx, float dy)
+{
+    append(mPreviousX + dx, mPreviousY + dy, COLOR_CHANGE);
+}
+
+void EmbPattern::color_change()
+{
+    append(mPreviousX, mPreviousY, COLOR_CHANGE);
+}
+
+void EmbPattern::sequin_mode(float dx, float dy)
+{
+    append(mPreviousX + dx, mPreviousY + dy, SEQUIN_MODE);
+}
+
+void EmbPattern::sequin_mode()
+{
+    append(mPreviousX, mPreviousY, SEQUIN_MODE);
+}
+
+void EmbPattern::sequin_eject(float dx, float dy)
+{
+    append(mPreviousX + dx, mPreviousY + dy, SEQUIN_EJECT);
+}
+
+void EmbPattern::sequin_eject()
+{
+    append(mPreviousX, mPreviousY, SEQUIN_EJECT);
+}
+
+int EmbPattern::getStitchCount() const
+{
+    return mPoints->size();
+}
+
+int EmbPattern::size() const
+{
+    return mPoints->size();
+}
+
+int EmbPattern::stitchCount() const
+{
+    return mPoints->count();
+}
+
+bool EmbPattern::isEmpty() const
+{
+    return mPoints->isEmpty() && mThreads.isEmpty();
+}
+
+bool EmbPattern::hasBounds() const
+{
+    return mPoints->hasBounds();
+}
+
+float EmbPattern::getX(int index) const
+{
+    return mPoints->getX(index);
+}
+
+float EmbPattern::getY(int index) const
+{
+    return mPoints->getY(index);
+}
+
+int EmbPattern::getData(int index) const
+{
+    return mPoints->getData(index);
+}
+
+void EmbPattern::setLocation(int index, float x, float y)
+{
+    mPoints->setLocation(index, x, y);
+}
+
+double EmbPattern::getWidth() const
+{
+    return mPoints->getWidth();
+}
+
+double EmbPattern::getHeight() const
+{
+    return mPoints->getHeight();
+}
+
+float EmbPattern::getMinX() const
+{
+    return mPoints->getMinX();
+}
+
+float EmbPattern::getMaxX() const
+{
+    return mPoints->getMaxX();
+}
+
+float EmbPattern::getMinY() const
+{
+    return mPoints->getMinY();
+}
+
+float EmbPattern::getMaxY() const
+{
+    return mPoints->getMaxY();
+}
+
+QRectF EmbPattern::boundingRect() const
+{
+    return mPoints->boundingRect();
+}
+
+void EmbPattern::addThread(const QSharedPointer<EmbThread>& thread)
+{
+    mThreads.append(thread);
+}
+
+int EmbPattern::getThreadCount() const
+{
+    const int n = mPoints->size();
+    if (n == 0)
+        return 0;
+    int counter = -1;
+    for (int i = 0; i < n; ++i) {
+        const int command = mPoints->getData(i);
+        if (isColorChangeCommand(command))
+            ++counter;
+        else if ((command & 0xFF) == STITCH && counter == -1)
+            counter = 0;
+    }
+    return counter + 1;
+}
+
+QSharedPointer<EmbThread> EmbPattern::getRandomThread()
+{
+    const quint64 v = QRandomGenerator::global()->generate();
+    const int grey = 31 + int((v * 192u) >> 32);
+    return QSharedPointer<EmbThread>(
+        new EmbThread(grey, grey, grey, QStringLiteral("Random"), QString(), QString(), QString()));
+}
+
+QSharedPointer<EmbThread> EmbPattern::threadForIndex(int index)
+{
+    if (index < 0)
+        return {};
+    while (mThreads.size() <= index)
+        mThreads.append(getRandomThread());
+    return mThreads.at(index);
+}
+
+void EmbPattern::fixupThreadList()
+{
+    const int blocks = getThreadCount();
+    const int present = int(mThreads.size());
+    if (present < blocks) {
+        // Fillers spread their greys over the whole block range (32 up to below 228), so a
+        // level never leaves the byte range whatever number of threads the file brought.
+        for (int k = 0; k < blocks - present; ++k) {
+            const int level = int((qint64(present + k) * 196) / blocks + 32);
+            mThreads.append(QSharedPointer<EmbThread>(
+                new EmbThread(level, level, level, QString(), QString(), QString(), QString())));
+        }
+    } else if (present > blocks) {
+        mThreads.resize(blocks);
+    }
+    for (auto& thread : mThreads) {
+        if (thread)
+            continue;
+        thread.reset(new EmbThread(255, 0, 255, QStringLiteral("fatal error"),
+                                   QStringLiteral("internal"), QString(), QString()));
+        GDebug("EmbPattern", GDebug::Warning)
+            << "null thread replaced by placeholder in" << mFileName;
+    }
+}
+
+QList<StitchBlock> EmbPattern::asStitchBlock()
+{
+    threadForIndex(0);
+    QList<StitchBlock> blocks;
+    QPointF last(0.0, 0.0);
+    int counter = -1;
+    const int n = mPoints->size();
+    int i = 0;
+    while (i < n) {
+        const int low = mPoints->getData(i) & 0xFF;
+        if (isColorChangeCommand(low))
+            ++counter;
+        if (low == MOVE) {
+            last = mPoints->pos(i);
+        } else if (low == STITCH) {
+            if (counter == -1)
+                counter = 0;
+            StitchBlock block;
+            block.points.append(last);
+            while (i < n && (mPoints->getData(i) & 0xFF) == STITCH) {
+                last = mPoints->pos(i);
+                block.points.append(last);
+                ++i;
+            }
+            if (block.points.size() >= 2) {
+                block.thread = threadForIndex(counter);
+                blocks.append(block);
+            }
+            continue;
+        }
+        ++i;
+    }
+    return blocks;
+}
+
+void EmbPattern::setMetadata(const QString& key, const QString& value)
+{
+    if (value.isEmpty())
+        mMetadata.remove(key);
+    else
+        mMetadata.insert(key, value);
+}
+
+QString EmbPattern::metadata(const QString& key, const QString& defaultValue) const
+{
+    return mMetadata.value(key, defaultValue);
+}
+
+QString EmbPattern::getName() const
+{
+    return metadata(PROP_NAME);
+}
+
+void EmbPattern::setName(const QString& text)
+{
+    setMetadata(PROP_NAME, text);
+}
+
+void EmbPattern::setCategory(const QString& text)
+{
+    setMetadata(PROP_CATEGORY, text);
+}
+
+void EmbPattern::setAuthor(const QString& text)
+{
+    setMetadata(PROP_AUTHOR, text);
+}
+
+void EmbPattern::setKeywords(const QString& text)
+{
+    setMetadata(PROP_KEYWORDS, text);
+}
+
+void EmbPattern::setComments(const QString& text)
+{
+    setMetadata(PROP_COMMENTS, text);
+}
+
+} // namespace Embroidery

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "embroidery/EmbPoints.h"
+#include "embroidery/EmbThread.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QRectF>
+#include <QSharedPointer>
+#include <QString>
+
+namespace Embroidery {
+
+// Command code stored with every point. Consumers test only the low byte.
+enum EmbCommand : int
+{
+    STITCH = 0,
+    MOVE = 1,
+    TRIM = 2,
+    STOP = 3,
+    END = 4,
+    COLOR_CHANGE = 5,
+    SEQUIN_MODE = 6,
+    SEQUIN_EJECT = 7,
+};
+
+// True for the low-byte codes that start a new colour block (5, and the foreign 9 and 0xE2).
+inline bool isColorChangeCommand(int command)
+{
+    const int low = command & 0xFF;
+    return low == COLOR_CHANGE || low == 9 || low == 0xE2;
+}
+
+// One polyline to paint: its points in 0.1 mm and the thread to paint it with.
+struct StitchBlock
+{
+    QList<QPointF> points;
+    QSharedPointer<EmbThread> thread;
+};
+
+class EmbPattern;
+using EmbPatternPtr = QSharedPointer<EmbPattern>;
+
+// One embroidery design: points with commands, threads and text metadata. Coordinates are in
+// 0.1 mm with y growing downward.
+class EmbPattern
+{
+public:
+    static const QString PROP_FILENAME;
+    static const QString PROP_NAME;
+    static const QString PROP_CATEGORY;
+    static const QString PROP_AUTHOR;
+    static const QString PROP_KEYWORDS;
+    static const QString PROP_COMMENTS;
+
+    EmbPattern();
+    virtual ~EmbPattern();
+    EmbPattern(const EmbPattern&) = delete;
+    EmbPattern& operator=(const EmbPattern&) = delete;
+
+    static EmbPatternPtr create();
+
+    // Absolute forms.
+    void stitchAbs(float x, float y);
+    void addStitchAbs(float x, float y, int command);
+    void moveAbs(float x, float y);
+    // Forms relative to the previous point.
+    void stitch(float dx, float dy);
+    void addStitchRel(float dx, float dy, int command);
+    void move(float dx, float dy);
+    void trim(float dx, float dy);
+    void trim();
+    void stop(float dx, float dy);
+    void stop();
+    void end(float dx, float dy);
+    void end();
+    void color_change(float dx, float dy);
+    void color_change();
+    void sequin_mode(float dx, float dy);
+    void sequin_mode();
+    void sequin_eject(float dx, float dy);
+    void sequin_eject();
+
+    QPointF previousPosition() const { return QPointF(mPreviousX, mPreviousY); }
+
+    // Number of points, whatever their commands.
+    int getStitchCount() const;
+    int size() const;
+    // Number of stored coordinates (twice the point count).
+    int stitchCount() const;
+    // No points and no threads.
+    bool isEmpty() const;
+    // At least one point is stored. Without points the bounds are the sentinels (see
+    // PointsDirect) and must not be used for sizes or scales.
+    bool hasBounds() const;
+
+    float getX(int index) const;
+    float getY(int index) const;
+    int getData(int index) const;
+    void setLocation(int index, float x, float y);
+
+    double getWidth() const;
+    double getHeight() const;
+    float getMinX() const;
+    float getMaxX() const;
+    float getMinY() const;
+    float getMaxY() const;
+    QRectF boundingRect() const;
+
+    const QSharedPointer<DataPoints>& points() const { return mPoints; }
+
+    void addThread(const QSharedPointer<EmbThread>& thread);
+    QList<QSharedPointer<EmbThread>> threadList() const { return mThreads; }
+    void setThreadList(const QList<QSharedPointer<EmbThread>>& threads) { mThreads = threads; }
+    // Number of colour blocks.
+    int getThreadCount() const;
+    // Appends random greys until entry index exists; returns that entry (may be null).
+    QSharedPointer<EmbThread> threadForIndex(int index);
+    static QSharedPointer<EmbThread> getRandomThread();
+    // Makes the thread list fit the colour blocks and replaces null entries.
+    void fixupThreadList();
+    QList<StitchBlock> asStitchBlock();
+
+    bool preferExternalColorFile() const { return mPreferExternalColorFile; }
+    void setPreferExternalColorFile(bool prefer) { mPreferExternalColorFile = prefer; }
+
+    QMap<QString, QString> getMetadata() const { return mMetadata; }
+    void setMetadata(const QString& key, const QString& value);
+    QString metadata(const QString& key, const QString& defaultValue = QString()) const;
+    QString getName() const;
+    void setName(const QString& text);
+    void setCategory(const QString& text);
+    void setAuthor(const QString& text);
+    void setKeywords(const QString& text);
+    void setComments(const QString& text);
+
+    QString fileName() const { return mFileName; }
+    void setFileName(const QString& fileName) { mFileName = fileName; }
+    QString format() const { return mFormat; }
+    void setFormat(const QString& format) { mFormat = format; }
+
+private:
+    void append(float x, float y, int command);
+
+    float mPreviousX = 0.0f;
+    float mPreviousY = 0.0f;
+    QString mFileName;
+    QMap<QString, QString> mMetadata;
+    QString mFormat;
+    QSharedPointer<DataPoints> mPoints;
+    QList<QSharedPointer<EmbThread>> mThreads;
+    bool mPreferExternalColorFile = false;
+};
+
+} // namespace Embroidery

@@ -1,0 +1,27 @@
+#include "embroidery/EmbThread.h"
+
+namespace Embroidery {
+
+EmbThread::EmbThread(quint32 colour, const QString& description, const QString& catalogNumber,
+                     const QString& brand, const QString& chart)
+    : mColour(colour | 0xFF000000u), mDescription(description), mCatalogNumber(catalogNumber),
+      mBrand(brand), mChart(chart)
+{
+}
+
+EmbThread::EmbThread(int r, int g, int b, const QString& description, const QString& catalogNumber,
+                     const QString& brand, const QString& chart)
+    : mColour(0xFF000000u | (quint32(r & 0xFF) << 16) | (quint32(g & 0xFF) << 8) |
+              quint32(b & 0xFF)),
+      mDescription(description), mCatalogNumber(catalogNumber), mBrand(brand), mChart(chart)
+{
+}
+
+EmbThread::~EmbThread() = default;
+
+QString EmbThread::getHexColor() const
+{
+    return QStringLiteral("#%1").arg(mColour & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+}
+
+} // namespace Embroidery

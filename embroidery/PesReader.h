@@ -1,0 +1,81 @@
+#pragma once
+
+#include "embroidery/PecReader.h"
+
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+
+namespace Embroidery {
+
+// The colour table that version 11 files may carry in their last T * 6 + 2 bytes.
+class PesColorTable
+{
+public:
+    static qint64 tableSizeFor(qint64 threadCount) { return threadCount * 6 + 2; }
+    // The table's colours (ARGB) when the table is well formed and its catalogue numbers match
+    // the threads; otherwise an empty list.
+    static QList<quint32> read(const QByteArray& tableBytes,
+                               const QList<QSharedPointer<EmbThread>>& threads);
+    static bool catalogNumbersMatch(const QList<QSharedPointer<EmbThread>>& threads,
+                                    const QList<int>& numbers);
+};
+
+// Reads PES files: the version-specific header with texts and threads, then the PEC block.
+class PesReader : public PecReader
+{
+public:
+    static const QString PROP_VERSION;
+
+    struct V11Header
+    {
+        QString name;
+        QString category;
+        QString author;
+        QString keywords;
+        QString comments;
+        QString hoopName;
+        QString imageFile;
+        QList<QSharedPointer<EmbThread>> threads;
+    };
+
+    PesReader();
+    ~PesReader() override;
+
+    using EmbReader::read;
+
+    void readPESHeader();
+    void readPESHeaderDefault();
+    void readPESHeaderV4();
+    void readPESHeaderV5();
+    void readPESHeaderV6();
+    void readPESHeaderV8();
+    void readPESHeaderV9();
+    void readPESHeaderV10();
+    void readPESHeaderV11();
+
+    void readDescriptions();
+    void readThread();
+    // One length-prefixed text of versions 4 to 10: a byte L, then L bytes whose text ends at
+    // the first NUL. All L bytes are consumed.
+    QString readPesString();
+
+    V11Header readV11Header(qint64 pecOffset);
+    void commitV11Header(const V11Header& header);
+    QString readStringV11();
+    QSharedPointer<EmbThread> readThreadV11(const QList<QSharedPointer<EmbThread>>& palette);
+    bool consumePatternCounts();
+    bool consumeObjectBlockMarker();
+    static QString paletteDescriptionFor(const QString& text,
+                                         const QList<QSharedPointer<EmbThread>>& palette);
+    void applyTrailingColorTable(QList<QSharedPointer<EmbThread>>& threads);
+
+protected:
+    void read() override;
+
+private:
+    void readThreadSection();
+    void storeText(const QString& key, const QString& value);
+};
+
+} // namespace Embroidery

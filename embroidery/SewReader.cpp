@@ -1,0 +1,61 @@
+#include "embroidery/SewReader.h"
+
+#include "embroidery/EmbThreadJanome.h"
+
+namespace Embroidery {
+
+namespace {
+constexpr qint64 kStitchOffset = 0x1D78;
+}
+
+SewReader::SewReader() : EmbReader(QStringLiteral("sew")) {}
+
+void SewReader::read()
+{
+    readPalette();
+    readStitches();
+}
+
+void SewReader::readPalette()
+{
+    const QList<QSharedPointer<EmbThread>> chart = EmbThreadJanome::getThreadSet();
+    const int count = readInt16LE();
+    for (int i = 0; i < count; ++i) {
+        const int index = readInt16LE();
+        pattern()->addThread(chart.at(index % chart.size()));
+    }
+}
+
+void SewReader::readStitches()
+{
+    if (size() <= kStitchOffset - 1)
+        throw IOException(QStringLiteral("SEW file too small for stitch block at 0x1D78."));
+    seek(kStitchOffset);
+    EmbPattern& p = *pattern();
+    while (!atEnd()) {
+        if (remaining() < 2)
+            throw IOException(QStringLiteral("Unexpected end of file."));
+        const int b0 = readInt8();
+        const int b1 = readInt8();
+        if (b0 != 0x80) {
+            p.stitch(float(signed8(b0)), float(-signed8(b1)));
+            continue;
+        }
+        if (remaining() < 2)
+            break;
+        const int d0 = signed8(readInt8());
+        const int d1 = signed8(readInt8());
+        if (b1 & 0x01) {
+            p.color_change();
+        } else if (b1 == 0x02 || b1 == 0x04) {
+            p.move(float(d0), float(-d1));
+        } else if (b1 == 0x10) {
+            p.stitch(float(d0), float(-d1));
+        } else {
+            break;
+        }
+    }
+    p.end();
+}
+
+} // namespace Embroidery

@@ -1,0 +1,220 @@
+#include "embroidery/EmbReader.h"
+#include "embroidery/EmbroideryIO.h"
+#include "embroidery/PecReader.h"
+#include "embroidery/PesReader.h"
+
+#include "builders.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+using namespace Embroidery;
+
+namespace {
+
+// A reader whose pass adds two stitches or fails, to watch the frame around it.
+class ProbeReader : public EmbReader
+{
+public:
+    explicit ProbeReader(bool fail) : EmbReader(QStringLiteral("probe")), mFail(fail) {}
+    int passes = 0;
+    qint64 sizeSeen = -1;
+
+protected:
+    void read() override
+    {
+        ++passes;
+        sizeSeen = size();
+        pattern()->stitch(1, 2);
+        pattern()->stitch(3, 4);
+        if (mFail)
+            throwEof("probe");
+    }
+
+private:
+    bool mFail;
+};
+
+} // namespace
+
+class TestEmbroideryIO : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void supportedFormatsInOrder();
+    void extensions_data();
+    void extensions();
+    void readersBySuffix();
+    void unknownSuffixIsLoggedAndNull();
+    void emptyPesIsLoggedAndNull();
+    void readsPecAndFixesThreads();
+    void passSetsNameFormatAndRunsSidecarOnSuccess();
+    void failedPassSkipsSidecar();
+    void readFile();
+    void parallelReads();
+};
+
+void TestEmbroideryIO::supportedFormatsInOrder()
+{
+    const QStringList expected = {"*.pes", "*.pec", "*.dst", "*.xxx", "*.exp", "*.sew", "*.jef",
+                                  "*.hus", "*.vp3", "*.vip", "*.pcs", "*.shv", "*.emd"};
+    QCOMPARE(EmbroideryIO::supportedFormats(), expected);
+}
+
+void TestEmbroideryIO::extensions_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("upper") << "/a/b/A.PES"
+                           << "pes";
+    QTest::newRow("last only") << "a.pes.bak"
+                               << "bak";
+    QTest::newRow("none") << "noext"
+                          << "";
+    QTest::newRow("dot in folder") << "/x.y/noext"
+                                   << "";
+    QTest::newRow("mixed") << "Rose.Vp3"
+                           << "vp3";
+}
+
+void TestEmbroideryIO::extensions()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, suffix);
+    QCOMPARE(EmbroideryIO::getExtensionByFilename(fileName), suffix);
+}
+
+void TestEmbroideryIO::readersBySuffix()
+{
+    auto pes = EmbroideryIO::getReaderByFilename("A.PES");
+    QVERIFY(dynamic_cast<PesReader*>(pes.data()));
+    QCOMPARE(dynamic_cast<PesReader*>(pes.data())->format(), QString("pes"));
+    auto pec = EmbroideryIO::getReaderByFilename("dir/b.pec");
+    QVERIFY(dynamic_cast<PecReader*>(pec.data()));
+    QVERIFY(!dynamic_cast<PesReader*>(pec.data()));
+    QCOMPARE(dynamic_cast<PecReader*>(pec.data())->format(), QString("pec"));
+    QVERIFY(!EmbroideryIO::getReaderByFilename("a.pes.bak"));
+    QVERIFY(!EmbroideryIO::getReaderByFilename("pes"));
+    QVERIFY(!EmbroideryIO::getReaderByFilename("x.abc"));
+    QVERIFY(!EmbroideryIO::getReaderByFilename(""));
+    // Each call makes a new reader: a reader serves one pass.
+    QVERIFY(EmbroideryIO::getReaderByFilename("a.pes") !=
+            EmbroideryIO::getReaderByFilename("a.pes"));
+}
+
+void TestEmbroideryIO::unknownSuffixIsLoggedAndNull()
+{
+    LogCapture log;
+    QVERIFY(!EmbroideryIO::readByteArray("x.abc", QByteArray("whatever")));
+    const QString text = log.text();
+    QVERIFY2(text.contains("WARN"), qPrintable(text));
+    QVERIFY(text.contains("parse failed:"));
+    QVERIFY(text.contains("x.abc"));
+    QVERIFY(text.contains("\"abc\" ] : \"No reader for file format:abc\""));
+    QVERIFY(text.contains("EmbroideryIO::readByteArray"));
+}
+
+void TestEmbroideryIO::emptyPesIsLoggedAndNull()
+{
+    LogCapture log;
+    QVERIFY(!EmbroideryIO::readByteArray("x.pes", QByteArray()));
+    QVERIFY2(log.contains("Unexpected end of file: readString at offset 0x0 (file size 0x0)"),
+             qPrintable(log.text()));
+    QVERIFY(log.contains("[ \"pes\" ]"));
+}
+
+void TestEmbroideryIO::readsPecAndFixesThreads()
+{
+    // Two colours listed, but the stitches hold three colour blocks: the facade's fix-up adds
+    // one grey filler.
+    const QByteArray stitches = QByteArray::fromHex("0a00"
+                                                    "feb002"
+                                                    "0a00"
+                                                    "feb002"
+                                                    "0a00"
+                                                    "ff");
+    EmbPatternPtr p =
+        EmbroideryIO::readByteArray("/nowhere/d.PEC", pecFile("D", {5, 13}, stitches));
+    QVERIFY(p);
+    QCOMPARE(p->format(), QString("pec"));
+    QCOMPARE(p->fileName(), QString("/nowhere/d.PEC"));
+    QCOMPARE(p->getThreadCount(), 3);
+    QCOMPARE(p->threadList().size(), 3);
+    QCOMPARE(p->threadList().at(0)->getDescription(), QString("Red"));
+    QCOMPARE(p->threadList().at(1)->getDescription(), QString("Yellow"));
+    QCOMPARE(p->threadList().at(2)->red(), 2 * 196 / 3 + 32);
+}
+
+void TestEmbroideryIO::passSetsNameFormatAndRunsSidecarOnSuccess()
+{
+    QTemporaryDir dir;
+    const QString design = dir.filePath("rose.probe");
+    writeFile(dir.filePath("rose.edr"), QByteArray::fromHex("ff000000"
+                                                            "00ff0000"));
+    EmbPatternPtr p = EmbPattern::create();
+    ProbeReader reader(false);
+    IReader& asInterface = reader;
+    asInterface.read(p, QByteArray("12345"), design);
+    QCOMPARE(reader.passes, 1);
+    QCOMPARE(reader.sizeSeen, qint64(5));
+    QCOMPARE(reader.fileName(), design);
+    QCOMPARE(p->fileName(), design);
+    QCOMPARE(p->format(), QString("probe"));
+    QCOMPARE(p->getStitchCount(), 2);
+    QCOMPARE(p->threadList().size(), 2);
+    QCOMPARE(p->threadList().at(0)->getHexColor(), QString("#ff0000"));
+    QCOMPARE(p->threadList().at(0)->getChart(), QString("rose.edr"));
+}
+
+void TestEmbroideryIO::failedPassSkipsSidecar()
+{
+    QTemporaryDir dir;
+    const QString design = dir.filePath("rose.probe");
+    writeFile(dir.filePath("rose.edr"), QByteArray::fromHex("ff000000"));
+    EmbPatternPtr p = EmbPattern::create();
+    ProbeReader reader(true);
+    IReader& asInterface = reader;
+    QVERIFY_THROWS_EXCEPTION(IOException, asInterface.read(p, QByteArray("1"), design));
+    // What the pass added stays; the sidecar step did not run.
+    QCOMPARE(p->getStitchCount(), 2);
+    QVERIFY(p->threadList().isEmpty());
+}
+
+void TestEmbroideryIO::readFile()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("missing.pec");
+    try {
+        EmbroideryIO::readFile(missing);
+        QFAIL("no exception");
+    } catch (const IOException& e) {
+        QCOMPARE(e.message(), "Failed to open file: " + missing);
+    }
+    const QString path = writeFile(dir.filePath("ok.pec"), pecFile("OK", {1}, simpleStitches()));
+    EmbPatternPtr p = EmbroideryIO::readFile(path);
+    QVERIFY(p);
+    QCOMPARE(p->getName(), QString("OK"));
+}
+
+void TestEmbroideryIO::parallelReads()
+{
+    const QByteArray pec = pecFile("P", {1, 2, 3}, simpleStitches());
+    std::atomic<int> good{0};
+    auto work = [&] {
+        for (int i = 0; i < 50; ++i) {
+            EmbPatternPtr p = EmbroideryIO::readByteArray("p.pec", pec);
+            if (p && p->getStitchCount() == 3 && p->threadList().size() == 1)
+                ++good;
+        }
+    };
+    std::thread a(work);
+    std::thread b(work);
+    a.join();
+    b.join();
+    QCOMPARE(good.load(), 100);
+}
+
+QTEST_GUILESS_MAIN(TestEmbroideryIO)
+#include "test_embroideryio.moc"
