@@ -1,0 +1,423 @@
+#include "properties/ChangeNotification.h"
+
+#include "foundation/Logger.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <memory>
+#include <typeinfo>
+
+namespace {
+
+bool gManagerAlive = false;
+bool gManagerDestroyed = false;
+
+// The manager, created on demand, or null once it has been destroyed at process exit.
+ChangeManager* managerIfAlive()
+{
+    return gManagerDestroyed ? nullptr : ChangeManager::instance();
+}
+
+} // namespace
+
+// --- Observable ---------------------------------------------------------------------------
+
+Observable::~Observable()
+{
+    if (mObserved) {
+        if (ChangeManager* manager = managerIfAlive())
+            manager->destroy(this);
+    }
+}
+
+void Observable::registerObserver(Observer* observer) const
+{
+    mObserved = true;
+    ChangeManager::instance()->registerObserver(observer, this);
+}
+
+void Observable::unregister(Observer* observer) const
+{
+    if (ChangeManager* manager = managerIfAlive())
+        manager->unregister(observer, this);
+}
+
+void Observable::announceChange() const
+{
+    if (mObserved) {
+        if (ChangeManager* manager = managerIfAlive())
+            manager->announceChange(this);
+    }
+}
+
+// --- Observer -----------------------------------------------------------------------------
+
+Observer::~Observer()
+{
+    if (ChangeManager* manager = managerIfAlive())
+        manager->unregister(this);
+}
+
+void Observer::observedObjectChanged(const Observable*) {}
+
+void Observer::observableDestroyed(const Observable*) {}
+
+void Observer::dropQueuedAnnouncements()
+{
+    ChangeManager::instance()->dropQueuedAnnouncements(this);
+}
+
+// --- BulkChangeQueue ----------------------------------------------------------------------
+
+void BulkChangeQueue::append(const Observable* observable)
+{
+    mQueue.append(observable);
+    mQueued.insert(observable);
+}
+
+void BulkChangeQueue::remove(const Observable* observable)
+{
+    mQueued.remove(observable);
+}
+
+void BulkChangeQueue::squash()
+{
+    QList<const Observable*> taken;
+    QSet<const Observable*> seen;
+    for (qsizetype i = mQueue.size() - 1; i >= 0; --i) {
+        const Observable* x = mQueue.at(i);
+        if (mQueued.contains(x) && !seen.contains(x)) {
+            seen.insert(x);
+            taken.append(x);
+        }
+    }
+    std::reverse(taken.begin(), taken.end());
+    mQueue = taken;
+}
+
+void BulkChangeQueue::clear()
+{
+    mQueue.clear();
+    mQueued = QSet<const Observable*>();
+}
+
+bool BulkChangeQueue::isEmpty() const
+{
+    return mQueued.isEmpty();
+}
+
+int BulkChangeQueue::count() const
+{
+    return int(mQueued.size());
+}
+
+// --- ChangeManager ------------------------------------------------------------------------
+
+ChangeManager::ChangeManager() = default;
+
+ChangeManager::~ChangeManager() = default;
+
+namespace {
+
+// Destroyed at process exit; the flag tells late destructors of observers and observables that
+// the registry is gone.
+struct ManagerHolder
+{
+    ManagerHolder() : manager(std::make_unique<ChangeManager>()) { gManagerAlive = true; }
+    ~ManagerHolder()
+    {
+        gManagerAlive = false;
+        gManagerDestroyed = true;
+    }
+    std::unique_ptr<ChangeManager> manager;
+};
+
+} // namespace
+
+ChangeManager* ChangeManager::instance()
+{
+    static ManagerHolder holder;
+    return holder.manager.get();
+}
+
+bool ChangeManager::isAlive()
+{
+    return gManagerAlive;
+}
+
+void ChangeManager::resetInstance()
+{
+    instance()->reset();
+}
+
+void ChangeManager::reset()
+{
+    mObservableIndex.clear();
+    mObserverIndex.clear();
+    mLiveConnections.clear();
+    mRemovalCounter = 0;
+    mBulkDepth = 0;
+    mBulkQueue.clear();
+    mDroppedObservers.clear();
+    mTraceIndent.clear();
+}
+
+bool ChangeManager::isConnected(Observer* observer, const Observable* observable) const
+{
+    return mLiveConnections.contains(Connection(observer, observable));
+}
+
+void ChangeManager::registerObserver(Observer* observer, const Observable* observable)
+{
+    const Connection pair(observer, observable);
+    if (mLiveConnections.contains(pair))
+        return;
+    mObservableIndex.insert(observable, observer);
+    mObserverIndex.insert(observer, observable);
+    mLiveConnections.insert(pair);
+}
+
+void ChangeManager::unregister(Observer* observer, const Observable* observable)
+{
+    mLiveConnections.remove(Connection(observer, observable));
+    ++mRemovalCounter;
+}
+
+void ChangeManager::unregister(const Observable* observable)
+{
+    const QList<Observer*> observers = mObservableIndex.values(observable);
+    for (Observer* o : observers) {
+        mLiveConnections.remove(Connection(o, observable));
+        ++mRemovalCounter;
+    }
+}
+
+void ChangeManager::unregister(Observer* observer)
+{
+    const QList<const Observable*> observables = mObserverIndex.values(observer);
+    for (const Observable* x : observables) {
+        mLiveConnections.remove(Connection(observer, x));
+        ++mRemovalCounter;
+    }
+}
+
+namespace {
+
+using Snapshot = QVarLengthArray<Observer*, 8>;
+
+// Tracks who was called during one delivery; duplicates in the index must not call twice.
+class CalledSet
+{
+public:
+    bool contains(Observer* o) const
+    {
+        if (mLarge)
+            return mSet.contains(o);
+        return std::find(mSmall.begin(), mSmall.end(), o) != mSmall.end();
+    }
+    void insert(Observer* o)
+    {
+        if (!mLarge && mSmall.size() < 16) {
+            mSmall.append(o);
+            return;
+        }
+        if (!mLarge) {
+            for (Observer* s : mSmall)
+                mSet.insert(s);
+            mLarge = true;
+        }
+        mSet.insert(o);
+    }
+
+private:
+    QVarLengthArray<Observer*, 16> mSmall;
+    QSet<Observer*> mSet;
+    bool mLarge = false;
+};
+
+} // namespace
+
+void ChangeManager::announceChange(const Observable* observable)
+{
+    if (mBulkDepth != 0) {
+        mBulkQueue.append(observable);
+        return;
+    }
+
+    // QMultiHash hands out the values of one key newest first.
+    Snapshot snapshot;
+    for (auto it = mObservableIndex.constFind(observable);
+         it != mObservableIndex.constEnd() && it.key() == observable; ++it)
+        snapshot.append(it.value());
+
+    CalledSet called;
+    for (Observer* o : snapshot) {
+        if (!mLiveConnections.contains(Connection(o, observable)) || called.contains(o) ||
+            mDroppedObservers.contains(o))
+            continue;
+        called.insert(o);
+        o->observedObjectChanged(observable);
+    }
+}
+
+void ChangeManager::announceDestruction(const Observable* observable)
+{
+    mBulkQueue.remove(observable);
+
+    Snapshot snapshot;
+    for (auto it = mObservableIndex.constFind(observable);
+         it != mObservableIndex.constEnd() && it.key() == observable; ++it)
+        snapshot.append(it.value());
+
+    CalledSet called;
+    for (Observer* o : snapshot) {
+        if (!mLiveConnections.contains(Connection(o, observable)) || called.contains(o))
+            continue;
+        called.insert(o);
+        o->observableDestroyed(observable);
+    }
+}
+
+void ChangeManager::destroy(const Observable* observable)
+{
+    announceDestruction(observable);
+    unregister(observable);
+}
+
+void ChangeManager::startBulkOperation()
+{
+    ++mBulkDepth;
+}
+
+void ChangeManager::finishBulkOperation()
+{
+    if (mRemovalCounter > 10000) {
+        clearInactiveConnections();
+        mRemovalCounter = 0;
+    }
+
+    --mBulkDepth;
+    if (mBulkDepth != 0)
+        return;
+
+    mBulkQueue.squash();
+    const QList<const Observable*> snapshot = mBulkQueue.list();
+    for (const Observable* x : snapshot) {
+        if (mBulkQueue.isQueued(x))
+            announceChange(x);
+    }
+    mBulkQueue.clear();
+    mDroppedObservers.clear();
+}
+
+void ChangeManager::clearInactiveConnections()
+{
+    for (auto it = mObservableIndex.begin(); it != mObservableIndex.end();) {
+        if (!mLiveConnections.contains(Connection(it.value(), it.key())))
+            it = mObservableIndex.erase(it);
+        else
+            ++it;
+    }
+    for (auto it = mObserverIndex.begin(); it != mObserverIndex.end();) {
+        if (!mLiveConnections.contains(Connection(it.key(), it.value())))
+            it = mObserverIndex.erase(it);
+        else
+            ++it;
+    }
+}
+
+void ChangeManager::dropQueuedAnnouncements(Observer* observer)
+{
+    if (mBulkQueue.isEmpty())
+        return;
+    mDroppedObservers.insert(observer);
+}
+
+namespace {
+
+const int kThresholds[] = {2, 10, 1000, 10000, 50000, 100000};
+
+template <typename Key, typename Value, typename IsLive>
+void printSide(const QMultiHash<Key, Value>& index, const QSet<Key>& keys, IsLive isLive,
+               const char* plural, const char* otherPlural, const char* largeLabel,
+               const char* countLabel)
+{
+    QHash<Key, int> live;
+    int deleted = 0;
+    for (auto it = index.constBegin(); it != index.constEnd(); ++it) {
+        if (isLive(it.key(), it.value()))
+            ++live[it.key()];
+        else
+            ++deleted;
+    }
+    GDebug("ChangeManager", GDebug::Warning) << int(keys.size()) << plural;
+    for (int t : kThresholds) {
+        int n = 0;
+        for (Key k : keys) {
+            if (live.value(k) >= t)
+                ++n;
+        }
+        GDebug("ChangeManager", GDebug::Warning) << n << countLabel << t << otherPlural;
+    }
+    QStringList large;
+    for (Key k : keys) {
+        if (live.value(k) > 99) {
+            const QString name = QString::fromUtf8(typeid(*k).name());
+            if (!large.contains(name))
+                large.append(name);
+        }
+    }
+    QStringList quoted;
+    for (const QString& name : large)
+        quoted.append(QLatin1Char('"') + name + QLatin1Char('"'));
+    GDebug("ChangeManager", GDebug::Warning)
+        << largeLabel << quoted.join(QStringLiteral(", ")).toUtf8().constData();
+    GDebug("ChangeManager", GDebug::Warning) << "deleted entries:" << deleted;
+}
+
+} // namespace
+
+void ChangeManager::printStats() const
+{
+    QSet<const Observable*> observables;
+    QSet<Observer*> observers;
+    for (const Connection& c : mLiveConnections) {
+        observers.insert(c.first);
+        observables.insert(c.second);
+    }
+    printSide(
+        mObservableIndex, observables,
+        [this](const Observable* x, Observer* o) {
+            return mLiveConnections.contains(Connection(o, x));
+        },
+        "observables", "observers", "large observables:", "observables with at least");
+    printSide(
+        mObserverIndex, observers,
+        [this](Observer* o, const Observable* x) {
+            return mLiveConnections.contains(Connection(o, x));
+        },
+        "observers", "observables", "large observers:", "observers with at least");
+    GDebug("ChangeManager", GDebug::Warning) << "";
+}
+
+void ChangeManager::logObservers(const Observable* observable, QList<Observer*> observers) const
+{
+    int live = 0;
+    for (Observer* o : observers) {
+        if (mLiveConnections.contains(Connection(o, observable)))
+            ++live;
+    }
+    Q_UNUSED(live);
+}
+
+void ChangeManager::logAnnounce(Observer*, bool)
+{
+    mTraceIndent += QStringLiteral("    ");
+}
+
+void ChangeManager::logAnnounceEnd()
+{
+    if (mTraceIndent.size() >= 4)
+        mTraceIndent.chop(4);
+}

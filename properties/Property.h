@@ -1,0 +1,111 @@
+#pragma once
+
+// The typed property model: every saved document is a tree of Property nodes.
+//
+//  Property.h            Property (base: project, parent, unique id, visitor dispatch, value
+//                        comparison, sort key) and PropertyT<T> (a node holding one value).
+//  PropertyValues.h      the leaf classes PropertyBool, PropertyString, PropertyInt,
+//                        PropertyUnsignedInt, PropertyUnsignedLongLong, PropertyDouble,
+//                        PropertyPointF, PropertySizeF, PropertyVector3D, PropertyColor,
+//                        PropertyEnum, PropertyFilename, PropertyCircle,
+//                        PropertyPolygon, PropertyRect, PropertyStringList, PropertyIntList.
+//  PropertyList.h        PropertyList (shared items, optionally sorted by sortName, item tag)
+//                        and the typed PropertyListT<T>.
+//  PropertyStruct.h      PropertyStruct (named children), PropertyStructStatic with its
+//                        class-wide PropertyStructSchema and field<>(), PropertyDefaultPrototype,
+//                        PropertyStructDynamic, GProject (document root; owns the GUndoStack and
+//                        the "preset_collections" list, ProjectPresetCollectionList).
+//  PropertyVisitor.h     PropertyVisitor (double dispatch over every node class),
+//                        PropertyFactory (what readers ask of the application),
+//                        PropertySerializer (what writers ask of the application).
+//  ChangeNotification.h  Observable, Observer, ChangeManager (bulk operations), BulkChangeQueue.
+//  UndoStack.h           GUndoStack (clean test, macro blocks, rollback, template push),
+//                        GenericUndoCommand, the bulk bracket commands.
+//  PropertyEnumElement.h an enumeration value (display name, element name).
+//  PropertyValueEquality.h  the value equality used by setters, undo merging and valueEquals.
+//  Geometry.h            GCircle, GPolygonF, QDataStreamFixed.   GFileName.h: GFileName.
+//
+// Setting a value: setValue(value, undoText) pushes a mergeable command on the project's undo
+// stack (nothing when the value is equal); setValueWithoutUndoAndAnnounceChange(value) assigns
+// and announces without undo (readers, machine edits). Misuse raises ErrorDoesNotExist,
+// ErrorTypeConflict or ErrorAlreadyExists (foundation/Error.h).
+
+#include "properties/ChangeNotification.h"
+#include "properties/PropertyValueEquality.h"
+#include "properties/UndoStack.h"
+
+#include <QString>
+
+#include <atomic>
+
+class GProject;
+class PropertyVisitor;
+
+class Property : public Observable
+{
+public:
+    explicit Property(GProject* project);
+    ~Property() override;
+
+    GProject* project() const { return mProject; }
+    Property* parent() const { return mParent; }
+    void setParent(Property* parent) { mParent = parent; }
+    int uniqueId() const { return mUniqueId; }
+
+    virtual void acceptVisitor(PropertyVisitor* visitor) = 0;
+    virtual bool valueEquals(Property& other) = 0;
+    virtual bool mayOmitWhenDefault() const;
+    virtual bool isSerialized() const;
+    virtual QString sortName() const;
+    virtual bool lessThan(const QString& otherSortName) const;
+
+    // Process-wide id source; starts at 0, only ever incremented.
+    static std::atomic<int> mIdCounter;
+
+protected:
+    // The undo stack of the node's project; the node must belong to a project.
+    GUndoStack* projectUndoStack() const;
+
+private:
+    GProject* mProject;
+    Property* mParent = nullptr;
+    int mUniqueId;
+};
+
+// A node holding one value of type T.
+template <typename T> class PropertyT : public Property
+{
+public:
+    using ValueType = T;
+
+    PropertyT(GProject* project, T value) : Property(project), mValue(std::move(value)) {}
+
+    T value() const { return mValue; }
+
+    // The user-level change: one mergeable undo command, nothing for an equal value.
+    virtual void setValue(const T& newValue, const QString& undoText)
+    {
+        if (PropertyValueEquality::equal(newValue, mValue))
+            return;
+        projectUndoStack()->push<PropertyT<T>, T>(
+            this, &PropertyT<T>::setValueWithoutUndoAndAnnounceChange, mValue, newValue, undoText,
+            true, true);
+    }
+
+    void setValueWithoutUndoAndAnnounceChange(const T& newValue)
+    {
+        if (PropertyValueEquality::equal(newValue, mValue))
+            return;
+        mValue = newValue;
+        announceChange();
+    }
+
+    bool valueEquals(Property& other) override
+    {
+        auto* o = dynamic_cast<PropertyT<T>*>(&other);
+        return o && PropertyValueEquality::equal(mValue, o->mValue);
+    }
+
+protected:
+    T mValue;
+};

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+// Pull interface over the entries of a text property file. The read visitor steps through the
+// containers with enterNextChild, looks at each entry and either enters it, reads its value or
+// skips it.
+class PropertyTextSource
+{
+public:
+    enum Kind
+    {
+        Scalar = 0, // a bareword or quoted string; also the state after an entry was cleared
+        Object = 1, // "{" was read; the content follows
+        List = 2,   // "[" was read; the content follows
+        Flag = 3,   // a key without "=" (boolean true)
+    };
+
+    virtual ~PropertyTextSource();
+
+    virtual bool enterNextChild() = 0;
+    virtual QByteArrayView key() const = 0;
+    virtual Kind kind() const = 0;
+    virtual QByteArrayView value() const = 0;
+    virtual QByteArrayView typeTag() = 0;
+    virtual void enter() = 0;
+    virtual void leave() = 0;
+    virtual void skip() = 0;
+    // Raises an Error whose message names the place in the text.
+    [[noreturn]] virtual void fail(const QString& message) const = 0;
+};
+
+// The source over an in-memory copy of a whole file. Tokens are views into the copy; quoted
+// strings are unescaped in place, so scanning allocates nothing per token.
+class PropertyTextSourceBuffer : public PropertyTextSource
+{
+public:
+    // The signature after the "!" of the header line.
+    static constexpr char kMagic[] = "ptf";
+    static constexpr int kMaxFrames = 64;
+
+    enum class Container
+    {
+        Document = 0,
+        Object = 1,
+        List = 2,
+    };
+
+    // Texts of 2 GiB or more cannot be addressed by the 32-bit positions and are refused here
+    // with an Error, before any copy is made.
+    explicit PropertyTextSourceBuffer(const QByteArray& text);
+    ~PropertyTextSourceBuffer() override;
+
+    // False when the text is not in this format; raises a located Error for a header that
+    // starts like one but is broken. Must be called before the first enterNextChild.
+    bool sniffHeader(QByteArrayView& rootName, int& format, int& schema, QByteArrayView& app);
+
+    bool enterNextChild() override;
+    QByteArrayView key() const override { return mKey; }
+    Kind kind() const override { return mKind; }
+    QByteArrayView value() const override { return mValue; }
+    QByteArrayView typeTag() override;
+    void enter() override;
+    void leave() override;
+    void skip() override;
+    [[noreturn]] void fail(const QString& message) const override;
+
+    int line() const { return mLine; }
+    int column() const { return mPos - mLineStart + 1; }
+
+private:
+    struct Frame
+    {
+        Container kind = Container::Document;
+        bool closed = false;
+        QByteArrayView key;
+    };
+
+    char peek() const { return mPos < mSize ? mData[mPos] : 0; }
+    bool atEnd() const { return mPos >= mSize; }
+    void clearEntry();
+    void newLine();
+    void skipWhitespace();
+    void skipInlineSpaces();
+    QByteArrayView readKey();
+    QByteArrayView readBarewordValue();
+    QByteArrayView readQuoted();
+    void parseKeyedEntry();
+    void parseValue();
+    void skipQuotedRaw();
+    void skipToMatchingCloser(Container container);
+    int parseStrictPositiveInt(QByteArrayView text, const char* fieldName) const;
+    QString locationString() const;
+    QString pathString() const;
+
+    QByteArray mText;
+    char* mData = nullptr;
+    qint32 mSize = 0;
+    qint32 mPos = 0;
+    qint32 mLine = 1;
+    qint32 mLineStart = 0;
+    bool mRootSeen = false;
+    QList<Frame> mFrames;
+
+    QByteArrayView mKey;
+    Kind mKind = Scalar;
+    QByteArrayView mValue;
+    QByteArrayView mTypeTag;
+    bool mTypeTagLooked = false;
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDomElement>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVersionNumber>
+#include <QXmlStreamReader>
+
+class QIODevice;
+
+// Cursor over the elements of one XML document. A source always has a current element:
+// enterNextChild steps into the next child element or, when there is none, leaves the current
+// element; readText and skipElement leave it.
+class PropertyFileSource
+{
+public:
+    virtual ~PropertyFileSource();
+    virtual QString name() const = 0;
+    virtual bool hasAttribute(const QString& name) const = 0;
+    // An empty string for an absent attribute.
+    virtual QString attribute(const QString& name) const = 0;
+    virtual QList<QPair<QString, QString>> attributes() const = 0;
+    // The text of the current element and all its descendants, in document order.
+    virtual QString readText() = 0;
+    virtual bool enterNextChild() = 0;
+    virtual void skipElement() = 0;
+};
+
+// Streams the document without building a tree; only the current element's name and
+// attributes are held.
+class PropertyFileSourceXmlStream : public PropertyFileSource
+{
+public:
+    explicit PropertyFileSourceXmlStream(QIODevice* device);
+    explicit PropertyFileSourceXmlStream(const QByteArray& bytes);
+    ~PropertyFileSourceXmlStream() override;
+
+    // Reads up to the root element and makes it current. False when there is none.
+    bool sniffRoot(QString& rootName, QVersionNumber& version);
+    bool hasError() const;
+    QString errorString() const;
+
+    QString name() const override;
+    bool hasAttribute(const QString& name) const override;
+    QString attribute(const QString& name) const override;
+    QList<QPair<QString, QString>> attributes() const override;
+    QString readText() override;
+    bool enterNextChild() override;
+    void skipElement() override;
+
+private:
+    void captureElement();
+
+    QByteArray mBytes;
+    QXmlStreamReader mReader;
+    QString mName;
+    QList<QPair<QString, QString>> mAttributes;
+};
+
+// Walks an element tree already in memory, so that a caller can transform (upgrade) a
+// document before reading it.
+class PropertyFileSourceXmlDom : public PropertyFileSource
+{
+public:
+    struct Frame
+    {
+        QDomElement element;
+        QDomElement nextChild;
+    };
+
+    explicit PropertyFileSourceXmlDom(const QDomElement& root);
+    ~PropertyFileSourceXmlDom() override;
+
+    QString name() const override;
+    bool hasAttribute(const QString& name) const override;
+    QString attribute(const QString& name) const override;
+    QList<QPair<QString, QString>> attributes() const override;
+    QString readText() override;
+    bool enterNextChild() override;
+    void skipElement() override;
+
+private:
+    void popFrame();
+
+    QList<Frame> mFrames;
+    QDomElement mCurrent;
+};

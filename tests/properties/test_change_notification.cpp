@@ -1,0 +1,360 @@
+#include "model_fixture.h"
+
+#include "properties/ChangeNotification.h"
+
+#include "foundation/Logger.h"
+#include "support/TempHome.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+class Thing : public Observable
+{
+public:
+    void touch() const { announceChange(); }
+};
+
+} // namespace
+
+class TestChangeNotification : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ChangeManager::resetInstance(); }
+
+    void unobservedObjectNeverReachesManager()
+    {
+        RecordingObserver watcher;
+        {
+            Thing never;
+            ChangeManager::instance()->startBulkOperation();
+            never.touch();
+            ChangeManager::instance()->finishBulkOperation();
+        }
+        QVERIFY(watcher.events.isEmpty());
+        QCOMPARE(ChangeManager::instance()->indexEntryCount(), 0);
+    }
+
+    void doubleRegistrationConnectsOnce()
+    {
+        Thing x;
+        RecordingObserver o;
+        x.registerObserver(&o);
+        x.registerObserver(&o);
+        x.touch();
+        QCOMPARE(o.changedCount(), 1);
+        x.unregister(&o);
+        x.touch();
+        QCOMPARE(o.changedCount(), 1);
+    }
+
+    void reRegistrationWithoutPurgeCallsOnce()
+    {
+        Thing x;
+        RecordingObserver o;
+        x.registerObserver(&o);
+        x.unregister(&o);
+        x.registerObserver(&o);
+        // Two index entries for one live pair now.
+        QCOMPARE(ChangeManager::instance()->indexEntryCount(), 2);
+        x.touch();
+        QCOMPARE(o.changedCount(), 1);
+    }
+
+    void newestRegistrationIsCalledFirst()
+    {
+        Thing x;
+        QList<int> calls;
+        RecordingObserver a, b, c;
+        a.onChanged = [&](const Observable*) { calls << 1; };
+        b.onChanged = [&](const Observable*) { calls << 2; };
+        c.onChanged = [&](const Observable*) { calls << 3; };
+        x.registerObserver(&a);
+        x.registerObserver(&b);
+        x.registerObserver(&c);
+        x.touch();
+        QCOMPARE(calls, (QList<int>{3, 2, 1}));
+    }
+
+    void callbackUnregisteringAnotherObserverSkipsIt()
+    {
+        Thing x;
+        RecordingObserver first, second;
+        x.registerObserver(&second);
+        x.registerObserver(&first); // newest: called first
+        first.onChanged = [&](const Observable*) { x.unregister(&second); };
+        x.touch();
+        QCOMPARE(first.changedCount(), 1);
+        QCOMPARE(second.changedCount(), 0);
+    }
+
+    void callbackDestroyingAnotherObserverSkipsIt()
+    {
+        Thing x;
+        RecordingObserver first;
+        auto second = std::make_unique<RecordingObserver>();
+        x.registerObserver(second.get());
+        x.registerObserver(&first);
+        first.onChanged = [&](const Observable*) { second.reset(); };
+        x.touch(); // must not call the destroyed observer
+        QCOMPARE(first.changedCount(), 1);
+    }
+
+    void observerRegisteredDuringDeliveryWaitsForNextAnnouncement()
+    {
+        Thing x;
+        RecordingObserver first, late;
+        x.registerObserver(&first);
+        first.onChanged = [&](const Observable*) { x.registerObserver(&late); };
+        x.touch();
+        QCOMPARE(late.changedCount(), 0);
+        x.touch();
+        QCOMPARE(late.changedCount(), 1);
+    }
+
+    void bulkAnnouncesInOrderOfLastChange()
+    {
+        Thing a, b;
+        RecordingObserver o;
+        a.registerObserver(&o);
+        b.registerObserver(&o);
+        ChangeManager* m = ChangeManager::instance();
+        m->startBulkOperation();
+        a.touch();
+        b.touch();
+        a.touch();
+        QVERIFY(o.events.isEmpty());
+        m->finishBulkOperation();
+        QCOMPARE(o.changedOrder(), (QList<const Observable*>{&b, &a}));
+    }
+
+    void squashKeepsLastPositionAndDropsRemoved()
+    {
+        Thing a, b, c;
+        BulkChangeQueue q;
+        q.append(&a);
+        q.append(&b);
+        q.append(&a);
+        q.append(&c);
+        q.append(&b);
+        q.remove(&c);
+        q.squash();
+        QCOMPARE(q.list(), (QList<const Observable*>{&a, &b}));
+        QCOMPARE(q.count(), 2);
+        q.clear();
+        QVERIFY(q.isEmpty());
+    }
+
+    void nestedBulkDeliversOnlyAtOutermostFinish()
+    {
+        Thing a;
+        RecordingObserver o;
+        a.registerObserver(&o);
+        ChangeManager* m = ChangeManager::instance();
+        m->startBulkOperation();
+        m->startBulkOperation();
+        a.touch();
+        m->finishBulkOperation();
+        QCOMPARE(o.changedCount(), 0);
+        a.touch();
+        m->finishBulkOperation();
+        QCOMPARE(o.changedCount(), 1);
+        QCOMPARE(m->bulkDepth(), 0);
+    }
+
+    void objectDestroyedInsideBulkAnnouncesOnlyDestruction()
+    {
+        RecordingObserver o;
+        ChangeManager* m = ChangeManager::instance();
+        const Observable* address = nullptr;
+        m->startBulkOperation();
+        {
+            Thing doomed;
+            address = &doomed;
+            doomed.registerObserver(&o);
+            doomed.touch();
+        }
+        QCOMPARE(o.destroyedCount(address), 1);
+        m->finishBulkOperation();
+        QCOMPARE(o.changedCount(), 0);
+    }
+
+    void queuedObjectWithoutObserversDeliversNothing()
+    {
+        Thing a;
+        RecordingObserver o;
+        a.registerObserver(&o);
+        ChangeManager* m = ChangeManager::instance();
+        m->startBulkOperation();
+        a.touch();
+        a.unregister(&o);
+        m->finishBulkOperation();
+        QCOMPARE(o.changedCount(), 0);
+    }
+
+    void dropQueuedAnnouncementsOnlyWhenSomethingIsQueued()
+    {
+        Thing a;
+        RecordingObserver o;
+        a.registerObserver(&o);
+        ChangeManager* m = ChangeManager::instance();
+
+        m->startBulkOperation();
+        o.dropQueuedAnnouncements(); // nothing queued yet: no effect
+        a.touch();
+        m->finishBulkOperation();
+        QCOMPARE(o.changedCount(), 1);
+
+        m->startBulkOperation();
+        a.touch();
+        o.dropQueuedAnnouncements();
+        m->finishBulkOperation();
+        QCOMPARE(o.changedCount(), 1);
+
+        // The drop lasts only until the outermost finish.
+        a.touch();
+        QCOMPARE(o.changedCount(), 2);
+    }
+
+    void destructionReachesDroppedObserver()
+    {
+        RecordingObserver o;
+        ChangeManager* m = ChangeManager::instance();
+        Thing other;
+        other.registerObserver(&o);
+        m->startBulkOperation();
+        other.touch();
+        o.dropQueuedAnnouncements();
+        {
+            Thing doomed;
+            doomed.registerObserver(&o);
+        }
+        QCOMPARE(o.destroyedCount(), 1);
+        m->finishBulkOperation();
+        QCOMPARE(o.changedCount(), 0);
+    }
+
+    void purgeAfterManyUnlinksEvenWhenNested()
+    {
+        Thing a;
+        RecordingObserver o, kept;
+        a.registerObserver(&kept);
+        ChangeManager* m = ChangeManager::instance();
+        a.registerObserver(&o);
+        a.unregister(&o);
+        // Unlinks of pairs that were never live count as well.
+        for (int i = 0; i < 10000; ++i)
+            a.unregister(&o);
+        QCOMPARE(m->removalCounter(), 10001);
+        QCOMPARE(m->indexEntryCount(), 2);
+        m->startBulkOperation();
+        m->startBulkOperation();
+        m->finishBulkOperation(); // nested, still purges
+        QCOMPARE(m->removalCounter(), 0);
+        QCOMPARE(m->indexEntryCount(), 1);
+        m->finishBulkOperation();
+        a.touch();
+        QCOMPARE(kept.changedCount(), 1);
+        QCOMPARE(o.changedCount(), 0);
+    }
+
+    void purgeNotBeforeThreshold()
+    {
+        Thing a;
+        RecordingObserver o;
+        ChangeManager* m = ChangeManager::instance();
+        a.registerObserver(&o);
+        for (int i = 0; i < 10000; ++i)
+            a.unregister(&o);
+        m->startBulkOperation();
+        m->finishBulkOperation();
+        QCOMPARE(m->removalCounter(), 10000);
+        QCOMPARE(m->indexEntryCount(), 1);
+    }
+
+    void bulkStartedByCallbackDuringFinishIsOutermost()
+    {
+        Thing a, b, c;
+        RecordingObserver o;
+        a.registerObserver(&o);
+        b.registerObserver(&o);
+        c.registerObserver(&o);
+        ChangeManager* m = ChangeManager::instance();
+        bool nested = false;
+        o.onChanged = [&](const Observable* x) {
+            if (x == &a && !nested) {
+                nested = true;
+                m->startBulkOperation();
+                m->finishBulkOperation();
+            }
+        };
+        m->startBulkOperation();
+        a.touch();
+        b.touch();
+        c.touch();
+        m->finishBulkOperation();
+        // The inner finish redelivers the whole queue (a included); the outer one then finds
+        // nothing left.
+        QCOMPARE(o.changedOrder(), (QList<const Observable*>{&a, &a, &b, &c}));
+    }
+
+    void destroyedObserverIsUnlinked()
+    {
+        Thing a;
+        Observer* address = nullptr;
+        {
+            RecordingObserver o;
+            address = &o;
+            a.registerObserver(&o);
+            QVERIFY(ChangeManager::instance()->isConnected(address, &a));
+        }
+        QVERIFY(!ChangeManager::instance()->isConnected(address, &a));
+        a.touch(); // no dangling call
+        QCOMPARE(ChangeManager::instance()->indexEntryCount(), 1);
+    }
+
+    void statisticsCountLiveAndDeletedEntries()
+    {
+        TempHome home;
+        const QString logPath = home.filePath("stats.log");
+        theLogServer()->setOutputFile(logPath);
+        Thing a, b;
+        RecordingObserver o, p;
+        a.registerObserver(&o);
+        a.registerObserver(&p);
+        b.registerObserver(&o);
+        b.unregister(&o);
+        ChangeManager::instance()->printStats();
+        theLogServer()->setOutputFile(QString());
+
+        QFile file(logPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(file.readAll());
+        QVERIFY2(log.contains("1 observables"), qPrintable(log));
+        QVERIFY(log.contains("1 observables with at least 2 observers"));
+        QVERIFY(log.contains("0 observables with at least 10 observers"));
+        QVERIFY(log.contains("2 observers"));
+        QVERIFY(log.contains("0 observers with at least 2 observables"));
+        QVERIFY(log.contains("large observables:"));
+        QVERIFY(log.contains("deleted entries: 1"));
+    }
+
+    void resetInstanceForgetsEverything()
+    {
+        Thing a;
+        RecordingObserver o;
+        a.registerObserver(&o);
+        ChangeManager::instance()->startBulkOperation();
+        ChangeManager::resetInstance();
+        QCOMPARE(ChangeManager::instance()->bulkDepth(), 0);
+        a.touch();
+        QCOMPARE(o.changedCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChangeNotification)
+#include "test_change_notification.moc"

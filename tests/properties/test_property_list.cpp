@@ -1,0 +1,286 @@
+#include "model_fixture.h"
+
+#include "properties/PropertyList.h"
+#include "properties/PropertyStruct.h"
+#include "properties/PropertyValues.h"
+
+#include "foundation/Error.h"
+
+#include <QtTest>
+
+namespace {
+
+// A list item that sorts by its text.
+class Named : public PropertyString
+{
+public:
+    Named(GProject* project, const QString& name) : PropertyString(project, name) {}
+    QString sortName() const override { return value(); }
+};
+
+// Sorts by name but counts how often it is asked to compare.
+class CountingNamed : public Named
+{
+public:
+    CountingNamed(GProject* project, const QString& name, int* counter)
+        : Named(project, name), mCounter(counter)
+    {
+    }
+    bool lessThan(const QString& other) const override
+    {
+        ++*mCounter;
+        return Named::lessThan(other);
+    }
+
+private:
+    int* mCounter;
+};
+
+QStringList names(const PropertyList& list)
+{
+    QStringList result;
+    for (int i = 0; i < list.count(); ++i)
+        result << list.at(i)->sortName();
+    return result;
+}
+
+} // namespace
+
+class TestPropertyList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ChangeManager::resetInstance(); }
+
+    void sortedInsertionGoesAfterEqualNames()
+    {
+        GProject project;
+        PropertyList list(&project, true, "item");
+        for (const char* n : {"c", "a", "b"})
+            list.addWithoutUndo(new Named(&project, n));
+        auto* secondB = new Named(&project, "b");
+        list.addWithoutUndo(secondB);
+        QCOMPARE(names(list), (QStringList{"a", "b", "b", "c"}));
+        auto* thirdB = new Named(&project, "b");
+        list.add(thirdB, "add");
+        QCOMPARE(names(list), (QStringList{"a", "b", "b", "b", "c"}));
+        QCOMPARE(list.at(3), thirdB);
+        QCOMPARE(list.at(2), secondB);
+    }
+
+    void itemAtEndCostsOneComparison()
+    {
+        GProject project;
+        PropertyList list(&project, true, "item");
+        int comparisons = 0;
+        list.addWithoutUndo(new CountingNamed(&project, "a", &comparisons));
+        QCOMPARE(comparisons, 0); // empty list: no comparison at all
+        list.addWithoutUndo(new CountingNamed(&project, "b", &comparisons));
+        list.addWithoutUndo(new CountingNamed(&project, "c", &comparisons));
+        comparisons = 0;
+        list.addWithoutUndo(new CountingNamed(&project, "d", &comparisons));
+        QCOMPARE(comparisons, 1);
+        QCOMPARE(names(list).last(), QStringLiteral("d"));
+    }
+
+    void unsortedAndNamelessListsKeepInsertionOrder()
+    {
+        GProject project;
+        PropertyList unsorted(&project, false, "item");
+        for (const char* n : {"c", "a", "b"})
+            unsorted.addWithoutUndo(new Named(&project, n));
+        QCOMPARE(names(unsorted), (QStringList{"c", "a", "b"}));
+
+        PropertyList nameless(&project, true, "item");
+        QList<Property*> added;
+        for (int i = 0; i < 3; ++i) {
+            added << new PropertyInt(&project, 3 - i);
+            nameless.addWithoutUndo(added.last());
+        }
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(nameless.at(i), added.at(i));
+    }
+
+    void removeObjectHeldTwiceInOneCommand()
+    {
+        GProject project;
+        PropertyList list(&project, false, "item");
+        QSharedPointer<Property> item(new Named(&project, "x"));
+        list.addSharedWithoutUndo(item);
+        list.addWithoutUndo(new Named(&project, "y"));
+        list.addSharedWithoutUndo(item);
+        list.remove(item.data(), "remove");
+        QCOMPARE(names(list), (QStringList{"y"}));
+        QCOMPARE(project.undoStack()->count(), 1);
+        QCOMPARE(item->parent(), nullptr);
+    }
+
+    void noOpEditsPushAndAnnounceNothing()
+    {
+        GProject project;
+        PropertyList list(&project, false, "item");
+        RecordingObserver o;
+        list.registerObserver(&o);
+        list.clear("clear");
+        Named stranger(&project, "s");
+        list.addWithoutUndo(new Named(&project, "a"));
+        list.addWithoutUndo(new Named(&project, "b"));
+        QCOMPARE(o.changedCount(), 2);
+        list.remove(&stranger, "remove");
+        list.sort();
+        QCOMPARE(project.undoStack()->count(), 0);
+        QCOMPARE(o.changedCount(), 2);
+    }
+
+    void sortIsUndoable()
+    {
+        GProject project;
+        PropertyList list(&project, false, "item");
+        for (const char* n : {"c", "a", "b"})
+            list.addWithoutUndo(new Named(&project, n));
+        list.sort();
+        QCOMPARE(names(list), (QStringList{"a", "b", "c"}));
+        QCOMPARE(project.undoStack()->command(0)->text(), QStringLiteral("sort list"));
+        project.undoStack()->undo();
+        QCOMPARE(names(list), (QStringList{"c", "a", "b"}));
+    }
+
+    void undoOfAddKeepsItemAliveWithoutParent()
+    {
+        GProject project;
+        PropertyList list(&project, false, "item");
+        auto* item = new Named(&project, "x");
+        list.add(item, "add");
+        QCOMPARE(item->parent(), &list);
+        project.undoStack()->undo();
+        QVERIFY(list.isEmpty());
+        QCOMPARE(item->parent(), nullptr);
+        QCOMPARE(item->value(), QStringLiteral("x")); // still alive, held by the command
+        project.undoStack()->redo();
+        QCOMPARE(list.at(0), item);
+        QCOMPARE(item->parent(), &list);
+    }
+
+    void removeWithoutUndoReleasesTheItem()
+    {
+        GProject project;
+        PropertyList list(&project, false, "item");
+        QSharedPointer<Property> item(new Named(&project, "x"));
+        list.addSharedWithoutUndo(item);
+        QWeakPointer<Property> weak = item;
+        item.reset();
+        list.removeWithoutUndo(0);
+        QVERIFY(weak.isNull());
+    }
+
+    void settingTheSameSequenceStillAnnounces()
+    {
+        GProject project;
+        PropertyList list(&project, false, "item");
+        list.addWithoutUndo(new Named(&project, "x"));
+        RecordingObserver o;
+        list.registerObserver(&o);
+        list.setValueWithoutUndoAndAnnounceChange(list.items());
+        QCOMPARE(o.changedCount(), 1);
+        list.setValue(list.items(), "same");
+        QCOMPARE(project.undoStack()->count(), 0);
+    }
+
+    void findByNameReturnsFirstMatch()
+    {
+        GProject project;
+        for (bool sorted : {false, true}) {
+            PropertyList list(&project, sorted, "item");
+            auto* first = new Named(&project, "m");
+            list.addWithoutUndo(new Named(&project, "a"));
+            list.addWithoutUndo(first);
+            list.addWithoutUndo(new Named(&project, "m"));
+            list.addWithoutUndo(new Named(&project, "z"));
+            QCOMPARE(list.findByName("m"), first);
+            QCOMPARE(list.findByName("n"), nullptr);
+            QCOMPARE(list.findByName("zz"), nullptr);
+        }
+    }
+
+    void valueEqualsComparesItemsInOrder()
+    {
+        GProject project;
+        PropertyList a(&project, false, "item"), b(&project, false, "other");
+        QVERIFY(a.valueEquals(b));
+        a.addWithoutUndo(new PropertyInt(&project, 1));
+        QVERIFY(!a.valueEquals(b));
+        b.addWithoutUndo(new PropertyInt(&project, 1));
+        QVERIFY(a.valueEquals(b));
+        PropertyInt notAList(&project, 1);
+        QVERIFY(!a.valueEquals(notAList));
+    }
+
+    void itemTagsAndTypedLists()
+    {
+        GProject project;
+        PropertyListT<Named> list(&project, true, "name");
+        QCOMPARE(list.itemTagName(), QStringLiteral("name"));
+        auto* n = new Named(&project, "a");
+        list.add(n, "add");
+        QCOMPARE(list.itemTagName(n), QStringLiteral("name"));
+        QCOMPARE(list.at(0), n);
+        QCOMPARE(list.findByName("a"), n);
+
+        auto* wrong = new PropertyInt(&project, 1);
+        try {
+            list.add(static_cast<Property*>(wrong), "add");
+            QFAIL("expected ErrorTypeConflict");
+        } catch (const ErrorTypeConflict& e) {
+            QCOMPARE(e.messageTemplate(),
+                     QStringLiteral("cannot add property to list (expected item tag 'name'): "
+                                    "wrong type"));
+        }
+        QCOMPARE(list.count(), 1);
+        QVERIFY_THROWS_EXCEPTION(ErrorTypeConflict, list.addWithoutUndo(nullptr));
+        QVERIFY_THROWS_EXCEPTION(ErrorTypeConflict,
+                                 list.addSharedWithoutUndo(QSharedPointer<Property>()));
+        QCOMPARE(project.undoStack()->count(), 1);
+        delete wrong;
+
+        // An item of another class that got in through the untyped base; without a sort name
+        // it sorts first.
+        list.PropertyList::addWithoutUndo(new PropertyInt(&project, 2));
+        try {
+            list.sharedAt(0);
+            QFAIL("expected ErrorTypeConflict");
+        } catch (const ErrorTypeConflict& e) {
+            QCOMPARE(e.messageTemplate(),
+                     QStringLiteral("element at index 0 in list (expected item tag 'name') has "
+                                    "wrong type"));
+        }
+    }
+
+    void replaceListSortsWithoutUndo()
+    {
+        GProject project;
+        PropertyListT<Named> list(&project, true, "name");
+        RecordingObserver o;
+        list.registerObserver(&o);
+        QSharedPointer<Named> b(new Named(&project, "b")), a(new Named(&project, "a"));
+        list.replaceListWithoutUndo({b, a});
+        QCOMPARE(names(list), (QStringList{"a", "b"}));
+        QCOMPARE(project.undoStack()->count(), 0);
+        QCOMPARE(o.changedCount(), 1);
+        QCOMPARE(a->parent(), &list);
+    }
+
+    void destroyingListClearsParentsOfSurvivors()
+    {
+        GProject project;
+        QSharedPointer<Property> item(new Named(&project, "x"));
+        {
+            PropertyList list(&project, false, "item");
+            list.addSharedWithoutUndo(item);
+        }
+        QCOMPARE(item->parent(), nullptr);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPropertyList)
+#include "test_property_list.moc"
