@@ -85,9 +85,13 @@ bool FileTools::removeDir(const QString& path)
     const QFileInfo info(path);
     if (!existsAt(info))
         return true;
-    // A link is removed as a link: what it points at lies outside the tree being removed.
-    if (info.isSymLink())
+    // A link to a folder is removed as a link: what it points at lies outside the tree being
+    // removed. A link to a file names a file, not a folder, and stays.
+    if (info.isSymLink()) {
+        if (info.exists() && !info.isDir())
+            return false;
         return QFile::remove(path);
+    }
 
     const QDir dir(path);
     DirectoryScanner scanner;

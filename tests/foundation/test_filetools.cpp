@@ -236,6 +236,13 @@ void TestFileTools::removeDirLeavesLinkTargetsAlone()
     QVERIFY(FileTools::removeDir(mRoot + QStringLiteral("/toplink")));
     QVERIFY(!QFileInfo(mRoot + QStringLiteral("/toplink")).isSymLink());
     QCOMPARE(contentOf(outside + QStringLiteral("/precious.pes")), QByteArray("keep"));
+
+    // A link to a file names a file, not a folder: refused, and both link and file stay.
+    const QString fileLink = mRoot + QStringLiteral("/filelink");
+    QVERIFY(QFile::link(outside + QStringLiteral("/file.pes"), fileLink));
+    QVERIFY(!FileTools::removeDir(fileLink));
+    QVERIFY(QFileInfo(fileLink).isSymLink());
+    QCOMPARE(contentOf(outside + QStringLiteral("/file.pes")), QByteArray("keep too"));
 }
 
 void TestFileTools::touchFile()
