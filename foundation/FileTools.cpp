@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace {
 
 [[noreturn]] void raise(const char* text, const QString& path, const QString& reason)
@@ -61,11 +63,16 @@ void FileTools::writeAllAtomic(const QString& path, const QByteArray& data)
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         raise(QT_TRANSLATE_NOOP("FileTools", "Failed to write %1: %2"), path, file.errorString());
-    // A short write need not set an error, and committing it would replace the old content
-    // with a truncated file.
-    const bool complete = file.write(data) == data.size();
+    // A short write need not set an error, and the save file commits a temporary file whose
+    // buffered tail never reached the disk as if it had; both would replace the old content
+    // with a truncated file. So the count is checked and the buffer flushed before committing.
+    const bool complete = file.write(data) == data.size() && file.flush();
     if (!complete || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
+        const int systemError = errno;
+        const QString reason = file.error() != QFileDevice::NoError &&
+                                       file.errorString() != QLatin1String("Unknown error")
+                                   ? file.errorString()
+                                   : qt_error_string(systemError);
         file.cancelWriting();
         raise(QT_TRANSLATE_NOOP("FileTools", "Failed to write %1: %2"), path, reason);
     }

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void writeAllFailure();
     void writeAllAtomicReplaces();
     void writeAllAtomicKeepsOldContentWhenTargetIsFolder();
+    void writeAllAtomicKeepsOldContentWhenWriteFails_data();
     void writeAllAtomicKeepsOldContentWhenWriteFails();
     void mkParentDir();
     void removeDir();
@@ -180,12 +181,21 @@ void TestFileTools::writeAllAtomicKeepsOldContentWhenTargetIsFolder()
     QCOMPARE(contentOf(path + QStringLiteral("/inner.txt")), QByteArray("old"));
 }
 
+void TestFileTools::writeAllAtomicKeepsOldContentWhenWriteFails_data()
+{
+    QTest::addColumn<int>("size");
+    // Below the save file's buffer the failure only shows when the buffer is flushed.
+    QTest::newRow("held in the buffer") << 8000;
+    QTest::newRow("larger than the buffer") << (1 << 20);
+}
+
 void TestFileTools::writeAllAtomicKeepsOldContentWhenWriteFails()
 {
+    QFETCH(int, size);
     const QString path = mRoot + QStringLiteral("/catalog.xml");
     makeFile(path, "old content");
     const QString error =
-        errorUnderSizeLimit([&] { FileTools::writeAllAtomic(path, QByteArray(1 << 20, 'n')); });
+        errorUnderSizeLimit([&] { FileTools::writeAllAtomic(path, QByteArray(size, 'n')); });
     QVERIFY2(error.startsWith(QStringLiteral("Failed to write %1: ").arg(path)), qPrintable(error));
     QCOMPARE(contentOf(path), QByteArray("old content"));
     QCOMPARE(QDir(mRoot).entryList(QDir::Files | QDir::Hidden), QStringList{"catalog.xml"});
