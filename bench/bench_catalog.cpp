@@ -4,6 +4,8 @@
 #include "catalog/Project.h"
 #include "catalog/ThreadPool.h"
 
+#include "bench/ProcessMemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -25,15 +27,7 @@ constexpr int kThreadCount = 2000;
 // A field of /proc/self/status in KiB (VmRSS, VmHWM), 0 when unavailable.
 double procStatusKiB(const char* field)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toDouble();
-    }
-    return 0;
+    return std::max<qint64>(0, ProcessMemory::statusBytes(field)) / 1024.0;
 }
 
 double toMiB(double kib)

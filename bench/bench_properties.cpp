@@ -14,6 +14,8 @@
 
 #include "foundation/Error.h"
 
+#include "bench/ProcessMemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -215,29 +217,6 @@ void readXml(const QByteArray& bytes, Document& document, const PropertyFactory&
 using Writer = QByteArray (*)(Document&);
 using Reader = void (*)(const QByteArray&, Document&, const PropertyFactory&);
 
-// Resident-set figures of this process in bytes, from /proc/self/status ("VmRSS", "VmHWM").
-qint64 statusBytes(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
-
-// Starts a new high-water mark of the resident set; false where the kernel does not allow it.
-bool resetPeakRss()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (!clearRefs.open(QIODevice::WriteOnly))
-        return false;
-    return clearRefs.write("5") == 1;
-}
-
 qint64 heapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
@@ -289,8 +268,8 @@ void runRead(benchmark::State& state, Writer write, Reader read)
         // Hand freed pages back first, so that the read's growth shows in the resident set
         // instead of being served from memory the previous iteration left behind.
         malloc_trim(0);
-        peakReset = resetPeakRss() && peakReset;
-        const qint64 rssBefore = statusBytes("VmRSS");
+        peakReset = ProcessMemory::resetPeakRss() && peakReset;
+        const qint64 rssBefore = ProcessMemory::statusBytes("VmRSS");
         const qint64 heapBefore = heapInUse();
         state.ResumeTiming();
 
@@ -302,7 +281,7 @@ void runRead(benchmark::State& state, Writer write, Reader read)
         }
 
         state.PauseTiming();
-        const qint64 hwm = statusBytes("VmHWM");
+        const qint64 hwm = ProcessMemory::statusBytes("VmHWM");
         if (rssBefore >= 0 && hwm >= 0)
             peakRssMB = std::max(peakRssMB, double(hwm - rssBefore) / kMB);
         retainedHeapMB = std::max(retainedHeapMB, double(heapInUse() - heapBefore) / kMB);

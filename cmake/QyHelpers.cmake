@@ -33,11 +33,21 @@ function(qy_add_tests label)
     file(GLOB _extra CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_fixture*.cpp"
         "${CMAKE_CURRENT_SOURCE_DIR}/*_fixture*.h" "${CMAKE_CURRENT_SOURCE_DIR}/builders*.cpp"
         "${CMAKE_CURRENT_SOURCE_DIR}/builders*.h")
+    # Shared fixtures and builders are compiled once per folder, not once per test.
+    set(_fixtures "")
+    set(_extra_cpp ${_extra})
+    list(FILTER _extra_cpp INCLUDE REGEX "\\.cpp$")
+    if(_extra_cpp)
+        set(_fixtures "${label}_test_fixtures")
+        add_library(${_fixtures} STATIC ${_extra})
+        target_link_libraries(${_fixtures} PUBLIC ${ARG_DEPS} qy_test_support Qt6::Test)
+    endif()
     foreach(_t IN LISTS _tests)
         get_filename_component(_base "${_t}" NAME_WE)
         set(_target "${label}_${_base}")
-        add_executable(${_target} "${_t}" ${_extra})
-        target_link_libraries(${_target} PRIVATE ${ARG_DEPS} qy_test_support Qt6::Test)
+        add_executable(${_target} "${_t}")
+        target_link_libraries(${_target} PRIVATE ${_fixtures} ${ARG_DEPS} qy_test_support
+            Qt6::Test)
         add_test(NAME ${_target} COMMAND ${_target})
         set_tests_properties(${_target} PROPERTIES LABELS "${label}" TIMEOUT ${ARG_TIMEOUT}
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QY_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
