@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+
+#include <QList>
 #include <QSharedPointer>
 #include <QString>
 
@@ -52,5 +55,27 @@ private:
 
 using EmbThreadPtr = QSharedPointer<EmbThread>;
 using EmbThreadList = QList<QSharedPointer<EmbThread>>;
+
+// One line of a brand's fixed colour chart.
+struct ThreadChartEntry
+{
+    int r;
+    int g;
+    int b;
+    const char* name;
+    const char* catalogNumber;
+};
+
+// The chart's threads as objects of the brand's class T, in chart order.
+template <typename T, std::size_t N>
+QList<QSharedPointer<EmbThread>> buildThreadChart(const ThreadChartEntry (&chart)[N])
+{
+    QList<QSharedPointer<EmbThread>> list;
+    list.reserve(qsizetype(N));
+    for (const ThreadChartEntry& e : chart)
+        list.append(T::create(e.r, e.g, e.b, QString::fromLatin1(e.name),
+                              QString::fromLatin1(e.catalogNumber)));
+    return list;
+}
 
 } // namespace Embroidery

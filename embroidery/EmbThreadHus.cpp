@@ -6,17 +6,8 @@ namespace Embroidery {
 
 namespace {
 
-struct ChartEntry
-{
-    int r;
-    int g;
-    int b;
-    const char* name;
-    const char* catalogNumber;
-};
-
 // Position in this table is the index that design files store.
-const ChartEntry kChart[] = {
+const ThreadChartEntry kChart[] = {
     {0, 0, 0, "Black", ""},
     {0, 0, 255, "Blue", ""},
     {0, 255, 0, "Light Green", ""},
@@ -48,16 +39,6 @@ const ChartEntry kChart[] = {
     {175, 90, 10, "Light Brown", ""},
 };
 
-QList<QSharedPointer<EmbThread>> buildChart()
-{
-    QList<QSharedPointer<EmbThread>> list;
-    list.reserve(int(std::size(kChart)));
-    for (const ChartEntry& e : kChart)
-        list.append(EmbThreadHus::create(e.r, e.g, e.b, QString::fromLatin1(e.name),
-                                         QString::fromLatin1(e.catalogNumber)));
-    return list;
-}
-
 } // namespace
 
 EmbThreadHus::EmbThreadHus(int r, int g, int b, const QString& description,
@@ -77,7 +58,7 @@ QSharedPointer<EmbThread> EmbThreadHus::create(int r, int g, int b, const QStrin
 
 QList<QSharedPointer<EmbThread>> EmbThreadHus::getThreadSet()
 {
-    static const QList<QSharedPointer<EmbThread>> chart = buildChart();
+    static const QList<QSharedPointer<EmbThread>> chart = buildThreadChart<EmbThreadHus>(kChart);
     return chart;
 }
 

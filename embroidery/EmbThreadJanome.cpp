@@ -6,17 +6,8 @@ namespace Embroidery {
 
 namespace {
 
-struct ChartEntry
-{
-    int r;
-    int g;
-    int b;
-    const char* name;
-    const char* catalogNumber;
-};
-
 // Position in this table is the index that design files store.
-const ChartEntry kChart[] = {
+const ThreadChartEntry kChart[] = {
     {0, 0, 0, "Unknown", "0"},
     {0, 0, 0, "Black", "002"},
     {255, 255, 255, "White", "001"},
@@ -98,16 +89,6 @@ const ChartEntry kChart[] = {
     {227, 172, 129, "Bamboo", "224"},
 };
 
-QList<QSharedPointer<EmbThread>> buildChart()
-{
-    QList<QSharedPointer<EmbThread>> list;
-    list.reserve(int(std::size(kChart)));
-    for (const ChartEntry& e : kChart)
-        list.append(EmbThreadJanome::create(e.r, e.g, e.b, QString::fromLatin1(e.name),
-                                            QString::fromLatin1(e.catalogNumber)));
-    return list;
-}
-
 } // namespace
 
 EmbThreadJanome::EmbThreadJanome(int r, int g, int b, const QString& description,
@@ -127,7 +108,7 @@ QSharedPointer<EmbThread> EmbThreadJanome::create(int r, int g, int b, const QSt
 
 QList<QSharedPointer<EmbThread>> EmbThreadJanome::getThreadSet()
 {
-    static const QList<QSharedPointer<EmbThread>> chart = buildChart();
+    static const QList<QSharedPointer<EmbThread>> chart = buildThreadChart<EmbThreadJanome>(kChart);
     return chart;
 }
 

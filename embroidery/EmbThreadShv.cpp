@@ -6,17 +6,8 @@ namespace Embroidery {
 
 namespace {
 
-struct ChartEntry
-{
-    int r;
-    int g;
-    int b;
-    const char* name;
-    const char* catalogNumber;
-};
-
 // Position in this table is the index that design files store.
-const ChartEntry kChart[] = {
+const ThreadChartEntry kChart[] = {
     {0, 0, 0, "Black", "0"},
     {0, 0, 255, "Blue", "1"},
     {51, 204, 102, "Green", "2"},
@@ -62,16 +53,6 @@ const ChartEntry kChart[] = {
     {255, 102, 122, "Dark Pink", "42"},
 };
 
-QList<QSharedPointer<EmbThread>> buildChart()
-{
-    QList<QSharedPointer<EmbThread>> list;
-    list.reserve(int(std::size(kChart)));
-    for (const ChartEntry& e : kChart)
-        list.append(EmbThreadShv::create(e.r, e.g, e.b, QString::fromLatin1(e.name),
-                                         QString::fromLatin1(e.catalogNumber)));
-    return list;
-}
-
 } // namespace
 
 EmbThreadShv::EmbThreadShv(int r, int g, int b, const QString& description,
@@ -90,7 +71,7 @@ QSharedPointer<EmbThread> EmbThreadShv::create(int r, int g, int b, const QStrin
 
 QList<QSharedPointer<EmbThread>> EmbThreadShv::getThreadSet()
 {
-    static const QList<QSharedPointer<EmbThread>> chart = buildChart();
+    static const QList<QSharedPointer<EmbThread>> chart = buildThreadChart<EmbThreadShv>(kChart);
     return chart;
 }
 
