@@ -77,9 +77,8 @@ void DataModelReader::readFromFile(Project* project, const QString& path)
         if (schema > DataModelWriter::TextSchema) {
             throw plainError(
                 QObject::tr("'%1' uses text schema %2; this build reads up to schema %3.")
-                    .arg(path)
-                    .arg(schema)
-                    .arg(DataModelWriter::TextSchema));
+                    .arg(path, QString::number(schema),
+                         QString::number(DataModelWriter::TextSchema)));
         }
         readTextStreaming(project, source);
         return;
@@ -155,7 +154,8 @@ void DataModelReader::readWithDomUpgrade(Project* project, QFile& file, const QS
     QString message;
     int line = 0;
     if (!document.setContent(&file, &message, &line)) {
-        throw plainError(QObject::tr("XML parser error: %1 (line %2)").arg(message).arg(line));
+        throw plainError(
+            QObject::tr("XML parser error: %1 (line %2)").arg(message, QString::number(line)));
     }
     const bool changed = upgradeDom(document);
     PropertyFileSourceXmlDom source(document.documentElement());

@@ -343,13 +343,17 @@ void printSide(const QMultiHash<Key, Value>& index, const QSet<Key>& keys, IsLiv
                const char* plural, const char* otherPlural, const char* largeLabel,
                const char* countLabel)
 {
+    // Only the keys that take part in live pairs are looked at; their stale entries are the
+    // deleted ones.
     QHash<Key, int> live;
     int deleted = 0;
-    for (auto it = index.constBegin(); it != index.constEnd(); ++it) {
-        if (isLive(it.key(), it.value()))
-            ++live[it.key()];
-        else
-            ++deleted;
+    for (Key k : keys) {
+        for (auto it = index.constFind(k); it != index.constEnd() && it.key() == k; ++it) {
+            if (isLive(it.key(), it.value()))
+                ++live[k];
+            else
+                ++deleted;
+        }
     }
     GDebug("ChangeManager", GDebug::Warning) << int(keys.size()) << plural;
     for (int t : kThresholds) {
@@ -368,11 +372,8 @@ void printSide(const QMultiHash<Key, Value>& index, const QSet<Key>& keys, IsLiv
                 large.append(name);
         }
     }
-    QStringList quoted;
-    for (const QString& name : large)
-        quoted.append(QLatin1Char('"') + name + QLatin1Char('"'));
-    GDebug("ChangeManager", GDebug::Warning)
-        << largeLabel << quoted.join(QStringLiteral(", ")).toUtf8().constData();
+    // The joined names form one text, which the log stream puts in double quotes.
+    GDebug("ChangeManager", GDebug::Warning) << largeLabel << large.join(QStringLiteral(", "));
     GDebug("ChangeManager", GDebug::Warning) << "deleted entries:" << deleted;
 }
 

@@ -46,10 +46,11 @@ PropertyTextWriteVisitor::PropertyTextWriteVisitor(const QString& baseDir,
     if (fields == OmitDefaults) {
         if (qEnvironmentVariableIsSet("PVW_TEXT_NO_OMIT")) {
             if (!sNoOmitLogged.exchange(true)) {
-                GDebug("PropertyTextWriteVisitor", GDebug::Info).nospace() << QString::fromUtf8(
-                    "PropertyTextWriteVisitor: PVW_TEXT_NO_OMIT is set (presence counts, "
-                    "any value \u2014 unset to re-enable omission); writing every field "
-                    "explicitly");
+                // A C string: the logger would put a QString between quotation marks.
+                GDebug("PropertyTextWriteVisitor", GDebug::Info).nospace()
+                    << "PropertyTextWriteVisitor: PVW_TEXT_NO_OMIT is set (presence counts, "
+                       "any value \u2014 unset to re-enable omission); writing every field "
+                       "explicitly";
             }
         } else {
             mOmitDefaults = true;
@@ -453,10 +454,9 @@ void PropertyTextWriteVisitor::writeFieldsOmittingDefaults(PropertyStructStatic*
     if (!mMismatchLogged.contains(typeName)) {
         mMismatchLogged.insert(typeName);
         GDebug("PropertyTextWriteVisitor", GDebug::Warning).nospace()
-            << QString::fromUtf8("PropertyTextWriteVisitor: schema/prototype mismatch (") +
-                   QString::fromLatin1(typeName) +
-                   QString::fromUtf8(") \u2014 omission disabled for this struct (register a "
-                                     "prototype for the derived type)");
+            << "PropertyTextWriteVisitor: schema/prototype mismatch (" << typeName.constData()
+            << ") \u2014 omission disabled for this struct (register a prototype for the "
+               "derived type)";
     }
     writeAllFields(s);
 }

@@ -9,8 +9,10 @@
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <cerrno>
@@ -159,6 +161,7 @@ private slots:
     void saveCompactsThreadPool();
     void readErrors_data();
     void readErrors();
+    void pathWithPercentSignsInMessages();
     void missingFileLeavesProjectUntouched();
     void currentXmlIsStreamed();
     void olderXmlWithoutUpgradeIsReadClean();
@@ -364,6 +367,10 @@ void TestCatalogFile::readErrors_data()
     schema2.replace("schema=1", "schema=2");
     QByteArray unknownItem = text;
     unknownItem.replace("{file\n", "{folder\n");
+    QByteArray threadInFiles = text;
+    threadInFiles.replace("{file\n", "{thread\n");
+    QByteArray fileInPool = text;
+    fileInPool.replace("{thread\n", "{file\n");
     QByteArray duplicateId = text;
     duplicateId.replace("\t\t\tid=1\n", "\t\t\tid=0\n");
     QByteArray unknownId = text;
@@ -381,6 +388,9 @@ void TestCatalogFile::readErrors_data()
         << QByteArray("!ptx-1 quillory_organizer\n{}\n") << "*" << false;
     QTest::newRow("text: unknown list element")
         << unknownItem << "Unknown list element 'folder'*" << true;
+    // Items of the other record type in a list: refused, never taken for the expected type.
+    QTest::newRow("text: thread item in the files list") << threadInFiles << "*wrong type*" << true;
+    QTest::newRow("text: file item in the thread pool") << fileInPool << "*wrong type*" << true;
     QTest::newRow("text: duplicate thread id")
         << duplicateId << "Corrupt project: duplicate thread id 0 in pool" << true;
     QTest::newRow("text: unknown thread id")
@@ -454,6 +464,25 @@ void TestCatalogFile::readErrors()
     } else {
         QCOMPARE(project.smartFolders(), QStringList({"/keep"}));
         QCOMPARE(project.undoStack()->count(), 1);
+    }
+}
+
+void TestCatalogFile::pathWithPercentSignsInMessages()
+{
+    // Folder names may hold "%2" or "%3"; the path must reach the message as it is.
+    Project sample;
+    QByteArray schema2 = DataModelWriter().buildTextBytes(&sample);
+    schema2.replace("schema=1", "schema=2");
+    const QString path = mHome->filePath("data 100%2 %3/quillory-organizer.qkl");
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(writeFile(path, schema2));
+    Project project;
+    try {
+        project.load(path);
+        QFAIL("no error");
+    } catch (const Error& e) {
+        QCOMPARE(e.toString(),
+                 "'" + path + "' uses text schema 2; this build reads up to schema 1.");
     }
 }
 

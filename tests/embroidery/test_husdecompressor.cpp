@@ -53,6 +53,8 @@ private slots:
     void expectedLengthBound();
     void blockSizeZeroMeansFullBlock();
     void manyBlocks();
+    void codesLongerThanTheTable();
+    void fillBytesRepeatTheFirstChunkByte();
     void emptyInputRunsOutOfData();
     void malformedTables_data();
     void malformedTables();
@@ -171,6 +173,112 @@ void TestHusDecompressor::manyBlocks()
     const QByteArray data = pseudoRandom(200000, 5);
     QString error;
     QCOMPARE(expand(ebtest::husCompress(data), 200000, &error), data);
+    QCOMPARE(error, QString());
+}
+
+void TestHusDecompressor::codesLongerThanTheTable()
+{
+    // Literal/length codes of 13 to 16 bits and distance codes of 13 and 14 bits do not fit
+    // the lookup tables (12 and 8 bits) and are decoded through the tree nodes.
+    std::vector<int> lit(511, 0);
+    lit['a'] = 1;
+    lit['b'] = 2;
+    lit[256] = 3; // copy of 3 bytes
+    for (int c = 'c'; c <= 'n'; ++c)
+        lit[size_t(c)] = 4 + (c - 'c'); // 4..15
+    lit['o'] = 16;
+    lit[510] = 16;
+    std::vector<int> dist(15, 0);
+    for (int d = 3; d < 15; ++d)
+        dist[size_t(d)] = d - 2; // 1..12
+    dist[0] = 13;
+    dist[1] = 14;
+    dist[2] = 14;
+    std::vector<int> pre(19, 4);
+    for (int s = 13; s < 19; ++s)
+        pre[size_t(s)] = 5;
+    const auto litCodes = ebtest::canonicalCodes(lit);
+    const auto distCodes = ebtest::canonicalCodes(dist);
+    const auto preCodes = ebtest::canonicalCodes(pre);
+
+    BitWriter w;
+    const auto length = [&w](int c) {
+        if (c < 7)
+            w.put(quint32(c), 3);
+        else
+            w.put((1u << (c - 3)) - 2, c - 3); // c - 4 one bits and a zero
+    };
+    const auto preSym = [&](int s) { w.put(preCodes[size_t(s)], pre[size_t(s)]); };
+    const auto zeros = [&](int n) {
+        if (n < 20) {
+            while (n-- > 0)
+                preSym(0);
+            return;
+        }
+        preSym(2);
+        w.put(quint32(n - 20), 9);
+    };
+    w.put(9, 16); // symbols in the block
+    w.put(19, 5);
+    for (int i = 0; i < 19; ++i) {
+        length(pre[size_t(i)]);
+        if (i == 2)
+            w.put(0, 2);
+    }
+    w.put(511, 9);
+    for (int i = 0; i < 511;) {
+        if (lit[size_t(i)] > 0) {
+            preSym(lit[size_t(i)] + 2);
+            ++i;
+            continue;
+        }
+        int run = 0;
+        while (i + run < 511 && lit[size_t(i + run)] == 0)
+            ++run;
+        zeros(run);
+        i += run;
+    }
+    w.put(15, 5);
+    for (int d = 0; d < 15; ++d)
+        length(dist[size_t(d)]);
+    const auto literal = [&](int s) { w.put(litCodes[size_t(s)], lit[size_t(s)]); };
+    const auto copy3 = [&](int d, int extraBits, int extra) {
+        literal(256);
+        w.put(distCodes[size_t(d)], dist[size_t(d)]);
+        if (extraBits > 0)
+            w.put(quint32(extra), extraBits);
+    };
+    literal('a');
+    copy3(0, 0, 0); // distance 0
+    literal('b');
+    copy3(1, 0, 0); // distance 1
+    literal('c');
+    literal('n');
+    literal('o');
+    copy3(2, 1, 1); // distance 3
+    literal(510);
+
+    QString error;
+    QCOMPARE(expand(w.finish(), 0, &error), QByteArray("aaaababacnoacn"));
+    QCOMPARE(error, QString());
+}
+
+void TestHusDecompressor::fillBytesRepeatTheFirstChunkByte()
+{
+    // The data stops before the end symbol. Past the data the first byte of the chunk (0xFF,
+    // from the block size) is used again; its one bits form the 9-bit end code.
+    BitWriter w;
+    w.put(0xFFFF, 16);
+    ebtest::husWriteTrees(w);
+    for (char c : QByteArray("xyz"))
+        w.put(quint32(uchar(c)) + 1, 9); // literals 1..510 have the 9-bit codes 2..511
+    QByteArray stream = w.finish();
+    w.put(0x7F, 7); // pad the last byte with one bits
+    stream = w.finish().left(stream.size());
+    QCOMPARE(uchar(stream.at(0)), uchar(0xFF));
+
+    QString error;
+    QCOMPARE(expand(stream, 0, &error), QByteArray("xyz"));
     QCOMPARE(error, QString());
 }
 

@@ -187,6 +187,7 @@ private Q_SLOTS:
     void v11NonZeroCounts();
     void v11EndOfFileInHeaderFallsBack();
     void v11TrailingTable();
+    void trailingTableReadFromFileEnd();
     void colourTableRules_data();
     void colourTableRules();
 };
@@ -619,6 +620,39 @@ void TestPes::v11TrailingTable()
                         colourTable({0xAABBCC, 0x112233}, {10, 21})));
     QVERIFY(p);
     QCOMPARE(p->threadList().at(0)->getHexColor(), QString("#000000"));
+}
+
+void TestPes::trailingTableReadFromFileEnd()
+{
+    auto black = [](const char* number) {
+        return QSharedPointer<EmbThread>(new EmbThread(0u, "D", number, "B", "C"));
+    };
+    const EmbThreadList original{black("10"), black("20")};
+    const QByteArray table = colourTable({0xAABBCC, 0x112233}, {10, 20});
+    PesReader reader;
+
+    // Data shorter than the table: nothing is read and nothing changes.
+    reader.setData(table.left(table.size() - 1));
+    reader.skip(3);
+    EmbThreadList threads = original;
+    reader.applyTrailingColorTable(threads);
+    QCOMPARE(threads, original);
+    QCOMPARE(reader.tell(), qint64(3));
+
+    // The table is taken from the very end of the data and the cursor goes back.
+    reader.setData(QByteArray(5, 'x') + table);
+    reader.skip(2);
+    reader.applyTrailingColorTable(threads);
+    QCOMPARE(reader.tell(), qint64(2));
+    QCOMPARE(threads.at(0)->getHexColor(), QString("#aabbcc"));
+    QCOMPARE(threads.at(1)->getHexColor(), QString("#112233"));
+    QCOMPARE(threads.at(1)->getCatalogNumber(), QString("20"));
+    QCOMPARE(threads.at(1)->getDescription(), QString("D"));
+    QCOMPARE(threads.at(1)->getBrand(), QString("B"));
+    QCOMPARE(threads.at(1)->getChart(), QString("C"));
+    // New thread objects replace the black ones; threads already handed out stay as they are.
+    QVERIFY(threads.at(0) != original.at(0));
+    QCOMPARE(original.at(0)->getRGB(), 0xFF000000u);
 }
 
 void TestPes::colourTableRules_data()

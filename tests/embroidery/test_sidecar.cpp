@@ -60,6 +60,7 @@ private Q_SLOTS:
     void colFiles();
     void colOverlongLine();
     void colUsedWhenEdrUnusable();
+    void infUsedLast();
     void infFiles_data();
     void infFiles();
     void onlyRegularFilesAreOpened();
@@ -232,6 +233,22 @@ void TestSidecar::colUsedWhenEdrUnusable()
     EmbPatternPtr p = EmbPattern::create();
     ExternalColorFile::applyTo(p, dir.filePath("x.pcs"));
     QCOMPARE(hexes(p->threadList()), QStringList{"#070809"});
+}
+
+void TestSidecar::infUsedLast()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("y.edr"), QByteArray(2, 'x'));
+    writeFile(dir.filePath("y.col"), "0\n0,7,8,9\n");
+    writeFile(dir.filePath("y.inf"), infHeader(2) + infRecord(7, 1, 2, 3) + infRecord(7, 4, 5, 6));
+    EmbPatternPtr p = patternWithStitches();
+    ExternalColorFile::applyTo(p, dir.filePath("y.dst"));
+    QCOMPARE(hexes(p->threadList()), (QStringList{"#010203", "#040506"}));
+    QCOMPARE(p->threadList().first()->getChart(), QString("y.inf"));
+    // Nothing usable at all: the design keeps what it had.
+    EmbPatternPtr q = patternWithStitches();
+    ExternalColorFile::applyTo(q, dir.filePath("none.dst"));
+    QVERIFY(q->threadList().isEmpty());
 }
 
 void TestSidecar::infFiles_data()

@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include <memory>
+#include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -15,6 +17,10 @@ class Thing : public Observable
 {
 public:
     void touch() const { announceChange(); }
+};
+
+class OtherThing : public Observable
+{
 };
 
 } // namespace
@@ -321,26 +327,60 @@ private slots:
     {
         TempHome home;
         const QString logPath = home.filePath("stats.log");
-        theLogServer()->setOutputFile(logPath);
         Thing a, b;
+        OtherThing crowded;
         RecordingObserver o, p;
         a.registerObserver(&o);
         a.registerObserver(&p);
         b.registerObserver(&o);
-        b.unregister(&o);
+        b.unregister(&o); // b takes part in no live pair any more
+        std::vector<std::unique_ptr<RecordingObserver>> crowd;
+        for (int i = 0; i < 100; ++i) {
+            crowd.push_back(std::make_unique<RecordingObserver>());
+            a.registerObserver(crowd.back().get());
+            crowded.registerObserver(crowd.back().get());
+        }
+        theLogServer()->setOutputFile(logPath);
         ChangeManager::instance()->printStats();
         theLogServer()->setOutputFile(QString());
 
         QFile file(logPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString log = QString::fromUtf8(file.readAll());
-        QVERIFY2(log.contains("1 observables"), qPrintable(log));
-        QVERIFY(log.contains("1 observables with at least 2 observers"));
-        QVERIFY(log.contains("0 observables with at least 10 observers"));
-        QVERIFY(log.contains("2 observers"));
-        QVERIFY(log.contains("0 observers with at least 2 observables"));
-        QVERIFY(log.contains("large observables:"));
-        QVERIFY(log.contains("deleted entries: 1"));
+        QStringList texts;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+            if (!line.isEmpty())
+                texts << line.section(QStringLiteral(" | "), 3).trimmed();
+        }
+        const QString thing = QString::fromUtf8(typeid(Thing).name());
+        const QString other = QString::fromUtf8(typeid(OtherThing).name());
+        const QString bothLarge =
+            texts.value(7) == QStringLiteral("large observables: \"%1, %2\"").arg(thing, other)
+                ? texts.value(7)
+                : QStringLiteral("large observables: \"%1, %2\"").arg(other, thing);
+        const QStringList expected{
+            "2 observables",
+            "2 observables with at least 2 observers",
+            "2 observables with at least 10 observers",
+            "0 observables with at least 1000 observers",
+            "0 observables with at least 10000 observers",
+            "0 observables with at least 50000 observers",
+            "0 observables with at least 100000 observers",
+            bothLarge,
+            // The stale entry of b is not counted: b is in no live pair.
+            "deleted entries: 0",
+            "102 observers",
+            "100 observers with at least 2 observables",
+            "0 observers with at least 10 observables",
+            "0 observers with at least 1000 observables",
+            "0 observers with at least 10000 observables",
+            "0 observers with at least 50000 observables",
+            "0 observers with at least 100000 observables",
+            "large observers: \"\"",
+            // o's stale entry for b.
+            "deleted entries: 1",
+            "",
+        };
+        QCOMPARE(texts, expected);
     }
 
     void resetInstanceForgetsEverything()

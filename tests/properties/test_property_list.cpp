@@ -36,6 +36,14 @@ private:
     int* mCounter;
 };
 
+// Never left out of a written document.
+class NeverOmitted : public PropertyInt
+{
+public:
+    using PropertyInt::PropertyInt;
+    bool mayOmitWhenDefault() const override { return false; }
+};
+
 QStringList names(const PropertyList& list)
 {
     QStringList result;
@@ -169,9 +177,67 @@ private slots:
         QSharedPointer<Property> item(new Named(&project, "x"));
         list.addSharedWithoutUndo(item);
         QWeakPointer<Property> weak = item;
+        Property* raw = item.data();
         item.reset();
+        // Observers hear of the removal while the item still exists, already without parent.
+        RecordingObserver o;
+        bool aliveWithoutParent = false;
+        o.onChanged = [&](const Observable*) {
+            aliveWithoutParent = !weak.isNull() && raw->parent() == nullptr;
+        };
+        list.registerObserver(&o);
         list.removeWithoutUndo(0);
+        QCOMPARE(o.changedCount(), 1);
+        QVERIFY(aliveWithoutParent);
         QVERIFY(weak.isNull());
+        QCOMPARE(project.undoStack()->count(), 0);
+    }
+
+    void undoableEditsReplaceTheWholeSequence_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("remove at index") << "remove" << QStringList{"a", "c"};
+        QTest::newRow("clear") << "clear" << QStringList{};
+        QTest::newRow("set value") << "setValue" << QStringList{"c", "a"};
+    }
+    void undoableEditsReplaceTheWholeSequence()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QStringList, after);
+        GProject project;
+        GUndoStack* stack = project.undoStack();
+        PropertyList list(&project, false, "item");
+        for (const char* n : {"a", "b", "c"})
+            list.addWithoutUndo(new Named(&project, n));
+        const PropertyList::Items before = list.items();
+        RecordingObserver o;
+        list.registerObserver(&o);
+
+        if (edit == "remove")
+            list.remove(1, "edit");
+        else if (edit == "clear")
+            list.clear("edit");
+        else
+            list.setValue({before.at(2), before.at(0)}, "edit");
+
+        QCOMPARE(names(list), after);
+        QCOMPARE(o.changedCount(), 1);
+        QCOMPARE(stack->count(), 1);
+        QCOMPARE(stack->command(0)->text(), QStringLiteral("edit"));
+        QCOMPARE(stack->command(0)->id(), -1);
+        for (const QSharedPointer<Property>& item : before) {
+            QCOMPARE(item->parent(),
+                     list.items().contains(item) ? static_cast<Property*>(&list) : nullptr);
+        }
+
+        stack->undo();
+        QCOMPARE(list.items(), before);
+        for (const QSharedPointer<Property>& item : before)
+            QCOMPARE(item->parent(), &list);
+        stack->redo();
+        QCOMPARE(names(list), after);
+        QCOMPARE(o.changedCount(), 3);
     }
 
     void settingTheSameSequenceStillAnnounces()
@@ -214,6 +280,11 @@ private slots:
         QVERIFY(a.valueEquals(b));
         PropertyInt notAList(&project, 1);
         QVERIFY(!a.valueEquals(notAList));
+
+        // An item that must always be written makes its list unequal even to itself.
+        PropertyList pinned(&project, false, "item");
+        pinned.addWithoutUndo(new NeverOmitted(&project, 1));
+        QVERIFY(!pinned.valueEquals(pinned));
     }
 
     void itemTagsAndTypedLists()

@@ -127,6 +127,46 @@ private:
     QString mPath;
 };
 
+// A member that must always be written, even when it equals the prototype.
+class AlwaysWritten : public PropertyString
+{
+public:
+    using PropertyString::PropertyString;
+    bool mayOmitWhenDefault() const override { return false; }
+};
+
+// A struct with a member marked to be left out whenever defaults are omitted, and one that
+// refuses omission.
+class Marked : public PropertyStructStatic
+{
+public:
+    explicit Marked(GProject* project)
+        : PropertyStructStatic(project), label(project, QString()), cache(project, QString()),
+          kept(project, QString())
+    {
+        adoptMembers();
+    }
+
+    const PropertyStructSchema* schema() const override { return staticSchema(); }
+    PropertyStructStatic* defaultPrototype() const override
+    {
+        return PropertyDefaultPrototype<Marked>::sInstance;
+    }
+    static const PropertyStructSchema* staticSchema()
+    {
+        static const PropertyStructSchema schema(
+            {field(&Marked::label, QStringLiteral("label")),
+             field(&Marked::cache, QStringLiteral("cache"), PropertyFieldFlag::OmitWhenDefault),
+             field(&Marked::kept, QStringLiteral("kept"))},
+            nullptr);
+        return &schema;
+    }
+
+    PropertyString label;
+    PropertyString cache;
+    AlwaysWritten kept;
+};
+
 } // namespace
 
 class TestTextFormat : public QObject
@@ -260,6 +300,9 @@ private slots:
             "PropertyTextWriteVisitor: PVW_TEXT_NO_OMIT is set (presence counts, any value "
             "\u2014 unset to re-enable omission); writing every field explicitly");
         QCOMPARE(log.text().count(notice), 1);
+        // Written as plain text, not as a quoted string value.
+        QVERIFY(!log.text().contains(u'"' + notice));
+        QVERIFY(log.text().contains(notice + u'\n'));
     }
 
     void prototypeOfAnotherSchemaWritesEverything()
@@ -278,6 +321,8 @@ private slots:
         QCOMPARE(text.count("\t\t\textra=\"\"\n"), 2);
         const QString warning = QStringLiteral("schema/prototype mismatch (");
         QCOMPARE(log.text().count(warning), 1);
+        QVERIFY(log.text().contains(QStringLiteral(" PropertyTextWriteVisitor: ") + warning));
+        QVERIFY(!log.text().contains(QStringLiteral("\"PropertyTextWriteVisitor: ")));
         QVERIFY(log.text().contains(QString::fromUtf8(
             ") \u2014 omission disabled for this struct (register a prototype for the derived "
             "type)")));
@@ -406,6 +451,43 @@ private slots:
         QCOMPARE(read->size.value(), QSizeF(100, 50));
         QCOMPARE(read->colour.value(), QColor(Qt::black));
         QCOMPARE(factory.createdTags, QList<QString>{QStringLiteral("record")});
+    }
+
+    // With omission, a member marked in the schema is never written and a member that refuses
+    // omission is written even when it equals the prototype; asking for every field writes all.
+    void schemaMarksAndMembersThatRefuseOmission()
+    {
+        // Prototypes live until program exit, in a project of their own.
+        static GProject* prototypeProject = new GProject();
+        if (!PropertyDefaultPrototype<Marked>::sInstance)
+            PropertyDefaultPrototype<Marked>::sInstance = new Marked(prototypeProject);
+        GProject project;
+        PropertyStructDynamic root(&project, {});
+        auto* list =
+            root.addProperty(QStringLiteral("marked"),
+                             new PropertyListT<Marked>(&project, false, QStringLiteral("marked")));
+        auto* item = new Marked(&project);
+        item->cache.setValueWithoutUndoAndAnnounceChange(QStringLiteral("changed"));
+        list->addWithoutUndo(item);
+        QCOMPARE(writeText(&root), QByteArray("!ptf-1 quillory_organizer schema=1 app=2.4.0\n"
+                                              "{\n"
+                                              "\tmarked=[\n"
+                                              "\t\t{marked\n"
+                                              "\t\t\tkept=\"\"\n"
+                                              "\t\t}\n"
+                                              "\t]\n"
+                                              "}\n"));
+        QCOMPARE(writeText(&root, nullptr, PropertyTextWriteVisitor::WriteAllFields),
+                 QByteArray("!ptf-1 quillory_organizer schema=1 app=2.4.0\n"
+                            "{\n"
+                            "\tmarked=[\n"
+                            "\t\t{marked\n"
+                            "\t\t\tlabel=\"\"\n"
+                            "\t\t\tcache=changed\n"
+                            "\t\t\tkept=\"\"\n"
+                            "\t\t}\n"
+                            "\t]\n"
+                            "}\n"));
     }
 
     void sharedPresetReference()

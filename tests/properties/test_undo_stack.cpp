@@ -24,7 +24,13 @@ public:
         value = v;
         announceChange();
     }
+    void setOther(const int& v)
+    {
+        other = v;
+        announceChange();
+    }
     int value = 0;
+    int other = 0;
 };
 
 } // namespace
@@ -93,6 +99,10 @@ private slots:
         QCOMPARE(stack.count(), 2);
         stack.push<Counter, int>(&c, &Counter::set, 6, 7, "c", true, true);
         QCOMPARE(stack.count(), 2);
+        // Same target and a continuous chain, but another setter.
+        stack.push<Counter, int>(&c, &Counter::setOther, 7, 8, "d", true, true);
+        QCOMPARE(stack.count(), 3);
+        QCOMPARE(stack.command(2)->id(), stack.command(1)->id());
     }
 
     void nonMergeableCommandsStaySeparate()
