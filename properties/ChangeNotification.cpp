@@ -206,6 +206,19 @@ namespace {
 
 using Snapshot = QVarLengthArray<Observer*, 8>;
 
+// The observers of one observable as the index holds them now (QMultiHash hands out the
+// values of one key newest first), so that a delivery is not disturbed by observers added or
+// removed during it.
+Snapshot snapshotOf(const QMultiHash<const Observable*, Observer*>& index,
+                    const Observable* observable)
+{
+    Snapshot snapshot;
+    for (auto it = index.constFind(observable); it != index.constEnd() && it.key() == observable;
+         ++it)
+        snapshot.append(it.value());
+    return snapshot;
+}
+
 // Tracks who was called during one delivery; duplicates in the index must not call twice.
 class CalledSet
 {
@@ -245,11 +258,7 @@ void ChangeManager::announceChange(const Observable* observable)
         return;
     }
 
-    // QMultiHash hands out the values of one key newest first.
-    Snapshot snapshot;
-    for (auto it = mObservableIndex.constFind(observable);
-         it != mObservableIndex.constEnd() && it.key() == observable; ++it)
-        snapshot.append(it.value());
+    const Snapshot snapshot = snapshotOf(mObservableIndex, observable);
 
     CalledSet called;
     for (Observer* o : snapshot) {
@@ -265,10 +274,7 @@ void ChangeManager::announceDestruction(const Observable* observable)
 {
     mBulkQueue.remove(observable);
 
-    Snapshot snapshot;
-    for (auto it = mObservableIndex.constFind(observable);
-         it != mObservableIndex.constEnd() && it.key() == observable; ++it)
-        snapshot.append(it.value());
+    const Snapshot snapshot = snapshotOf(mObservableIndex, observable);
 
     CalledSet called;
     for (Observer* o : snapshot) {

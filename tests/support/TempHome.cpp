@@ -4,11 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 TempHome::TempHome()
 {
-    QStandardPaths::setTestModeEnabled(false);
     QDir root(mDir.path());
     for (const char* sub : {"config", "data", "cache", "tmp"})
         root.mkpath(QString::fromLatin1(sub));
