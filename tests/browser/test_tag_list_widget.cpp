@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 using Names = QList<QString>;
 
@@ -51,38 +50,6 @@ struct List
     }
 
     TagListWidget list{nullptr};
-};
-
-// Runs the next popup menu: keeps its entries and triggers the one with the given text.
-struct MenuChooser
-{
-    explicit MenuChooser(const QString& choice) : mChoice(choice)
-    {
-        QTimer::singleShot(0, &mTimers, [this] { choose(); });
-    }
-    void choose()
-    {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            QTimer::singleShot(10, &mTimers, [this] { choose(); });
-            return;
-        }
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
-            entries.append(action->text());
-            if (action->text() == mChoice)
-                chosen = action;
-        }
-        if (chosen)
-            menu->setActiveAction(chosen);
-        QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape);
-    }
-
-    QStringList entries;
-
-private:
-    QString mChoice;
-    QObject mTimers;
 };
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "foundation/OnboardingHook.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QTest>
 #include <QTimer>
 
 BoxCatcher::BoxCatcher(QMessageBox::StandardButton answer) : mAnswer(answer)
@@ -25,6 +28,30 @@ void BoxCatcher::catchBox()
         button->click();
     else
         box->accept();
+}
+
+MenuChooser::MenuChooser(const QString& choice) : mChoice(choice)
+{
+    QTimer::singleShot(0, &mTimers, [this] { choose(); });
+}
+
+void MenuChooser::choose()
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+        QTimer::singleShot(10, &mTimers, [this] { choose(); });
+        return;
+    }
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+        entries.append(action->text());
+        enabled.append(action->isEnabled());
+        if (!mChoice.isEmpty() && action->text() == mChoice && action->isEnabled())
+            chosen = action;
+    }
+    if (chosen)
+        menu->setActiveAction(chosen);
+    QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape);
 }
 
 RecordedActions::RecordedActions()

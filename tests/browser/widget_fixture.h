@@ -25,6 +25,22 @@ private:
     QObject mTimers;
 };
 
+// Runs the next popup menu: keeps its entries and their enabled states, and triggers the one
+// with the given text (an empty or unknown text closes the menu without a choice).
+struct MenuChooser
+{
+    explicit MenuChooser(const QString& choice);
+
+    QStringList entries;
+    QList<bool> enabled;
+
+private:
+    void choose();
+
+    QString mChoice;
+    QObject mTimers;
+};
+
 // The onboarding records made while it lives, as "context|action" and their details.
 struct RecordedActions
 {
