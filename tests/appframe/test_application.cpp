@@ -1,4 +1,5 @@
 #include "appframe/GApplication.h"
+#include "appframe/GFileType.h"
 #include "appframe/GFileTypeRegistry.h"
 #include "appframe/GMainWindow.h"
 #include "appframe/GTranslationLoader.h"
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QSplitter>
 #include <QDialog>
 #include <QFrame>
@@ -692,6 +694,63 @@ private slots:
         QCOMPARE(actionTexts(menus), (QStringList{"&File", "&Help"}));
         QCOMPARE(actionTexts(menus.at(0)->menu()->actions()), (QStringList{"Preferences...", "|", "&Quit"}));
         QCOMPARE(menus.at(1)->menu()->actions().size(), 8); // six help actions, separator, About
+    }
+
+    // ---- document types ----
+
+    void fileTypeRegistry_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("typeName");
+        QTest::newRow("registered type") << "/x/a.qyt" << "test";
+        QTest::newRow("case does not matter") << "/x/CATALOG.QKL" << "catalog";
+        QTest::newRow("first registered wins") << "/x/b.qkl" << "catalog";
+        QTest::newRow("extension without dot matches bare endings") << "/x/aqkl" << "plain";
+        QTest::newRow("unknown") << "/x/a.pdf" << QString();
+    }
+    void fileTypeRegistry()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, typeName);
+        GFileTypeRegistry* registry = theFileTypeRegistry();
+        if (!registry->typeForFileName(QStringLiteral("x.qkl"))) {
+            registry->registerType(QStringLiteral("catalog"), QStringLiteral("Catalogs"), QStringLiteral(".qkl"),
+                                   QString(), true, true, false, QObject::staticMetaObject);
+            registry->registerType(QStringLiteral("plain"), QStringLiteral("Plain"), QStringLiteral("qkl"),
+                                   QString(), false, false, true, QObject::staticMetaObject);
+        }
+        const GFileType* type = registry->typeForFileName(fileName);
+        QCOMPARE(type ? type->typeName() : QString(), typeName);
+
+        QCOMPARE(registry->defaultFileType()->typeName(), QStringLiteral("test"));
+        QCOMPARE(registry->getReadExtensions().keys(), (QList<QString>{".qyt", ".qkl"}));
+        TestWindow window;
+        QCOMPARE(registry->getWriteExtensions(&window).keys(), QList<QString>{".qyt"});
+        QObject other;
+        QCOMPARE(registry->getWriteExtensions(&other).keys(), QList<QString>{"qkl"});
+        QCOMPARE(registry->typeForFileName(QStringLiteral("/x/a.qyt"))->windowClassName(),
+                 QStringLiteral("TestWindow"));
+        // A class that is no document window gives no window.
+        QVERIFY(!registry->typeForFileName(QStringLiteral("/x/a.qkl"))->newWindow());
+    }
+
+    void resizeHonoringScreenDimensions_data()
+    {
+        QTest::addColumn<QSize>("wanted");
+        QTest::addColumn<QRect>("geometry");
+        // The offscreen screen offers 800 by 800 pixels.
+        QTest::newRow("too large: screen less 20, centred") << QSize(5000, 5000) << QRect(10, 10, 780, 780);
+        QTest::newRow("fits: centred") << QSize(400, 300) << QRect(200, 250, 400, 300);
+        QTest::newRow("odd sizes truncate") << QSize(401, 301) << QRect(199, 249, 401, 301);
+    }
+    void resizeHonoringScreenDimensions()
+    {
+        QFETCH(QSize, wanted);
+        QFETCH(QRect, geometry);
+        TestWindow window;
+        QCOMPARE(window.screen()->availableGeometry(), QRect(0, 0, 800, 800));
+        window.resizeHonoringScreenDimensions(wanted.width(), wanted.height());
+        QCOMPARE(window.geometry(), geometry);
     }
 
     // ---- window state ----
