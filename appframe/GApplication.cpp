@@ -19,6 +19,7 @@
 #include "uikit/GRecentFileProvider.h"
 #include "uikit/GSvgIcon.h"
 #include "uikit/Icons.h"
+#include "uikit/KitServices.h"
 #include "uikit/PvwMacOS26Style.h"
 #include "uikit/PvwMacStyle.h"
 
@@ -98,6 +99,9 @@ GApplication::GApplication(int& argc, char** argv, const char* applicationName, 
         return GTranslationLoader::instance()->localizedFilename(fileName);
     };
     Metrics::setHost(host);
+    // The interface kit builds its news and redirect addresses through the same provider.
+    urlProvider()->installIntoKit();
+    KitServices::setUnitTest(isUnitTest());
 
     if (QCoreApplication::arguments().contains(QStringLiteral("--report-crash"))) {
         presentCrashReportIfCrashed();

@@ -10,6 +10,7 @@
 #include "support/HttpStubServer.h"
 #include "support/TempHome.h"
 #include "uikit/GAction.h"
+#include "uikit/KitServices.h"
 
 #include <QFileOpenEvent>
 #include <QMenu>
@@ -219,6 +220,7 @@ private slots:
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.4.0"));
         QCOMPARE(app()->applicationShortName(), QStringLiteral("qy"));
         QVERIFY(GApplicationAddons::isUnitTest());
+        QVERIFY(KitServices::isUnitTest());
         QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
         QCOMPARE(QDir::currentPath(), QDir::homePath());
         // The command line of this run carries a language (see main): it wins over everything.
