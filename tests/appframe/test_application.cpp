@@ -1,3 +1,5 @@
+#include "application_fixture.h"
+
 #include "appframe/GApplication.h"
 #include "appframe/GFileType.h"
 #include "appframe/GFileTypeRegistry.h"
@@ -28,82 +30,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-// The application object under test: records what the framework asks of the application class.
-class TestApplication : public GApplication
-{
-    Q_OBJECT
-public:
-    TestApplication(int& argc, char** argv)
-        : GApplication(argc, argv, "appframe_unit_tests", "QuilloryTests", QStringLiteral("qy"), true)
-    {
-    }
-
-    void showFeedbackDialog() override { ++feedbackShown; }
-    void newDocument() override { ++newDocuments; }
-    void launchAsync() override
-    {
-        GApplication::launchAsync();
-        phases << QStringLiteral("first phase");
-        menuBarAfterFirstPhase = applicationMenuBar() != nullptr;
-    }
-    void launchAsyncNetworkTasks() override
-    {
-        GApplication::launchAsyncNetworkTasks();
-        phases << QStringLiteral("network phase");
-    }
-
-    using GApplication::delayedLaunchAsync;
-    using GApplication::launchAsyncNetworkTasks;
-
-    int feedbackShown = 0;
-    int preferencesShown = 0;
-    int newDocuments = 0;
-    int quits = 0;
-    bool menuBarAfterFirstPhase = false;
-    QStringList phases;
-
-protected:
-    void showPreferences() override { ++preferencesShown; }
-    void updateCheck() override {}
-    void quitEventLoop() override { ++quits; }
-};
-
-// A document window whose answers the test sets.
-class TestWindow : public GMainWindow
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE TestWindow()
-        : GMainWindow(nullptr)
-    {
-    }
-
-    bool loadFile(const QString& fileName) override
-    {
-        loaded << fileName;
-        return loadSucceeds;
-    }
-    bool saveFile(const QString&) override { return true; }
-    bool isModified() const override { return modified; }
-    bool closeWindow() override
-    {
-        ++closeRequests;
-        if (refuseClose)
-            return false;
-        return GMainWindow::closeWindow();
-    }
-
-    static inline bool loadSucceeds = true;
-    bool modified = false;
-    bool refuseClose = false;
-    int closeRequests = 0;
-    QStringList loaded;
-    QString ownValue = QStringLiteral("own");
-
-protected:
-    void writeSettings(GSettings& settings) override { settings.setValue(QStringLiteral("own"), ownValue); }
-    void readSettings(GSettings& settings) override { ownValue = settings.value(QStringLiteral("own")).toString(); }
-};
 
 // An object whose handler of user events throws what the test asks for.
 class Thrower : public QObject
@@ -141,18 +67,6 @@ public:
 };
 
 namespace {
-
-TestApplication* app()
-{
-    return static_cast<TestApplication*>(GApplication::instance());
-}
-
-// Deletes windows closed with Qt::WA_DeleteOnClose.
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 // Answers the next modal box with the given button and keeps what it showed.
 struct BoxAnswer
@@ -921,7 +835,7 @@ int main(int argc, char** argv)
         appArgv << argument.data();
     appArgv << nullptr;
     int appArgc = int(appArguments.size());
-    TestApplication application(appArgc, appArgv.data());
+    TestApplication application(appArgc, appArgv.data(), true);
     if (reportCrash)
         return 0; // not reached: the start with --report-crash ends in the constructor
 
