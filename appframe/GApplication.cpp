@@ -54,6 +54,13 @@ GAction* makeAction(GApplication* application, const QString& iconPath, const QS
     return action;
 }
 
+// The registered type of a file name, else the default type; null when neither exists.
+GFileType* documentTypeFor(const QString& fileName)
+{
+    GFileType* type = theFileTypeRegistry()->typeForFileName(fileName);
+    return type ? type : theFileTypeRegistry()->defaultFileType();
+}
+
 void openIfSet(const QUrl& url)
 {
     // An empty address means the feature is not configured: nothing is opened.
@@ -248,9 +255,7 @@ void GApplication::openFile(QString filename)
     }
     bool created = false;
     if (!target) {
-        GFileType* type = theFileTypeRegistry()->typeForFileName(path);
-        if (!type)
-            type = theFileTypeRegistry()->defaultFileType();
+        GFileType* type = documentTypeFor(path);
         if (!type)
             return;
         target = type->newWindow();
@@ -275,9 +280,7 @@ void GApplication::openFile(QString filename)
 
 GMainWindow* GApplication::newFile(const QString& filename)
 {
-    GFileType* type = theFileTypeRegistry()->typeForFileName(filename);
-    if (!type)
-        type = theFileTypeRegistry()->defaultFileType();
+    GFileType* type = documentTypeFor(filename);
     return type ? type->newWindow() : nullptr;
 }
 
@@ -622,9 +625,7 @@ void GApplication::recentFileListRefreshed()
 
 void GApplication::newDocument()
 {
-    GFileType* type = theFileTypeRegistry()->typeForFileName(QString());
-    if (!type)
-        type = theFileTypeRegistry()->defaultFileType();
+    GFileType* type = documentTypeFor(QString());
     if (!type)
         return;
     if (GMainWindow* window = type->newWindow())

@@ -377,6 +377,7 @@ private slots:
         QCOMPARE(app()->lastCreatedWindow(), second);
         second->setCurrentFileName(QStringLiteral("/data/b.qyt"));
         first->setCurrentFileName(QStringLiteral("/data/a.qyt"));
+        // What quitting remembers: the documents of the open windows, in registry order.
         app()->savePathsOfOpenProjects();
         QCOMPARE(app()->openFilePaths(), (QList<QString>{"/data/a.qyt", "/data/b.qyt"}));
         delete second;
@@ -384,6 +385,14 @@ private slots:
         delete first;
         QCOMPARE(app()->mainWindowCount(), 0);
         QVERIFY(!app()->lastCreatedWindow());
+        QCOMPARE(app()->openFilePaths(), (QList<QString>{"/data/a.qyt", "/data/b.qyt"}));
+
+        // Without remembered paths the last window to go leaves its own name.
+        auto* third = new TestWindow;
+        QVERIFY(app()->openFilePaths().isEmpty()); // a registration forgets them
+        third->setCurrentFileName(QStringLiteral("/data/c.qyt"));
+        delete third;
+        QCOMPARE(app()->openFilePaths(), QList<QString>{"/data/c.qyt"});
     }
 
     void closeAllWindowsAndQuit_data()
