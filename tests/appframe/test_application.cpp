@@ -365,6 +365,24 @@ private slots:
         worker.wait();
     }
 
+    void applicationEventsBecomeSignals()
+    {
+        QSignalSpy activations(app(), &GApplication::activate);
+        QSignalSpy palettes(app(), &GApplication::paletteChanged);
+        QSignalSpy syncs(app(), &GApplication::syncSettings);
+        QEvent activation(QEvent::ApplicationActivate);
+        QCoreApplication::sendEvent(app(), &activation);
+        const QPalette saved = QApplication::palette();
+        QPalette changed = saved;
+        changed.setColor(QPalette::Window, Qt::darkRed);
+        QApplication::setPalette(changed);
+        QApplication::setPalette(saved);
+        app()->emitSyncSettings();
+        QCOMPARE(activations.count(), 1);
+        QVERIFY(palettes.count() >= 1);
+        QCOMPARE(syncs.count(), 1);
+    }
+
     // ---- window registry and quitting ----
 
     void registryKeepsOrder()
@@ -522,6 +540,7 @@ private slots:
         QCOMPARE(window->loaded, QStringList{"/x/one.qyt"});
         QCOMPARE(window->fileName(), QStringLiteral("/x/one.qyt"));
         QVERIFY(window->isVisible());
+        QTRY_COMPARE(window->windowFilePath(), QStringLiteral("/x/one.qyt")); // the title follows
 
         // The same file again raises its window; no second window.
         app()->openFile(QStringLiteral("/x/one.qyt"));
