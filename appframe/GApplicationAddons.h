@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QPixmap>
 #include <QString>
 
 #include <memory>
@@ -19,4 +20,11 @@ public:
 
     // The process's one URL provider, created on first use for the application name.
     static std::shared_ptr<GUrlProvider> urlProvider();
+
+    // The application picture of the update download dialog.
+    static QPixmap updaterPixmap();
+
+    // Set when crash reports of an earlier run were found at launch.
+    static void setCrashDetected(bool detected);
+    static bool crashDetected();
 };
