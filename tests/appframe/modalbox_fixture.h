@@ -40,6 +40,15 @@ public:
         mTimer.start(10);
     }
 
+    // "text | informative text" of each box.
+    QStringList summaries() const
+    {
+        QStringList result;
+        for (const Seen& box : seen)
+            result << box.text + QStringLiteral(" | ") + box.informativeText;
+        return result;
+    }
+
     QStringList titles() const
     {
         QStringList result;

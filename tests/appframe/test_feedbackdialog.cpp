@@ -1,4 +1,5 @@
 #include "appframe/FeedbackDialog.h"
+#include "appframe/GApplicationAddons.h"
 #include "appframe/GTranslationLoader.h"
 #include "appframe/RedirectGuard.h"
 #include "foundation/GSettings.h"
@@ -466,6 +467,60 @@ private slots:
             note.contains("the operating system, the &lt;log&gt; file, your settings, is sent"));
         QVERIFY(
             note.contains("<a href='https://site.example/privacy?a=1&amp;b=2'>privacy policy</a>"));
+    }
+
+    void crashReporterShowsTheFirstNewLog()
+    {
+        TempHome home;
+        const QString folder = home.filePath("reports");
+        QDir().mkpath(folder);
+        const QDateTime lastLook = QDateTime::currentDateTime().addSecs(-600);
+        {
+            GSettings s;
+            s.setValue("crashReportFolders", QStringList{folder});
+            s.setCrashLoggerLastCheck(lastLook);
+        }
+        const QList<std::pair<QString, QByteArray>> reports{
+            {"QuilloryOrganizer_1.crash", "first <log>"},
+            {"QuilloryOrganizer_2.crash", "second log"},
+            {"QuilloryOrganizer_0.crash", "before the last look"}};
+        for (const auto& [name, text] : reports) {
+            QFile file(folder + "/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+            file.flush();
+            // Written between the last look and this start.
+            const int offset = text.startsWith("before") ? -60 : 60;
+            QVERIFY(file.setFileTime(lastLook.addSecs(offset), QFileDevice::FileModificationTime));
+        }
+
+        QStringList shown;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<FeedbackDialog*>(widget);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                QVERIFY(dialog->isCrashMode());
+                QVERIFY(dialog->tabWidget() == nullptr);
+                QCOMPARE(dialog->windowTitle(),
+                         QStringLiteral("Quillory Organizer crash reporter"));
+                QCOMPARE(dialog->findChild<QLineEdit*>("feedbackMail")->placeholderText(),
+                         QStringLiteral("Optional: so we can tell you when it's fixed"));
+                QVERIFY(dialog->sendButton()->isEnabled());
+                shown << dialog->findChild<QTextEdit*>("crashInformation")->toPlainText();
+                dialog->reject();
+            }
+        });
+        closer.start(10);
+        GApplicationAddons::setCrashDetected(false);
+        FeedbackDialog::presentDialogIfCrashed();
+        QCOMPARE(shown, QStringList{"first <log>"});
+        QVERIFY(GApplicationAddons::crashDetected());
+
+        // The second report of that look is not offered on a later start either.
+        FeedbackDialog::presentDialogIfCrashed();
+        QCOMPARE(shown.size(), 1);
     }
 };
 
