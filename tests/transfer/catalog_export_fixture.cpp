@@ -106,6 +106,11 @@ QString pdfTitle(const QString& pdf)
     return infoField(pdf, QStringLiteral("Title"));
 }
 
+QString pdfMetadata(const QString& pdf)
+{
+    return run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf});
+}
+
 QString pdfPageText(const QString& pdf, int page)
 {
     const QString text = run(QStringLiteral("pdftotext"),

@@ -32,6 +32,8 @@ int pdfPageCount(const QString& pdf);
 // "612 x 792" for US Letter, as pdfinfo prints it (in points, rounded).
 QString pdfPageSize(const QString& pdf);
 QString pdfTitle(const QString& pdf);
+// The document's XMP packet.
+QString pdfMetadata(const QString& pdf);
 // The text of one page (1-based), words separated by single blanks.
 QString pdfPageText(const QString& pdf, int page);
 struct Word

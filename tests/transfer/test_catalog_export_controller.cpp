@@ -6,6 +6,7 @@
 #include "catalog/Project.h"
 #include "catalog/ProjectController.h"
 #include "foundation/Metrics.h"
+#include "foundation/SystemInquiry.h"
 #include "preview/PreviewCache.h"
 #include "transfer/CatalogExportController.h"
 #include "transfer/CatalogExportDialog.h"
@@ -408,6 +409,10 @@ void TestCatalogExportController::exportOutcomes()
     }
     QCOMPARE(pdfTitle(mChosenPath), QStringLiteral("Embroidery pattern catalog"));
     QCOMPARE(pdfPageSize(mChosenPath), QStringLiteral("612 x 792"));
+    const QString metadata = pdfMetadata(mChosenPath);
+    QVERIFY2(metadata.contains("<xmp:CreatorTool>QuilloryOrganizer</xmp:CreatorTool>"),
+             qPrintable(metadata));
+    QVERIFY(metadata.contains("<rdf:li>" + theSystemInquiry()->loginName().toHtmlEscaped() + "</rdf:li>"));
     const QString text = pdfPageText(mChosenPath, 1);
     for (const QString& name : inCatalog)
         QVERIFY2(text.contains(name), qPrintable(text));
