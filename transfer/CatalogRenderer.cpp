@@ -121,12 +121,10 @@ QList<CatalogRenderer::FolderGroup> CatalogRenderer::groupFilesByFolder(const IF
 
 void CatalogRenderer::renderOverviewPages(const QList<FolderGroup>& groups, int total)
 {
-    const qreal W = mContent.width();
     const qreal H = mContent.height();
     const qreal cw = mCardWidth;
     const qreal ch = mCardHeight;
     const qreal g = mGap;
-    Q_UNUSED(W);
 
     mPainter.save();
     mPainter.translate(mContent.topLeft());
@@ -186,7 +184,8 @@ void CatalogRenderer::renderFooter()
     mPainter.setFont(mTextFont);
     mPainter.setPen(QColor(Qt::gray));
     const qreal baseline = mContent.height() + mTextMetrics.ascent();
-    mPainter.drawText(QPointF(0, baseline), tr("Page %1").arg(mPage));
+    // The footer's word stays as it is in every language, as the date beside it does.
+    mPainter.drawText(QPointF(0, baseline), QStringLiteral("Page %1").arg(mPage));
     mPainter.drawText(QPointF(mContent.width() - mTextMetrics.horizontalAdvance(mDate), baseline),
                       mDate);
 }
