@@ -6,7 +6,6 @@
 #include "foundation/DependencyRegistry.h"
 #include "foundation/GDebug.h"
 #include "foundation/GLogServer.h"
-#include "foundation/GSettingsBase.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
