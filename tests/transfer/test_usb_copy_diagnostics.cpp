@@ -1,5 +1,7 @@
 #include "transfer/UsbCopyDiagnostics.h"
 
+#include "transfer_fixture.h"
+
 #include "support/FileSizeLimit.h"
 #include "support/TempHome.h"
 
@@ -18,27 +20,6 @@ Q_DECLARE_METATYPE(UsbCopyDiagnostics::FailureReason)
 Q_DECLARE_METATYPE(UsbCopyDiagnostics::VolumeFacts)
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Everything in the folder, hidden files included: a temporary copy or probe left behind
-// shows up here.
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
 
 Facts facts(bool valid, bool ready, bool readOnly, qint64 available)
 {
@@ -159,7 +140,7 @@ void TestUsbCopyDiagnostics::probeLeavesNothingBehind()
     QString error = QStringLiteral("stale");
     QVERIFY(UsbCopyDiagnostics::probeVolumeWritable(stick.path(), &error));
     QVERIFY(error.isEmpty());
-    QCOMPARE(entries(stick.path()), QStringList());
+    QCOMPARE(folderEntries(stick.path()), QStringList());
 }
 
 void TestUsbCopyDiagnostics::probeOfMissingFolderFailsWithText()
@@ -225,7 +206,7 @@ void TestUsbCopyDiagnostics::copyCreatesAndReplaces()
                                                stick.filePath("rose.pes"), &error));
     QVERIFY(error.isEmpty());
     QCOMPARE(readFile(stick.filePath("rose.pes")), bytes);
-    QCOMPARE(entries(stick.path()), QStringList{"rose.pes"});
+    QCOMPARE(folderEntries(stick.path()), QStringList{"rose.pes"});
 }
 
 void TestUsbCopyDiagnostics::copyTakesTheSourcePermissions()
@@ -282,7 +263,7 @@ void TestUsbCopyDiagnostics::failedCopyLeavesTheOldFile()
     QStringList expected{"rose.pes"};
     if (failure == QLatin1String("folder"))
         expected.prepend("folder.pes");
-    QCOMPARE(entries(stick.path()), expected);
+    QCOMPARE(folderEntries(stick.path()), expected);
 }
 
 void TestUsbCopyDiagnostics::volumeFactsOfAnExistingFolder()
