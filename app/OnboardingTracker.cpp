@@ -3,6 +3,7 @@
 #include "app/Contexts.h"
 #include "app/OnboardingRecorder.h"
 #include "foundation/Metrics.h"
+#include "transfer/TransferServices.h"
 #include "uikit/GAction.h"
 
 #include <QJsonValue>
@@ -56,6 +57,10 @@ void OnboardingTracker::startup()
     OnboardingRecorder::createInstance(Metrics::instance());
     Metrics::setEventObserver(&OnboardingTracker::onMetricsEvent);
     GAction::setClickObserver(&OnboardingTracker::onActionTriggered);
+    TransferServices::setFolderActivityRecorder(
+        [](const QString& action, const QMap<QString, QString>& details) {
+            record(Contexts::Folders, action, details);
+        });
 }
 
 void OnboardingTracker::shutdown()
@@ -65,6 +70,7 @@ void OnboardingTracker::shutdown()
         return;
     Metrics::setEventObserver({});
     GAction::setClickObserver({});
+    TransferServices::setFolderActivityRecorder({});
     recorder->flushOnQuit();
     OnboardingRecorder::deleteInstance();
 }
