@@ -27,6 +27,15 @@ Facts goodFacts(qint64 available = 1LL << 30)
     return facts;
 }
 
+// "d0.pes", "d1.pes" and so on.
+QStringList numbered(const QString& stem, int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(QStringLiteral("%1%2.pes").arg(stem).arg(i));
+    return names;
+}
+
 // A computer folder with designs and a stick folder offered as the one volume.
 struct CopySetup
 {
@@ -65,6 +74,24 @@ struct CopySetup
     QString probeError;
     int probes = 0;
     ExportDialog::Environment environment;
+};
+
+// The dialog over the setup's stick, with recorders in place, after Copy was pressed.
+struct CopyRun
+{
+    CopyRun(CopySetup& setup, const QStringList& sources, int answer = 0, int cancelAfter = -1)
+        : prompts(answer),
+          sheet(cancelAfter),
+          dialog(nullptr, fileRecords(setup.project, sources), setup.environment)
+    {
+        dialog.show();
+        dialog.accept();
+    }
+
+    EventRecorder events;
+    PromptRecorder prompts;
+    SheetRecorder sheet;
+    ExportDialog dialog;
 };
 
 } // namespace
@@ -233,12 +260,11 @@ void TestExportDialog::preflightReasons()
     setup.facts = facts;
     setup.probeError = probeError;
     const QStringList sources = setup.designs({"rose.pes", "tulip.pes"}, QByteArray(1000, 'x'));
-    EventRecorder events;
-    PromptRecorder prompts;
-    SheetRecorder sheet;
-    ExportDialog dialog(nullptr, fileRecords(setup.project, sources), setup.environment);
-    dialog.show();
-    dialog.accept();
+    CopyRun run(setup, sources);
+    const EventRecorder& events = run.events;
+    const PromptRecorder& prompts = run.prompts;
+    const SheetRecorder& sheet = run.sheet;
+    const ExportDialog& dialog = run.dialog;
     QCOMPARE(prompts.titles(), QStringList{title});
     QCOMPARE(prompts.prompts().first().text, text);
     QCOMPARE(prompts.prompts().first().kind, TransferPrompt::Critical);
@@ -267,12 +293,11 @@ void TestExportDialog::successfulCopy()
     QFETCH(QString, fileType);
     CopySetup setup;
     const QStringList sources = setup.designs(names);
-    EventRecorder events;
-    PromptRecorder prompts;
-    SheetRecorder sheet;
-    ExportDialog dialog(nullptr, fileRecords(setup.project, sources), setup.environment);
-    dialog.show();
-    dialog.accept();
+    CopyRun run(setup, sources);
+    const EventRecorder& events = run.events;
+    const PromptRecorder& prompts = run.prompts;
+    const SheetRecorder& sheet = run.sheet;
+    const ExportDialog& dialog = run.dialog;
     QCOMPARE(prompts.titles(), QStringList());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
@@ -318,17 +343,12 @@ void TestExportDialog::missingSources()
     QFETCH(QString, listTail);
     QFETCH(int, copied);
     CopySetup setup;
-    QStringList names;
-    for (int i = 0; i < present; ++i)
-        names.append(QStringLiteral("here%1.pes").arg(i));
-    QStringList sources = setup.designs(names);
-    for (int i = 0; i < missing; ++i)
-        sources.append(setup.root.filePath(QStringLiteral("home/gone%1.pes").arg(i)));
-    EventRecorder events;
-    PromptRecorder prompts(answer);
-    SheetRecorder sheet;
-    ExportDialog dialog(nullptr, fileRecords(setup.project, sources), setup.environment);
-    dialog.accept();
+    QStringList sources = setup.designs(numbered("here", present));
+    for (const QString& name : numbered("gone", missing))
+        sources.append(setup.root.filePath("home/" + name));
+    CopyRun run(setup, sources, answer);
+    const EventRecorder& events = run.events;
+    const PromptRecorder& prompts = run.prompts;
     QCOMPARE(prompts.titles().value(0), title);
     const TransferPrompt& first = prompts.prompts().first();
     const QString list = first.text.section("\n\n", 0, 0);
@@ -440,16 +460,12 @@ void TestExportDialog::designOnTheStickIsNotRewritten()
 void TestExportDialog::cancelAfterThreeOfTen()
 {
     CopySetup setup;
-    QStringList names;
-    for (int i = 0; i < 10; ++i)
-        names.append(QStringLiteral("d%1.pes").arg(i));
-    const QStringList sources = setup.designs(names);
-    PromptRecorder prompts;
-    SheetRecorder sheet(3);
-    EventRecorder events;
-    ExportDialog dialog(nullptr, fileRecords(setup.project, sources), setup.environment);
-    dialog.show();
-    dialog.accept();
+    const QStringList sources = setup.designs(numbered("d", 10));
+    CopyRun run(setup, sources, 0, 3);
+    const EventRecorder& events = run.events;
+    const PromptRecorder& prompts = run.prompts;
+    const SheetRecorder& sheet = run.sheet;
+    const ExportDialog& dialog = run.dialog;
     QCOMPARE(folderEntries(setup.stick), (QStringList{"d0.pes", "d1.pes", "d2.pes"}));
     QCOMPARE(prompts.titles(), QStringList{"Copying was cancelled."});
     QCOMPARE(prompts.prompts().first().text, QStringLiteral("7 file(s) were not copied."));
@@ -462,10 +478,7 @@ void TestExportDialog::cancelAfterThreeOfTen()
 void TestExportDialog::pulledStickStopsAfterThreeFailures()
 {
     CopySetup setup;
-    QStringList names;
-    for (int i = 0; i < 10; ++i)
-        names.append(QStringLiteral("d%1.pes").arg(i));
-    const QStringList sources = setup.designs(names);
+    const QStringList sources = setup.designs(numbered("d", 10));
     PromptRecorder prompts;
     SheetRecorder sheet;
     EventRecorder events;
