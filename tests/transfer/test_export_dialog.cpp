@@ -5,11 +5,14 @@
 
 #include "support/TempHome.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using Reason = UsbCopyDiagnostics::FailureReason;
 using Facts = UsbCopyDiagnostics::VolumeFacts;
@@ -121,6 +124,8 @@ private slots:
     void failureReport_data();
     void failureReport();
     void namesAndErrorsArePlainText();
+    void messageBoxAnswers_data();
+    void messageBoxAnswers();
 
 private:
     TempHome mHome;
@@ -569,6 +574,39 @@ void TestExportDialog::namesAndErrorsArePlainText()
     QCOMPARE(informative->textFormat(), Qt::PlainText);
     QCOMPARE(informative->text(), prompt.text);
     QCOMPARE(box.defaultButton()->text(), QStringLiteral("Keep Both"));
+}
+
+void TestExportDialog::messageBoxAnswers_data()
+{
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("first custom button") << "Keep Both" << TransferPrompt::kFirstCustomButton;
+    QTest::newRow("second custom button") << "Replace" << TransferPrompt::kFirstCustomButton + 1;
+    QTest::newRow("standard button") << "Cancel" << int(QMessageBox::Cancel);
+}
+
+void TestExportDialog::messageBoxAnswers()
+{
+    QFETCH(QString, click);
+    QFETCH(int, answer);
+    TransferPrompt prompt;
+    prompt.kind = TransferPrompt::Question;
+    prompt.title = QStringLiteral("1 file(s) already exist on the USB drive.");
+    prompt.text = QStringLiteral("<b>rose</b>.pes");
+    prompt.buttons = QMessageBox::Cancel;
+    prompt.customButtons = {QStringLiteral("Keep Both"), QStringLiteral("Replace")};
+    prompt.defaultCustomButton = 0;
+    QString shownText;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shownText = box->informativeText();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == click)
+                button->click();
+    });
+    QCOMPARE(TransferServices::present(nullptr, prompt), answer);
+    QCOMPARE(shownText, prompt.text);
 }
 
 QTEST_MAIN(TestExportDialog)
