@@ -167,14 +167,6 @@ UsbVolume folderVolume(const QString& rootPath, const QString& name, const QByte
     return volume;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 QByteArray readFile(const QString& path)
 {
     QFile file(path);

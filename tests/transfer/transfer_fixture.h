@@ -6,6 +6,8 @@
 #include "transfer/TransferPrompt.h"
 #include "transfer/UsbVolume.h"
 
+#include "support/embroidery/builders.h" // writeFile
+
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -93,7 +95,6 @@ IFileList fileRecords(const QSharedPointer<Project>& project, const QStringList&
 UsbVolume folderVolume(const QString& rootPath, const QString& name = QStringLiteral("EMB"),
                        const QByteArray& type = "vfat", qint64 bytesTotal = 512LL << 20);
 
-void writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
 // Every entry of a folder, hidden ones too, sorted by name.
 QStringList folderEntries(const QString& folder);
