@@ -276,8 +276,14 @@ void PreviewBrowser::applySelectionToView(const IFileList& files)
     }
     QItemSelectionModel* viewSelection = mView->selectionModel();
     viewSelection->select(itemSelection, QItemSelectionModel::ClearAndSelect);
-    if (!rows.isEmpty())
+    if (!rows.isEmpty()) {
+        // A selection made elsewhere (a drop, going to a folder) must not move the grid: the
+        // view would otherwise scroll to every new current tile.
+        const bool autoScroll = mView->hasAutoScroll();
+        mView->setAutoScroll(false);
         viewSelection->setCurrentIndex(mModel->index(rows.first()), QItemSelectionModel::NoUpdate);
+        mView->setAutoScroll(autoScroll);
+    }
 }
 
 void PreviewBrowser::onViewSelectionChanged()
