@@ -91,15 +91,19 @@ GridFixture& fixture()
     return grid;
 }
 
-// Every preview cached at the size the tiles of this zoom ask for, as after the first frame.
+// Every preview cached at the size the tiles of this zoom ask for, as the pipeline delivers it
+// after the first frame: fitted into a square of that size.
 void cachePreviews(GridFixture& grid)
 {
     const int size = grid.view.gridDelegate()->requestedPreviewSize(grid.view.devicePixelRatioF());
     PreviewCache* cache = PreviewCache::instance();
     for (int i = 0; i < kPreviews; ++i) {
         const QByteArray key = grid.model.fileAt(i)->contentHash();
-        cache->previewLoaded(key, key, new QImage(grid.previews.at(i)), size < 400 ? size : 0, 0,
-                             0);
+        const QImage& full = grid.previews.at(i);
+        auto* image = new QImage(size < 400 ? full.scaled(size, size, Qt::KeepAspectRatio,
+                                                          Qt::SmoothTransformation)
+                                            : full);
+        cache->previewLoaded(key, key, image, size < 400 ? size : 0, 0, 0);
     }
 }
 
