@@ -212,22 +212,29 @@ void TestGridDelegate::hitAreasSitInTheCorners()
 void TestGridDelegate::paintsPreviewOrPlaceholder_data()
 {
     QTest::addColumn<bool>("seeded");
+    QTest::addColumn<bool>("failed");
     QTest::addColumn<QSize>("previewSize");
 
-    QTest::newRow("cached square preview") << true << QSize(100, 100);
-    QTest::newRow("cached wide preview") << true << QSize(400, 100);
-    QTest::newRow("not yet rendered") << false << QSize(100, 100);
+    QTest::newRow("cached square preview") << true << false << QSize(100, 100);
+    QTest::newRow("cached wide preview") << true << false << QSize(400, 100);
+    QTest::newRow("not yet rendered") << false << false << QSize(100, 100);
+    QTest::newRow("render failed") << false << true << QSize(100, 100);
 }
 
 void TestGridDelegate::paintsPreviewOrPlaceholder()
 {
     QFETCH(bool, seeded);
+    QFETCH(bool, failed);
     QFETCH(QSize, previewSize);
 
     CatalogFixture catalog;
     IFilePtr file = catalog.add(QStringLiteral("/d/%1.pes").arg(QTest::currentDataTag()));
     if (seeded)
         seedPreview(file, solidImage(previewSize, QColor(200, 0, 0)), 200);
+    if (failed) {
+        file->setContentHash("a failed design");
+        PreviewCache::instance()->requestQueue().markFailed(file->contentHash());
+    }
     EmbroideryGridModel model(nullptr);
     model.setFiles({file});
     EmbroideryGridDelegate delegate(nullptr);
@@ -243,15 +250,16 @@ void TestGridDelegate::paintsPreviewOrPlaceholder()
         // Outside the fitted preview the canvas stays white.
         QCOMPARE(tile.pixelColor(centre.x(), target.top() - 2), QColor(Qt::white));
     } else {
-        const QImage loading = PreviewCache::instance()->loadingTile();
-        QVERIFY(!loading.isNull());
+        const QImage placeholder = failed ? PreviewCache::instance()->errorTile()
+                                      : PreviewCache::instance()->loadingTile();
+        QVERIFY(!placeholder.isNull());
         QImage expected(tile.size(), QImage::Format_ARGB32);
         expected.fill(Qt::white);
         {
             QPainter painter(&expected);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(QRectF(delegate.previewTargetRect(loading)), loading,
-                              QRectF(loading.rect()));
+            painter.drawImage(QRectF(delegate.previewTargetRect(placeholder)), placeholder,
+                              QRectF(placeholder.rect()));
         }
         const QRect box(10, 10, 200, 200);
         QVERIFY(sameRegion(tile, expected, box));
