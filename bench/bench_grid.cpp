@@ -60,7 +60,9 @@ struct GridFixture
         for (int i = 0; i < kDesigns; ++i) {
             QSharedPointer<File> file(new File(&project));
             file->setAbsoluteFilePath(
-                QStringLiteral("/home/user/Designs/Set %1/Flower border %2.pes").arg(i / 500).arg(i));
+                QStringLiteral("/home/user/Designs/Set %1/Flower border %2.pes")
+                    .arg(i / 500)
+                    .arg(i));
             file->setDesignSize(QSizeF(40 + i % 160, 30 + (i * 7) % 170));
             file->setContentHash(QCryptographicHash::hash(QByteArray::number(i % kPreviews),
                                                           QCryptographicHash::Md5));
@@ -100,9 +102,9 @@ void cachePreviews(GridFixture& grid)
     for (int i = 0; i < kPreviews; ++i) {
         const QByteArray key = grid.model.fileAt(i)->contentHash();
         const QImage& full = grid.previews.at(i);
-        auto* image = new QImage(size < 400 ? full.scaled(size, size, Qt::KeepAspectRatio,
-                                                          Qt::SmoothTransformation)
-                                            : full);
+        auto* image = new QImage(
+            size < 400 ? full.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                       : full);
         cache->previewLoaded(key, key, image, size < 400 ? size : 0, 0, 0);
     }
 }
@@ -125,11 +127,7 @@ void BM_PaintVisibleTiles(benchmark::State& state)
     }
     state.counters["tiles"] = grid.view.visibleItemCapacity();
 }
-BENCHMARK(BM_PaintVisibleTiles)
-    ->Arg(33)
-    ->Arg(100)
-    ->Arg(200)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintVisibleTiles)->Arg(33)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,10 +5,10 @@
 
 #include "Gallery.h"
 
+#include "browser/EmbroideryGridModel.h"
 #include "browser/FilterModel.h"
 #include "browser/GridListView.h"
 #include "browser/PreviewBrowser.h"
-#include "browser/EmbroideryGridModel.h"
 #include "catalog/File.h"
 #include "catalog/FilterSelectionModel.h"
 #include "catalog/GlobalSettings.h"
@@ -98,21 +98,30 @@ QImage standInPreview(int i)
 // Design records with previews in the cache, named like a user's own designs.
 IFileList sampleCatalog(Project* project, int count, int zoom)
 {
-    static const QStringList names = {
-        "Rose border.pes",   "Tulip bouquet.dst", "Sleeping cat.jef",  "Letter A.pes",
-        "Heart wreath.exp",  "Anchor.vp3",        "Butterfly.pec",     "Star of the sea.pes",
-        "Christmas tree with lights and snow.dst", "Owl.jef",          "Sunflower.pes",
-        "Paisley corner.exp", "Baby bib bunny.pes", "Monogram frame.dst"};
+    static const QStringList names = {"Rose border.pes",
+                                      "Tulip bouquet.dst",
+                                      "Sleeping cat.jef",
+                                      "Letter A.pes",
+                                      "Heart wreath.exp",
+                                      "Anchor.vp3",
+                                      "Butterfly.pec",
+                                      "Star of the sea.pes",
+                                      "Christmas tree with lights and snow.dst",
+                                      "Owl.jef",
+                                      "Sunflower.pes",
+                                      "Paisley corner.exp",
+                                      "Baby bib bunny.pes",
+                                      "Monogram frame.dst"};
     const QStringList samples = sampleDesigns();
     PreviewCache* cache = galleryCache();
     IFileList files;
     for (int i = 0; i < count; ++i) {
         QSharedPointer<File> file(new File(project));
         const QString name = names.at(i % names.size());
-        const QString path = QStringLiteral("%1/%2/%3")
-                                 .arg(kFolder, i < names.size() ? QStringLiteral("Flowers")
-                                                                : QStringLiteral("More"),
-                                      name);
+        const QString path =
+            QStringLiteral("%1/%2/%3")
+                .arg(kFolder, i < names.size() ? QStringLiteral("Flowers") : QStringLiteral("More"),
+                     name);
         file->setDesignSize(QSizeF(40 + (i * 23) % 120, 35 + (i * 31) % 110));
         file->setFavorite(i % 5 == 1);
         // One tile keeps waiting for its preview.
@@ -127,8 +136,8 @@ IFileList sampleCatalog(Project* project, int count, int zoom)
                 preview = standInPreview(i);
             // Made for the size the tiles ask for, so that nothing is rendered again.
             const int requested = std::min(400, 2 * zoom);
-            cache->previewLoaded(key, key, new QImage(preview), requested < 400 ? requested : 0,
-                                 0, 0);
+            cache->previewLoaded(key, key, new QImage(preview), requested < 400 ? requested : 0, 0,
+                                 0);
         }
         file->setAbsoluteFilePath(path);
         files.append(file);
