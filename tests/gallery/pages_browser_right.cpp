@@ -3,20 +3,27 @@
 
 #include "Gallery.h"
 
+#include "browser/CenterView.h"
+#include "browser/FilterModel.h"
 #include "browser/FolderHintImage.h"
 #include "browser/PreviewSheet.h"
 #include "browser/PropertiesBox.h"
 #include "browser/RightSidebar.h"
 #include "catalog/File.h"
+#include "catalog/FilterSelectionModel.h"
+#include "catalog/GlobalSettings.h"
 #include "catalog/Project.h"
 #include "catalog/SelectionModel.h"
+#include "preview/PreviewCache.h"
 #include "preview/PreviewPlaceholders.h"
 #include "preview/PreviewRender.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace {
@@ -121,4 +128,62 @@ GALLERY_PAGE(folderHints, "browser-folder-hints")
     layout->addWidget(missing);
     page->setAutoFillBackground(true);
     return page;
+}
+
+namespace {
+
+// A centre view over a catalog of the sample designs, or over an empty catalog for the
+// first-start hint. Previews are rendered before the page is shown, into a data folder of
+// the gallery's own.
+QWidget* centerView(bool withDesigns)
+{
+    static QTemporaryDir data;
+    GlobalSettings().setApplicationDataPath(data.path());
+    FilterModel::installAsCatalogFilter();
+
+    QSharedPointer<Project> catalog(new Project);
+    const QString samples = qEnvironmentVariable("QY_SAMPLES_DIR");
+    if (withDesigns && !samples.isEmpty()) {
+        catalog->setSmartFolders({samples}, "add directory");
+        IFileList files;
+        for (const QString& sub : {QStringLiteral("pes"), QStringLiteral("dst")}) {
+            const QFileInfoList entries =
+                QDir(samples + "/" + sub).entryInfoList(QDir::Files, QDir::Name);
+            for (const QFileInfo& entry : entries.mid(0, 6)) {
+                QSharedPointer<File> file(new File(catalog.data()));
+                file->setAbsoluteFilePath(entry.filePath());
+                // As a scan would have recorded it, so the previews are found by content.
+                QFile bytes(entry.filePath());
+                if (bytes.open(QIODevice::ReadOnly))
+                    file->setContentHash(
+                        QCryptographicHash::hash(bytes.readAll(), QCryptographicHash::Md5));
+                files.append(file);
+            }
+        }
+        catalog->setFiles(files);
+        for (const IFilePtr& file : std::as_const(files))
+            PreviewCache::instance()->previewImage(file, 0, nullptr);
+    }
+    auto* model = new FilterSelectionModel(catalog);
+    auto* view = new CenterView(nullptr, catalog, model);
+    if (withDesigns && !samples.isEmpty()) {
+        model->filter()->setDirectory(samples);
+        model->selection()->setSelection(model->filter()->filteredFiles().mid(1, 1));
+    }
+    // The page owns the models for as long as it lives.
+    QObject::connect(view, &QObject::destroyed, [model, catalog] { delete model; });
+    view->resize(900, 620);
+    return view;
+}
+
+} // namespace
+
+GALLERY_PAGE(centerView, "browser-center-view")
+{
+    return centerView(true);
+}
+
+GALLERY_PAGE(centerViewFirstStart, "browser-center-view-first-start")
+{
+    return centerView(false);
 }
