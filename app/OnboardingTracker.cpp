@@ -3,6 +3,7 @@
 #include "app/Contexts.h"
 #include "app/OnboardingRecorder.h"
 #include "foundation/Metrics.h"
+#include "foundation/OnboardingHook.h"
 #include "uikit/GAction.h"
 
 #include <QJsonValue>
@@ -56,6 +57,7 @@ void OnboardingTracker::startup()
     OnboardingRecorder::createInstance(Metrics::instance());
     Metrics::setEventObserver(&OnboardingTracker::onMetricsEvent);
     GAction::setClickObserver(&OnboardingTracker::onActionTriggered);
+    OnboardingHook::setRecorder(&OnboardingTracker::record);
 }
 
 void OnboardingTracker::shutdown()
@@ -65,31 +67,7 @@ void OnboardingTracker::shutdown()
         return;
     Metrics::setEventObserver({});
     GAction::setClickObserver({});
+    OnboardingHook::setRecorder({});
     recorder->flushOnQuit();
     OnboardingRecorder::deleteInstance();
-}
-
-QString maskUserText(const QString& text)
-{
-    QString masked;
-    masked.reserve(text.size());
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        // A character outside the Basic Multilingual Plane is judged as the whole character,
-        // not as its two halves.
-        if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
-            const char32_t codePoint = QChar::surrogateToUcs4(c, text.at(i + 1));
-            if (QChar::isLetterOrNumber(codePoint)) {
-                masked += QLatin1Char('x');
-            } else {
-                masked += c;
-                masked += text.at(i + 1);
-            }
-            ++i;
-            continue;
-        }
-        masked += c.isLetterOrNumber() ? QChar(QLatin1Char('x')) : c;
-    }
-    return masked;
 }

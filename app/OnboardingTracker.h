@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/OnboardingHook.h" // maskUserText
+
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
@@ -25,7 +27,3 @@ public:
     static void onMetricsEvent(const QString& name, const QJsonObject& properties);
     static void onActionTriggered(GAction* action);
 };
-
-// Every letter and digit of user-typed text becomes "x", one per character; everything else
-// (blanks, punctuation, symbols, emoji) stays.
-QString maskUserText(const QString& text);

@@ -6,10 +6,13 @@
 #include "catalog/IFilterModel.h"
 #include "catalog/Project.h"
 #include "editors/GTreeView.h"
+#include "foundation/Contexts.h"
+#include "foundation/OnboardingHook.h"
 #include "foundation/GSettingsBase.h"
 #include "uikit/GSvgIcon.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QItemSelectionModel>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -64,6 +67,58 @@ DirectoriesBox::DirectoriesBox(QWidget* parent, QSharedPointer<Project> project,
             &DirectoriesBox::onDirectoryFilterChanged);
     mTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(mTree, &QWidget::customContextMenuRequested, this, &DirectoriesBox::showFolderMenu);
+    installOnboardingTracking();
+}
+
+void DirectoriesBox::installOnboardingTracking()
+{
+    connect(mTree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!mSelecting)
+            OnboardingHook::record(Contexts::Folders, QStringLiteral("folder selection changed"));
+    });
+    connect(mTree, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        OnboardingHook::record(Contexts::Folders, QStringLiteral("folder double-clicked"),
+                               {{QStringLiteral("hasChildren"),
+                                 mModel.hasChildren(index) ? QStringLiteral("true")
+                                                           : QStringLiteral("false")}});
+    });
+    mTree->viewport()->installEventFilter(this);
+}
+
+bool DirectoriesBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mTree->viewport() && event->type() == QEvent::ContextMenu) {
+        const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        if (mTree->indexAt(menuEvent->pos()).isValid())
+            OnboardingHook::record(Contexts::Folders, QStringLiteral("folder right-clicked"));
+    }
+    return GSideBarBox::eventFilter(watched, event);
+}
+
+namespace {
+
+int countRowsBelow(const QAbstractItemModel& model, const QModelIndex& parent)
+{
+    const int rows = model.rowCount(parent);
+    int count = rows;
+    for (int row = 0; row < rows; ++row)
+        count += countRowsBelow(model, model.index(row, 0, parent));
+    return count;
+}
+
+} // namespace
+
+void DirectoriesBox::recordOnboardingModelSize()
+{
+    const int topLevel = mModel.rowCount();
+    const int subfolders = countRowsBelow(mModel, QModelIndex()) - topLevel;
+    if (topLevel == mLastTopLevelCount && subfolders == mLastSubfolderCount)
+        return;
+    mLastTopLevelCount = topLevel;
+    mLastSubfolderCount = subfolders;
+    OnboardingHook::record(Contexts::Folders, QStringLiteral("folder model updated"),
+                           {{QStringLiteral("toplevel folders"), QString::number(topLevel)},
+                            {QStringLiteral("subfolders"), QString::number(subfolders)}});
 }
 
 void DirectoriesBox::onItemSelectionChanged()
@@ -140,6 +195,7 @@ void DirectoriesBox::observedObjectChanged(const Observable*)
             break;
         }
     }
+    recordOnboardingModelSize();
 }
 
 void DirectoriesBox::showFolderMenu(const QPoint& pos)

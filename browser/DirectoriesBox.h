@@ -28,6 +28,7 @@ public:
     void restoreFolderState(const GSettingsBase& settings);
 
     void observedObjectChanged(const Observable* changed) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     GTreeView* tree() const { return mTree; }
     const DirectoryModel& model() const { return mModel; }
@@ -49,6 +50,8 @@ public Q_SLOTS:
 private:
     void restoreExpandedFolders();
     bool isBelowMissingFolder(const QString& path) const;
+    void installOnboardingTracking();
+    void recordOnboardingModelSize();
 
     QSharedPointer<Project> mProject;
     DirectoryModel mModel;
@@ -57,4 +60,6 @@ private:
     QSet<QString> mExpanded;
     QSet<QString> mKnownWatchedFolders;
     bool mSelecting = false;
+    int mLastTopLevelCount = -1;
+    int mLastSubfolderCount = -1;
 };

@@ -1,5 +1,7 @@
 #include "browser/FolderActionsMenu.h"
 
+#include "foundation/Contexts.h"
+#include "foundation/OnboardingHook.h"
 #include "platform/PlatformTexts.h"
 #include "uikit/GSvgIcon.h"
 #include "uikit/Icons.h"
@@ -19,5 +21,9 @@ FolderActionsMenu::FolderActionsMenu(QWidget* parent, const QString& folderPath,
     open->setIconVisibleInMenu(true);
     open->setEnabled(!folderMissing);
     connect(open, &QAction::triggered, this,
-            [folderPath] { QDesktopServices::openUrl(QUrl::fromLocalFile(folderPath)); });
+            [folderPath] {
+                OnboardingHook::record(Contexts::Folders,
+                                       QStringLiteral("open folder in file manager"));
+                QDesktopServices::openUrl(QUrl::fromLocalFile(folderPath));
+            });
 }

@@ -4,3 +4,8 @@ bool FolderAccess::isPrivacyBlocked(const QString& path)
 {
     return false;
 }
+
+bool FolderAccess::openPrivacySettings()
+{
+    return false;
+}

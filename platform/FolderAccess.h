@@ -9,4 +9,8 @@ namespace FolderAccess {
 // such protection: ordinary permissions are the only barrier, so the answer is always false.
 bool isPrivacyBlocked(const QString& path);
 
+// Opens the system's settings where the user lets this program into protected folders.
+// Linux has no such settings page: nothing opens and the answer is false.
+bool openPrivacySettings();
+
 } // namespace FolderAccess

@@ -1,5 +1,9 @@
 #include "browser_fixture.h"
 
+#include "preview/PreviewCache.h"
+
+#include <QCryptographicHash>
+
 CatalogFixture::CatalogFixture() : project(new Project) {}
 
 IFileList CatalogFixture::addAll(const QStringList& paths)
@@ -43,4 +47,20 @@ QStringList pathsOf(const IFileList& files)
     for (const IFilePtr& file : files)
         paths.append(file->absoluteFilePath());
     return paths;
+}
+
+QImage solidImage(const QSize& size, const QColor& color)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(color);
+    return image;
+}
+
+void seedPreview(const IFilePtr& file, const QImage& image, int size)
+{
+    if (file->contentHash().isEmpty())
+        file->setContentHash(QCryptographicHash::hash(file->absoluteFilePath().toUtf8(),
+                                                      QCryptographicHash::Md5));
+    const QByteArray key = file->contentHash();
+    PreviewCache::instance()->previewLoaded(key, key, new QImage(image), size, 0, 0);
 }

@@ -3,6 +3,8 @@
 #include "catalog/File.h"
 #include "catalog/Project.h"
 
+#include <QColor>
+#include <QImage>
 #include <QSharedPointer>
 #include <QSizeF>
 #include <QStringList>
@@ -23,3 +25,11 @@ struct CatalogFixture
 };
 
 QStringList pathsOf(const IFileList& files);
+
+// A preview of one colour, as the pipeline would deliver it.
+QImage solidImage(const QSize& size, const QColor& color);
+
+// Puts a finished preview of the file into the process-wide preview cache's memory, made for
+// the given requested size (0 for the full preview). Gives the file a content hash from its
+// path when it has none.
+void seedPreview(const IFilePtr& file, const QImage& image, int size);

@@ -1,6 +1,7 @@
 #include "browser/DesignActionsMenu.h"
 
 #include "support/TempHome.h"
+#include "widget_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -24,28 +24,6 @@ QStringList inFolders(int designs, int folders)
         paths.append(QString("/lib/f%1/d%2.pes").arg(i % folders).arg(i));
     return paths;
 }
-
-// Closes the next modal box and keeps its texts.
-struct BoxCatcher
-{
-    BoxCatcher()
-    {
-        QTimer::singleShot(0, [this] { catchBox(); });
-    }
-    void catchBox()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(10, [this] { catchBox(); });
-            return;
-        }
-        text = box->text();
-        informative = box->informativeText();
-        box->accept();
-    }
-    QString text;
-    QString informative;
-};
 
 } // namespace
 

@@ -4,9 +4,13 @@
 
 #include "editors/GTreeView.h"
 #include "foundation/GSettings.h"
+#include "browser/FolderActionsMenu.h"
 #include "support/TempHome.h"
+#include "widget_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,6 +53,11 @@ private slots:
     void folderGoingMissingMovesTheFilter();
     void expandedFoldersAcrossRuns();
     void deleteKeyRequestsRemoval();
+    void missingWatchedFolderInTheTree();
+    void folderMenu_data();
+    void folderMenu();
+    void folderRecords();
+    void modelSizeRecordedAfterRebuilds();
 
 private:
     TempHome mHome;
@@ -139,6 +148,108 @@ void TestDirectoriesBox::deleteKeyRequestsRemoval()
     QSignalSpy removal(b.box.get(), &DirectoriesBox::removeSelectedDirectory);
     QTest::keyClick(b.box->tree(), Qt::Key_Delete);
     QCOMPARE(removal.size(), 1);
+}
+
+void TestDirectoriesBox::missingWatchedFolderInTheTree()
+{
+    Box b;
+    b.box->tree()->expand(b.row("/usb/x"));
+    b.catalog.setMissing({"/usb"});
+    const QModelIndex usb = b.row("/usb");
+    QVERIFY(usb.isValid());
+    QCOMPARE(usb.data().toString(), QString("usb [missing]"));
+    QCOMPARE(b.box->model().rowCount(usb), 0);
+    QVERIFY(!b.row("/usb/x").isValid());
+    QCOMPARE(usb.data(Qt::ForegroundRole).value<QBrush>().color(),
+             QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+    QVERIFY(b.box->tree()->isExpanded(b.row("/lib")));
+    // The folder below comes back expanded with its watched folder.
+    b.catalog.setMissing({});
+    QVERIFY(b.box->tree()->isExpanded(b.row("/usb/x")));
+}
+
+void TestDirectoriesBox::folderMenu_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("a present folder") << "/lib/a" << true;
+    QTest::newRow("the missing watched folder itself") << "/usb" << true;
+    QTest::newRow("below the missing watched folder") << "/usb/x" << false;
+}
+
+void TestDirectoriesBox::folderMenu()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, enabled);
+
+    Box b;
+    b.catalog.setMissing({"/usb"});
+    {
+        FolderActionsMenu menu(nullptr, path, path.startsWith("/usb/"));
+        QAction* open = menu.findChild<QAction*>("openFolderAction");
+        QVERIFY(open);
+        QCOMPARE(open->text(), QString("Open in file manager"));
+        QCOMPARE(open->isEnabled(), enabled);
+    }
+    b.box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.box.get()));
+    const QModelIndex row = b.row(path.startsWith("/usb/") ? "/usb" : path);
+    MenuChooser chooser("");
+    b.box->showFolderMenu(b.box->tree()->visualRect(row).center());
+    QCOMPARE(chooser.entries, QStringList{"Open in file manager"});
+    QCOMPARE(chooser.enabled, QList<bool>{true});
+}
+
+void TestDirectoriesBox::folderRecords()
+{
+    Box b;
+    b.box->resize(300, 400);
+    b.box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.box.get()));
+    RecordedActions records;
+    QWidget* viewport = b.box->tree()->viewport();
+
+    b.box->tree()->selectionModel()->select(b.row("/lib/a"), QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(records.actions, QStringList{"Folders|folder selection changed"});
+    // A folder chosen elsewhere selects its row without a record.
+    b.filter->setDirectory("/lib/c");
+    QCOMPARE(records.actions.size(), 1);
+
+    const QPoint onA = b.box->tree()->visualRect(b.row("/lib/a")).center();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, onA);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, onA);
+    QCOMPARE(records.actions.last(), QString("Folders|folder double-clicked"));
+    QCOMPARE(records.details.last(), (QMap<QString, QString>{{"hasChildren", "true"}}));
+
+    records.actions.clear();
+    {
+        MenuChooser chooser("");
+        QContextMenuEvent onRow(QContextMenuEvent::Mouse, onA, viewport->mapToGlobal(onA));
+        QCoreApplication::sendEvent(viewport, &onRow);
+        QCOMPARE(chooser.entries.size(), 1);
+    }
+    const QPoint beside(5, viewport->height() - 5);
+    QVERIFY(!b.box->tree()->indexAt(beside).isValid());
+    QContextMenuEvent offRows(QContextMenuEvent::Mouse, beside, viewport->mapToGlobal(beside));
+    QCoreApplication::sendEvent(viewport, &offRows);
+    QCOMPARE(records.actions, QStringList{"Folders|folder right-clicked"});
+}
+
+void TestDirectoriesBox::modelSizeRecordedAfterRebuilds()
+{
+    Box b;
+    RecordedActions records;
+    b.catalog.addAll({"/lib/a/6.pes"});
+    QCOMPARE(records.actions, QStringList{"Folders|folder model updated"});
+    QCOMPARE(records.details.last(),
+             (QMap<QString, QString>{{"toplevel folders", "2"}, {"subfolders", "4"}}));
+    b.catalog.addAll({"/lib/a/7.pes"});
+    QCOMPARE(records.actions.size(), 1);
+    b.catalog.addAll({"/lib/e/8.pes"});
+    QCOMPARE(records.actions.size(), 2);
+    QCOMPARE(records.details.last(),
+             (QMap<QString, QString>{{"toplevel folders", "2"}, {"subfolders", "5"}}));
 }
 
 QTEST_MAIN(TestDirectoriesBox)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "catalog/IFile.h"
+#include "properties/Observer.h"
+#include "uikit/GSideBarBox.h"
+
+#include <QList>
+
+class QTreeWidget;
+
+// The lower box of the right side bar: the thread colours of the one selected design, one row
+// per thread entry of its record (swatch, colour name, chart). Empty for no or several
+// designs; colours of several designs are never merged.
+class ColorsBox : public GSideBarBox, public Observer
+{
+    Q_OBJECT
+public:
+    explicit ColorsBox(QWidget* parent);
+    ~ColorsBox() override;
+
+    void setFiles(const QList<IFilePtr>& files);
+    int minimumContentWidth() const;
+
+    void observedObjectChanged(const Observable* changed) override;
+
+    QTreeWidget* list() const { return mList; }
+
+private:
+    void rebuild();
+
+    IFilePtr mFile;
+    QTreeWidget* mList;
+};

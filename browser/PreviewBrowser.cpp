@@ -1,0 +1,407 @@
+#include "browser/PreviewBrowser.h"
+
+#include "browser/DesignActionsMenu.h"
+#include "browser/EmbroideryGridModel.h"
+#include "browser/GridListView.h"
+#include "catalog/FileSync.h"
+#include "catalog/FilterSelectionModel.h"
+#include "catalog/GlobalSettings.h"
+#include "catalog/IFilterModel.h"
+#include "catalog/ISelectionModel.h"
+#include "catalog/Project.h"
+#include "platform/FolderAccess.h"
+#include "platform/PlatformTexts.h"
+#include "preview/PreviewCache.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QItemSelection>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+PreviewBrowser::SheetOpener& sheetOpener()
+{
+    static PreviewBrowser::SheetOpener opener;
+    return opener;
+}
+
+PreviewBrowser::IllustrationRenderer& folderHintRenderer()
+{
+    static PreviewBrowser::IllustrationRenderer renderer;
+    return renderer;
+}
+
+PreviewBrowser::IllustrationRenderer& missingFolderRenderer()
+{
+    static PreviewBrowser::IllustrationRenderer renderer;
+    return renderer;
+}
+
+// Lets the word-wrapping subtitle break a long path after any separator.
+QString displayPath(const QString& folder)
+{
+    QString path = QDir::toNativeSeparators(folder);
+    path.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+    return path;
+}
+
+QString capitalized(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text.at(0).toUpper();
+    return text;
+}
+
+} // namespace
+
+const QList<int> PreviewBrowser::ScaleFactors = {33, 50, 75, 100, 150, 200};
+
+PreviewBrowser::PreviewBrowser(QWidget* parent, QSharedPointer<Project> project,
+                               FilterSelectionModel* model)
+    : QWidget(parent), mProject(std::move(project)), mFilterSelectionModel(model),
+      mFilter(model->filter())
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    mModel = new EmbroideryGridModel(this);
+    mView = new GridListView(this);
+    mView->setModel(mModel);
+
+    connect(mView, &GridListView::visibleCapacityChanged, this,
+            &PreviewBrowser::sizePreviewQueue);
+    connect(mView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &PreviewBrowser::onViewSelectionChanged);
+    connect(selection(), &ISelectionModel::selectionChanged, this,
+            &PreviewBrowser::applySelectionToView);
+    connect(mView, &GridListView::openSelection, this, &PreviewBrowser::previewSelection);
+    connect(mView, &GridListView::hintActionClicked, this, &PreviewBrowser::onHintAction);
+    connect(mView, &GridListView::hintSecondaryActionClicked, this,
+            &PreviewBrowser::onHintSecondaryAction);
+    mView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(mView, &QWidget::customContextMenuRequested, this,
+            &PreviewBrowser::onContextMenuRequested);
+    connect(mView, &GridListView::tileMenuButtonPressed, this,
+            &PreviewBrowser::onTileMenuButtonPressed);
+    layout->addWidget(mView);
+
+    mProject->filesProp()->registerObserver(this);
+    reload();
+
+    connect(mFilter, &IFilterModel::filterChanged, this, &PreviewBrowser::reload);
+    connect(mFilter, &IFilterModel::directoryFilterChanged, this,
+            &PreviewBrowser::refreshUsageHint);
+
+    const int stored = GlobalSettings().gridScaleFactor();
+    const int position = int(ScaleFactors.indexOf(stored));
+    mZoomIndex = position >= 0 ? position : int(ScaleFactors.indexOf(100));
+    mView->setZoomScale(zoomPercent() / 100.0);
+    sizePreviewQueue(mView->visibleItemCapacity());
+}
+
+PreviewBrowser::~PreviewBrowser()
+{
+    GlobalSettings().setGridScaleFactor(zoomPercent());
+}
+
+ISelectionModel* PreviewBrowser::selection() const
+{
+    return mFilterSelectionModel->selection();
+}
+
+int PreviewBrowser::zoomPercent() const
+{
+    return ScaleFactors.at(mZoomIndex);
+}
+
+void PreviewBrowser::setCopyToUsbAction(QAction* action)
+{
+    mUsbAction = action;
+}
+
+void PreviewBrowser::setSheetOpener(SheetOpener opener)
+{
+    sheetOpener() = std::move(opener);
+}
+
+void PreviewBrowser::setIllustrationRenderers(IllustrationRenderer folderHint,
+                                              IllustrationRenderer missingFolder)
+{
+    folderHintRenderer() = std::move(folderHint);
+    missingFolderRenderer() = std::move(missingFolder);
+}
+
+void PreviewBrowser::observedObjectChanged(const Observable* changed)
+{
+    if (changed == mProject->filesProp())
+        reload();
+}
+
+void PreviewBrowser::reload()
+{
+    const IFileList files = mFilter->filteredFiles();
+    mModel->setFiles(files);
+    applySelectionToView(selection()->selectedFiles());
+    updateUsageHint(int(files.size()), mFilter->totalFilesInDirectory());
+}
+
+void PreviewBrowser::refreshUsageHint()
+{
+    updateUsageHint(mModel->rowCount(), mFilter->totalFilesInDirectory());
+}
+
+void PreviewBrowser::updateUsageHint(int visibleCount, int totalCount)
+{
+    const QString folder = mFilter->directoryFilter();
+    GridListView::CenteredHint hint;
+    QString strip;
+    int kind = NoAction;
+    if (mProject->smartFolders().isEmpty()) {
+        kind = AddFolder;
+        hint.title = QWidget::tr("Add the folder that contains your embroidery files");
+        hint.subtitle = QWidget::tr(
+            "QuilloryOrganizer finds all designs in that folder and in all its subfolders.");
+        hint.pixmap = folderHintImage();
+        hint.buttonText = QWidget::tr("Add folder...");
+        hint.footnote = QWidget::tr("or drop files and folders here");
+    } else if (folder.isEmpty()) {
+        hint.title = QWidget::tr("Select a folder to browse embroidery files");
+    } else if (mProject->missingSmartFolders().contains(folder)) {
+        hint.title = QWidget::tr("Folder not available:");
+        hint.subtitle = displayPath(folder);
+        hint.pixmap = missingFolderImage();
+        if (FileSync::isPrivacyBlocked(folder)) {
+            kind = BlockedFolder;
+            hint.subtitle += QStringLiteral("\n\n") +
+                             QWidget::tr("%1 blocks access to this folder. Allow it for "
+                                         "QuilloryOrganizer in Privacy & Security.")
+                                 .arg(capitalized(PlatformTexts::system()));
+            hint.buttonText = QWidget::tr("Open Privacy Settings");
+            hint.secondaryButtons = {QWidget::tr("Select New Location..."),
+                                     QWidget::tr("Remove from Library")};
+        } else {
+            kind = MissingFolder;
+            hint.buttonText = QWidget::tr("Select New Location...");
+            hint.secondaryButtons = {QWidget::tr("Remove from Library")};
+        }
+    } else if (totalCount == 0) {
+        hint.title = QWidget::tr("This folder contains no embroidery files");
+    } else if (visibleCount == 0) {
+        kind = ClearFilters;
+        hint.title = QWidget::tr("All %n files are hidden by active filters", nullptr, totalCount);
+        hint.buttonText = QWidget::tr("Clear Filters");
+    } else if (totalCount - visibleCount > 0) {
+        strip = QWidget::tr("%n more files hidden by active filters", nullptr,
+                            totalCount - visibleCount);
+    }
+    mHintKind = kind;
+    mView->setCenteredHint(hint);
+    mView->setBottomStripHint(strip);
+}
+
+void PreviewBrowser::onHintAction()
+{
+    switch (mHintKind) {
+    case ClearFilters:
+        Q_EMIT mFilter->clearAllFilters();
+        break;
+    case AddFolder:
+        Q_EMIT addFolderRequested();
+        break;
+    case MissingFolder:
+        Q_EMIT selectNewLocationRequested(mFilter->directoryFilter());
+        break;
+    case BlockedFolder:
+        FolderAccess::openPrivacySettings();
+        break;
+    default:
+        break;
+    }
+}
+
+void PreviewBrowser::onHintSecondaryAction(int index)
+{
+    if (mHintKind == BlockedFolder && index == 0)
+        Q_EMIT selectNewLocationRequested(mFilter->directoryFilter());
+    else if ((mHintKind == BlockedFolder && index == 1) ||
+             (mHintKind == MissingFolder && index == 0))
+        Q_EMIT removeFolderRequested();
+}
+
+QPixmap PreviewBrowser::cachedIllustration(QPixmap& cache, const IllustrationRenderer& renderer)
+{
+    const qreal ratio = mView->devicePixelRatioF();
+    if (!cache.isNull() && qFuzzyCompare(cache.devicePixelRatio(), ratio))
+        return cache;
+    cache = renderer ? renderer(ratio) : QPixmap();
+    return cache;
+}
+
+QPixmap PreviewBrowser::folderHintImage()
+{
+    return cachedIllustration(mFolderHintImage, folderHintRenderer());
+}
+
+QPixmap PreviewBrowser::missingFolderImage()
+{
+    return cachedIllustration(mMissingFolderImage, missingFolderRenderer());
+}
+
+void PreviewBrowser::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ApplicationPaletteChange || type == QEvent::PaletteChange ||
+        type == QEvent::LanguageChange) {
+        mFolderHintImage = QPixmap();
+        mMissingFolderImage = QPixmap();
+        if (mView)
+            updateUsageHint(mModel->rowCount(), mFilter->totalFilesInDirectory());
+    }
+}
+
+void PreviewBrowser::applySelectionToView(const IFileList& files)
+{
+    if (mSyncing)
+        return;
+    const QScopedValueRollback<bool> guard(mSyncing, true);
+    const QList<int> rows = mModel->rowsForFiles(files);
+    QItemSelection itemSelection;
+    for (int row : rows) {
+        const QModelIndex index = mModel->index(row);
+        itemSelection.select(index, index);
+    }
+    QItemSelectionModel* viewSelection = mView->selectionModel();
+    viewSelection->select(itemSelection, QItemSelectionModel::ClearAndSelect);
+    if (!rows.isEmpty()) {
+        // A selection made elsewhere (a drop, going to a folder) must not move the grid: the
+        // view would otherwise scroll to every new current tile.
+        const bool autoScroll = mView->hasAutoScroll();
+        mView->setAutoScroll(false);
+        viewSelection->setCurrentIndex(mModel->index(rows.first()), QItemSelectionModel::NoUpdate);
+        mView->setAutoScroll(autoScroll);
+    }
+}
+
+void PreviewBrowser::onViewSelectionChanged()
+{
+    if (mSyncing)
+        return;
+    const QScopedValueRollback<bool> guard(mSyncing, true);
+    QModelIndexList indexes = mView->selectionModel()->selectedIndexes();
+    std::sort(indexes.begin(), indexes.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    IFileList files;
+    for (const QModelIndex& index : std::as_const(indexes)) {
+        if (IFilePtr file = mModel->fileAt(index.row()))
+            files.append(file);
+    }
+    selection()->setSelection(files);
+}
+
+void PreviewBrowser::zoomIn()
+{
+    if (mZoomIndex >= int(ScaleFactors.size()) - 1)
+        return;
+    ++mZoomIndex;
+    updateZoomAndKeepSelectionVisible();
+}
+
+void PreviewBrowser::zoomOut()
+{
+    if (mZoomIndex < 1)
+        return;
+    --mZoomIndex;
+    updateZoomAndKeepSelectionVisible();
+}
+
+void PreviewBrowser::updateZoomAndKeepSelectionVisible()
+{
+    QModelIndex anchor = mView->currentIndex();
+    if (!anchor.isValid()) {
+        const QModelIndexList selected = mView->selectionModel()->selectedIndexes();
+        if (!selected.isEmpty())
+            anchor = selected.first();
+    }
+    mView->setZoomScale(zoomPercent() / 100.0);
+    if (anchor.isValid())
+        mView->scrollTo(anchor, QAbstractItemView::EnsureVisible);
+}
+
+void PreviewBrowser::sizePreviewQueue(int capacity)
+{
+    PreviewCache::instance()->setRequestQueueCapacity(std::max(256, 2 * capacity));
+}
+
+void PreviewBrowser::previewSelection()
+{
+    const IFileList files = selection()->selectedFiles();
+    if (files.size() != 1 || !sheetOpener())
+        return;
+    sheetOpener()(this, files.first());
+}
+
+void PreviewBrowser::onContextMenuRequested(const QPoint& pos)
+{
+    const QModelIndex index = mView->indexAt(pos);
+    if (!index.isValid() || !mModel->fileAt(index.row()))
+        return;
+    showDesignMenu(contextMenuDesigns(index), pos);
+}
+
+IFileList PreviewBrowser::contextMenuDesigns(const QModelIndex& index)
+{
+    QItemSelectionModel* viewSelection = mView->selectionModel();
+    if (!viewSelection->isSelected(index))
+        viewSelection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    QModelIndexList indexes = viewSelection->selectedIndexes();
+    std::sort(indexes.begin(), indexes.end(), [&](const QModelIndex& a, const QModelIndex& b) {
+        const bool aFirst = a.row() == index.row();
+        const bool bFirst = b.row() == index.row();
+        if (aFirst != bFirst)
+            return aFirst;
+        return a.row() < b.row();
+    });
+    IFileList files;
+    for (const QModelIndex& selected : std::as_const(indexes)) {
+        if (IFilePtr file = mModel->fileAt(selected.row()))
+            files.append(file);
+    }
+    return files;
+}
+
+void PreviewBrowser::onTileMenuButtonPressed(const QModelIndex& index, const QPoint& pos)
+{
+    const IFilePtr file = mModel->fileAt(index.row());
+    if (!file)
+        return;
+    mView->setMenuOpenIndex(index);
+    showDesignMenu({file}, pos);
+    mView->setMenuOpenIndex(QModelIndex());
+}
+
+void PreviewBrowser::showDesignMenu(const IFileList& files, const QPoint& pos)
+{
+    QList<QString> paths;
+    for (const IFilePtr& file : files)
+        paths.append(file->absoluteFilePath());
+    auto* menu = new DesignActionsMenu(this, paths, mProject->missingSmartFolders(),
+                                       mFilter->directoryFilter(), mUsbAction);
+    connect(menu, &DesignActionsMenu::copyToUsbRequested, this,
+            [this, files] { Q_EMIT copyToUsbRequested(files); });
+    connect(menu, &DesignActionsMenu::goToFolderRequested, this,
+            [this, files](const QString& folder) { goToFolder(folder, files); });
+    menu->exec(mView->viewport()->mapToGlobal(pos));
+    delete menu;
+}
+
+void PreviewBrowser::goToFolder(const QString& folder, const IFileList& files)
+{
+    mFilter->setDirectory(folder);
+    selection()->setSelection(files);
+    if (mView->currentIndex().isValid())
+        mView->scrollTo(mView->currentIndex(), QAbstractItemView::EnsureVisible);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "catalog/IFile.h"
+#include "properties/Observer.h"
+#include "uikit/GSideBarBox.h"
+
+#include <QList>
+#include <QSharedPointer>
+
+class Project;
+class PropertyDescriptionString;
+class PropertyStringMultilineEdit;
+class QGridLayout;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+class TagWidget;
+
+// The upper box of the right side bar: file, name, size, stitch count and number of colours
+// of one selected design (a count for several), the notes of all selected designs and their
+// tags. Follows the one shown design's record, so a rescan or a preview pass shows at once.
+class PropertiesBox : public GSideBarBox, public Observer
+{
+    Q_OBJECT
+public:
+    PropertiesBox(QWidget* parent, const QSharedPointer<Project>& project);
+    ~PropertiesBox() override;
+
+    void setFiles(const QList<IFilePtr>& files);
+    int minimumContentWidth() const;
+
+    void observedObjectChanged(const Observable* changed) override;
+
+    QLabel* fileValue() const { return mFileValue; }
+    QLabel* nameValue() const { return mNameValue; }
+    QLabel* nameCaption() const { return mNameCaption; }
+    QLabel* sizeValue() const { return mSizeValue; }
+    QLabel* stitchesValue() const { return mStitchesValue; }
+    QLabel* colorsValue() const { return mColorsValue; }
+    PropertyStringMultilineEdit* notesEditor() const { return mNotesEdit; }
+    TagWidget* tagWidget() const { return mTagWidget; }
+    QScrollArea* scrollArea() const { return mScrollArea; }
+
+public Q_SLOTS:
+    void scrollToBottomDelayed();
+    void scrollToBottom();
+
+private:
+    void observeShownFile(bool observe);
+    QList<const Observable*> shownFileProperties() const;
+    void updateNameRowVisibility();
+
+    QSharedPointer<Project> mProject;
+    QList<IFilePtr> mFiles;
+    QScrollArea* mScrollArea;
+    QWidget* mScrollWidget;
+    QVBoxLayout* mColumn;
+    QGridLayout* mGrid;
+    QList<QLabel*> mCaptions;
+    QLabel* mFileValue = nullptr;
+    QLabel* mNameValue = nullptr;
+    QLabel* mSizeValue = nullptr;
+    QLabel* mStitchesValue = nullptr;
+    QLabel* mColorsValue = nullptr;
+    QLabel* mNameCaption = nullptr;
+    TagWidget* mTagWidget = nullptr;
+    PropertyDescriptionString* mNotesDescription;
+    PropertyStringMultilineEdit* mNotesEdit;
+};

@@ -1,0 +1,69 @@
+#include "widget_fixture.h"
+
+#include "foundation/OnboardingHook.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+BoxCatcher::BoxCatcher(QMessageBox::StandardButton answer) : mAnswer(answer)
+{
+    QTimer::singleShot(0, &mTimers, [this] { catchBox(); });
+}
+
+void BoxCatcher::catchBox()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+        QTimer::singleShot(10, &mTimers, [this] { catchBox(); });
+        return;
+    }
+    seen = true;
+    text = box->text();
+    informative = box->informativeText();
+    if (QAbstractButton* button = mAnswer != QMessageBox::NoButton ? box->button(mAnswer) : nullptr)
+        button->click();
+    else
+        box->accept();
+}
+
+MenuChooser::MenuChooser(const QString& choice) : mChoice(choice)
+{
+    QTimer::singleShot(0, &mTimers, [this] { choose(); });
+}
+
+void MenuChooser::choose()
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+        QTimer::singleShot(10, &mTimers, [this] { choose(); });
+        return;
+    }
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+        entries.append(action->text());
+        enabled.append(action->isEnabled());
+        if (!mChoice.isEmpty() && action->text() == mChoice && action->isEnabled())
+            chosen = action;
+    }
+    if (chosen)
+        menu->setActiveAction(chosen);
+    QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape);
+}
+
+RecordedActions::RecordedActions()
+{
+    OnboardingHook::setRecorder([this](const QString& context, const QString& action,
+                                       const QMap<QString, QString>& recordDetails) {
+        actions.append(context + QLatin1Char('|') + action);
+        details.append(recordDetails);
+    });
+}
+
+RecordedActions::~RecordedActions()
+{
+    OnboardingHook::setRecorder({});
+}

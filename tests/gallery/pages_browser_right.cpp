@@ -1,0 +1,189 @@
+// Gallery pages of the browsing interface's right side and centre: the right side bar with one
+// design selected, the preview sheet, the folder hint pictures and the centre view.
+
+#include "Gallery.h"
+
+#include "browser/CenterView.h"
+#include "browser/FilterModel.h"
+#include "browser/FolderHintImage.h"
+#include "browser/PreviewSheet.h"
+#include "browser/PropertiesBox.h"
+#include "browser/RightSidebar.h"
+#include "catalog/File.h"
+#include "catalog/FilterSelectionModel.h"
+#include "catalog/GlobalSettings.h"
+#include "catalog/Project.h"
+#include "catalog/SelectionModel.h"
+#include "preview/PreviewCache.h"
+#include "preview/PreviewPlaceholders.h"
+#include "preview/PreviewRender.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+namespace {
+
+QSharedPointer<Project> selectedCatalog(IFileList* selection)
+{
+    QSharedPointer<Project> catalog(new Project);
+    IFileList files;
+    const QStringList paths{"/home/user/Designs/Flowers/Rose.pes",
+                            "/home/user/Designs/Flowers/Tulip.dst",
+                            "/home/user/Designs/Animals/Cat.jef"};
+    for (const QString& path : paths) {
+        QSharedPointer<File> file(new File(catalog.data()));
+        file->setAbsoluteFilePath(path);
+        files.append(file);
+    }
+    catalog->setFiles(files);
+    catalog->setAllTags({"flowers", "gift", "spring"});
+    const IFilePtr rose = files.first();
+    rose->setName("Garden Rose");
+    rose->setDesignSize(QSizeF(130, 180));
+    rose->setStitchCount(14250);
+    rose->setNotes("Stitched for the spring market.");
+    rose->setTags({"flowers", "spring"});
+    QList<int> ids;
+    const struct
+    {
+        const char* color;
+        const char* name;
+        const char* chart;
+    } threads[] = {{"#c8102e", "Poppy", "Madeira 1147"},
+                   {"#2e7d32", "Leaf Green", "Isacord 5513"},
+                   {"#f5e6c8", "Cream", ""},
+                   {"#1a237e", "", "Robison-Anton 2501"}};
+    for (const auto& t : threads)
+        ids.append(catalog->threadPool()->getOrAddThread(QColor(t.color), t.name, t.chart)->id());
+    rose->setThreadIds(ids);
+    files[1]->setTags({"spring"});
+    *selection = {rose};
+    return catalog;
+}
+
+QImage samplePreview()
+{
+    const QString dir = qEnvironmentVariable("QY_SAMPLES_DIR");
+    for (const QString& sub : {QStringLiteral("pes"), QStringLiteral("dst"), QStringLiteral("jef")}) {
+        const QFileInfoList entries = QDir(dir + "/" + sub).entryInfoList(QDir::Files, QDir::Name);
+        for (const QFileInfo& entry : entries) {
+            QFile file(entry.filePath());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const PreviewRender::Result result =
+                PreviewRender::renderBytes(entry.fileName(), file.readAll());
+            if (result.status == PreviewRender::Image)
+                return result.image;
+        }
+    }
+    return PreviewPlaceholders::errorImage();
+}
+
+} // namespace
+
+GALLERY_PAGE(rightSidebar, "browser-right-sidebar")
+{
+    IFileList selection;
+    const QSharedPointer<Project> catalog = selectedCatalog(&selection);
+    auto* sidebar = new RightSidebar(nullptr, catalog, nullptr);
+    sidebar->onSelectionChanged(selection);
+    sidebar->resize(320, 640);
+    return sidebar;
+}
+
+GALLERY_PAGE(rightSidebarSeveral, "browser-right-sidebar-several")
+{
+    IFileList selection;
+    const QSharedPointer<Project> catalog = selectedCatalog(&selection);
+    auto* sidebar = new RightSidebar(nullptr, catalog, nullptr);
+    sidebar->onSelectionChanged(catalog->files().mid(0, 2));
+    sidebar->resize(320, 520);
+    return sidebar;
+}
+
+GALLERY_PAGE(previewSheet, "browser-preview-sheet")
+{
+    return new PreviewSheet(nullptr, samplePreview());
+}
+
+GALLERY_PAGE(previewSheetLoading, "browser-preview-sheet-loading")
+{
+    return new PreviewSheet(nullptr, PreviewPlaceholders::loadingImage());
+}
+
+GALLERY_PAGE(folderHints, "browser-folder-hints")
+{
+    auto* page = new QWidget;
+    auto* layout = new QHBoxLayout(page);
+    auto* firstStart = new QLabel(page);
+    firstStart->setPixmap(FolderHintImage::render(460, 1.0));
+    auto* missing = new QLabel(page);
+    missing->setPixmap(FolderHintImage::renderMissingFolder(220, 1.0));
+    layout->addWidget(firstStart);
+    layout->addWidget(missing);
+    page->setAutoFillBackground(true);
+    return page;
+}
+
+namespace {
+
+// A centre view over a catalog of the sample designs, or over an empty catalog for the
+// first-start hint. Previews are rendered before the page is shown, into a data folder of
+// the gallery's own.
+QWidget* centerView(bool withDesigns)
+{
+    static QTemporaryDir data;
+    GlobalSettings().setApplicationDataPath(data.path());
+    FilterModel::installAsCatalogFilter();
+
+    QSharedPointer<Project> catalog(new Project);
+    const QString samples = qEnvironmentVariable("QY_SAMPLES_DIR");
+    if (withDesigns && !samples.isEmpty()) {
+        catalog->setSmartFolders({samples}, "add directory");
+        IFileList files;
+        for (const QString& sub : {QStringLiteral("pes"), QStringLiteral("dst")}) {
+            const QFileInfoList entries =
+                QDir(samples + "/" + sub).entryInfoList(QDir::Files, QDir::Name);
+            for (const QFileInfo& entry : entries.mid(0, 6)) {
+                QSharedPointer<File> file(new File(catalog.data()));
+                file->setAbsoluteFilePath(entry.filePath());
+                // As a scan would have recorded it, so the previews are found by content.
+                QFile bytes(entry.filePath());
+                if (bytes.open(QIODevice::ReadOnly))
+                    file->setContentHash(
+                        QCryptographicHash::hash(bytes.readAll(), QCryptographicHash::Md5));
+                files.append(file);
+            }
+        }
+        catalog->setFiles(files);
+        for (const IFilePtr& file : std::as_const(files))
+            PreviewCache::instance()->previewImage(file, 0, nullptr);
+    }
+    auto* model = new FilterSelectionModel(catalog);
+    auto* view = new CenterView(nullptr, catalog, model);
+    if (withDesigns && !samples.isEmpty()) {
+        model->filter()->setDirectory(samples);
+        model->selection()->setSelection(model->filter()->filteredFiles().mid(1, 1));
+    }
+    // The page owns the models for as long as it lives.
+    QObject::connect(view, &QObject::destroyed, [model, catalog] { delete model; });
+    view->resize(900, 620);
+    return view;
+}
+
+} // namespace
+
+GALLERY_PAGE(centerView, "browser-center-view")
+{
+    return centerView(true);
+}
+
+GALLERY_PAGE(centerViewFirstStart, "browser-center-view-first-start")
+{
+    return centerView(false);
+}
