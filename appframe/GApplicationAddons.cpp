@@ -1,7 +1,23 @@
 #include "appframe/GApplicationAddons.h"
+#include "appframe/GFileAssociationHandler.h"
 #include "appframe/GUrlProvider.h"
 
+#include "foundation/DependencyRegistry.h"
+#include "foundation/GDebug.h"
+#include "foundation/GLogServer.h"
+#include "foundation/GSettingsBase.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QNetworkProxyFactory>
+
+// Outside any namespace, as the resource initialiser requires.
+static void initFrameworkResources()
+{
+    Q_INIT_RESOURCE(appframe);
+    Q_INIT_RESOURCE(pvw_icons);
+}
 
 namespace {
 
@@ -11,7 +27,78 @@ QString& storedResources()
     return path;
 }
 
+QSharedPointer<GUrlProvider>& sharedUrlProvider()
+{
+    static QSharedPointer<GUrlProvider> provider;
+    return provider;
+}
+
 } // namespace
+
+const QString GApplicationAddons::di_UrlProvider = QStringLiteral("GApplication::UrlProvider");
+
+GApplicationAddons::GApplicationAddons(bool, const QString& applicationName,
+                                       const QString& applicationShortName)
+    : mApplicationShortName(applicationShortName)
+{
+    mFileAssocHandler = new GFileAssociationHandler;
+    mUrlProvider = DI::newObject1<GUrlProvider, GUrlProvider, QString>(di_UrlProvider, applicationName);
+    sharedUrlProvider() = mUrlProvider;
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+}
+
+GApplicationAddons::~GApplicationAddons()
+{
+    delete mFileAssocHandler;
+    if (sharedUrlProvider() == mUrlProvider)
+        sharedUrlProvider().reset();
+}
+
+void GApplicationAddons::basicInitialization()
+{
+    qputenv("QT_BEARER_POLL_TIMEOUT", QByteArray::number(864000000));
+    qputenv("QML_BAD_GUI_RENDER_LOOP", "yes");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL, false);
+    QImageReader::setAllocationLimit(1024);
+    theLogServer()->setGlobalLogLevel(GDebug::Info | GDebug::Critical | GDebug::Warning);
+    theLogServer()->setFacilityWidth(32);
+    theLogServer()->addSuppression(QStringLiteral("libpng warning: iCCP: known incorrect sRGB profile"));
+    theLogServer()->addSuppression(QStringLiteral("Failed to load libssl/libcrypto."));
+    qInstallMessageHandler(GDebug::redirectQDebug);
+    initFrameworkResources();
+}
+
+GApplicationAddons* GApplicationAddons::instance()
+{
+    return dynamic_cast<GApplicationAddons*>(QCoreApplication::instance());
+}
+
+bool GApplicationAddons::isUnitTest()
+{
+    return QCoreApplication::applicationName().endsWith(QLatin1String("unit_tests"));
+}
+
+QSharedPointer<GUrlProvider> GApplicationAddons::urlProvider()
+{
+    QSharedPointer<GUrlProvider>& provider = sharedUrlProvider();
+    if (!provider)
+        provider = DI::newObject1<GUrlProvider, GUrlProvider, QString>(di_UrlProvider,
+                                                                       QCoreApplication::applicationName());
+    return provider;
+}
+
+QPixmap GApplicationAddons::updaterPixmap() const
+{
+    return QPixmap(QStringLiteral(":/full@2x.png"));
+}
+
+QString GApplicationAddons::supportAddress()
+{
+    GSettingsBase settings;
+    return settings.value(QStringLiteral("supportAddress")).toString();
+}
 
 QDir GApplicationAddons::resourcesDirectory()
 {
@@ -26,11 +113,4 @@ QDir GApplicationAddons::resourcesDirectory()
 void GApplicationAddons::setResourcesDirectory(const QString& path)
 {
     storedResources() = path;
-}
-
-std::shared_ptr<GUrlProvider> GApplicationAddons::urlProvider()
-{
-    static std::shared_ptr<GUrlProvider> provider =
-        std::make_shared<GUrlProvider>(QCoreApplication::applicationName());
-    return provider;
 }

@@ -41,15 +41,22 @@ void GTranslationLoader::switchLanguage(const QString& code)
     loadAll();
 }
 
-void GTranslationLoader::initLanguage(QCoreApplication* application)
+bool GTranslationLoader::languageFromArguments(const QStringList& arguments, QString* language)
 {
     const QString option = QStringLiteral("--language=");
-    for (const QString& argument : QCoreApplication::arguments()) {
+    for (const QString& argument : arguments) {
         if (argument.startsWith(option)) {
-            mLanguageCode = argument.section(QLatin1Char('='), 1);
-            return;
+            *language = argument.mid(option.size());
+            return true;
         }
     }
+    return false;
+}
+
+void GTranslationLoader::initLanguage(QCoreApplication* application)
+{
+    if (languageFromArguments(QCoreApplication::arguments(), &mLanguageCode))
+        return;
     if (qobject_cast<QGuiApplication*>(application))
         mLanguageCode = GSettings().uiLanguage();
     else

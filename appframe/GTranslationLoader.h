@@ -18,6 +18,9 @@ public:
     void setTranslations(QCoreApplication* application);
     void switchLanguage(const QString& code);
     void initLanguage(QCoreApplication* application);
+    // The language that the first argument beginning with "--language=" names: everything
+    // after that "=", possibly empty. False when no argument names one.
+    static bool languageFromArguments(const QStringList& arguments, QString* language);
     void loadLanguage(QCoreApplication* application, QTranslator* translator, const QString& pattern);
 
     QStringList getAvailableLanguages() const;

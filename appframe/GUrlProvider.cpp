@@ -1,6 +1,8 @@
 #include "appframe/GUrlProvider.h"
 
+#include "appframe/GApplication.h"
 #include "appframe/GApplicationAddons.h"
+#include "appframe/GMainWindow.h"
 #include "appframe/GTranslationLoader.h"
 #include "foundation/GSettingsBase.h"
 #include "foundation/SystemInquiry.h"
@@ -49,6 +51,10 @@ void GUrlProvider::addExporter(QMap<QString, QString>& items, const QString& exp
 
 QString GUrlProvider::currentDataFormat() const
 {
+    if (GApplication* application = GApplication::instance()) {
+        if (GMainWindow* window = application->currentWindow())
+            return window->currentDataFormat();
+    }
     return QString();
 }
 
