@@ -1,0 +1,70 @@
+// Gallery page of the whole program: the main window with the shared sample designs
+// (QY_SAMPLES_DIR) as its library, their previews made, one design selected.
+
+#include "Gallery.h"
+
+#include "app/MainWindow.h"
+#include "browser/FilterModel.h"
+#include "catalog/FilterSelectionModel.h"
+#include "catalog/GlobalSettings.h"
+#include "catalog/IFilterModel.h"
+#include "catalog/ISelectionModel.h"
+#include "catalog/Project.h"
+#include "catalog/ProjectController.h"
+#include "preview/PreviewCache.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+// Lets the preview workers finish what the window asked for, within a bound.
+void waitForPreviews(int boundMs)
+{
+    QDeadlineTimer deadline(boundMs);
+    QDeadlineTimer settle(500);
+    PreviewCache* cache = PreviewCache::instance();
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (settle.hasExpired() && !cache->backgroundPassActive() && cache->waitingCount() == 0)
+            break;
+        QThread::msleep(20);
+    }
+}
+
+} // namespace
+
+GALLERY_PAGE(mainWindow, "main-window")
+{
+    // One data folder for both palettes: the second window finds the library and its
+    // previews the first one made.
+    static QTemporaryDir data;
+    static bool prepared = false;
+    if (!prepared) {
+        prepared = true;
+        registerDataModelPrototypes();
+        FilterModel::installAsCatalogFilter();
+        GlobalSettings().setApplicationDataPath(data.path());
+    }
+
+    auto* window = new MainWindow;
+    const QString samples = qEnvironmentVariable("QY_SAMPLES_DIR");
+    const QSharedPointer<Project> project = window->project();
+    if (project->smartFolders().isEmpty() && !samples.isEmpty() && QDir(samples).exists())
+        window->addFolders({QDir(samples).absolutePath()});
+    const QStringList folders = project->smartFolders();
+    if (!folders.isEmpty())
+        window->filterSelectionModel()->filter()->setDirectory(folders.first());
+    window->resize(1280, 800);
+    window->show();
+    waitForPreviews(60000);
+
+    const IFileList files = project->files();
+    if (!files.isEmpty())
+        window->filterSelectionModel()->selection()->setSelection({files.first()});
+    waitForPreviews(5000);
+    return window;
+}
