@@ -4,6 +4,7 @@
 #include "app/OnboardingRecorder.h"
 #include "foundation/Metrics.h"
 #include "foundation/OnboardingHook.h"
+#include "transfer/TransferServices.h"
 #include "uikit/GAction.h"
 
 #include <QJsonValue>
@@ -58,6 +59,10 @@ void OnboardingTracker::startup()
     Metrics::setEventObserver(&OnboardingTracker::onMetricsEvent);
     GAction::setClickObserver(&OnboardingTracker::onActionTriggered);
     OnboardingHook::setRecorder(&OnboardingTracker::record);
+    TransferServices::setFolderActivityRecorder(
+        [](const QString& action, const QMap<QString, QString>& details) {
+            record(Contexts::Folders, action, details);
+        });
 }
 
 void OnboardingTracker::shutdown()
@@ -68,6 +73,7 @@ void OnboardingTracker::shutdown()
     Metrics::setEventObserver({});
     GAction::setClickObserver({});
     OnboardingHook::setRecorder({});
+    TransferServices::setFolderActivityRecorder({});
     recorder->flushOnQuit();
     OnboardingRecorder::deleteInstance();
 }

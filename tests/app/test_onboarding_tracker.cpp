@@ -2,6 +2,7 @@
 #include "app/OnboardingRecorder.h"
 #include "app/OnboardingTracker.h"
 #include "foundation/Metrics.h"
+#include "transfer/TransferServices.h"
 #include "uikit/GAction.h"
 
 #include "support/TempHome.h"
@@ -98,6 +99,21 @@ private slots:
         QCOMPARE(actions.at(2).action, QStringLiteral("property 'num tags'"));
         QCOMPARE(actions.at(2).details,
                  (QMap<QString, QString>{{QStringLiteral("value"), QStringLiteral("12")}}));
+    }
+
+    void dropsAndOffersAreRecordedAsFolderActions()
+    {
+        OnboardingTracker::startup();
+        TransferServices::recordFolderActivity(QStringLiteral("folder offer shown"),
+                                               {{QStringLiteral("folders"), QStringLiteral("2")}});
+        const QList<TrackedAction> actions = recorded();
+        QCOMPARE(actions.size(), 1);
+        QCOMPARE(actions.at(0).context, QStringLiteral("Folders"));
+        QCOMPARE(actions.at(0).action, QStringLiteral("folder offer shown"));
+        QCOMPARE(actions.at(0).details.value(QStringLiteral("folders")), QStringLiteral("2"));
+        OnboardingTracker::shutdown();
+        TransferServices::recordFolderActivity(QStringLiteral("after the session"));
+        QVERIFY(!OnboardingRecorder::instance());
     }
 
     void hooksRecordNothingWhenTheSessionIsOff()

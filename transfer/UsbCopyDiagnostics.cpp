@@ -1,0 +1,159 @@
+#include "transfer/UsbCopyDiagnostics.h"
+
+#include "foundation/FileTools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
+const QString UsbCopyDiagnostics::kProbeTemplate = QStringLiteral(".QuilloryOrganizer-probe-XXXXXX");
+const QString UsbCopyDiagnostics::kCopyTemplate = QStringLiteral(".QuilloryOrganizer-copy-XXXXXX");
+
+namespace {
+
+constexpr qint64 kChunkBytes = 65536;
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+UsbCopyDiagnostics::VolumeFacts UsbCopyDiagnostics::volumeFacts(const QString& path)
+{
+    const QStorageInfo volume(path);
+    VolumeFacts facts;
+    facts.isValid = volume.isValid();
+    facts.isReady = volume.isReady();
+    facts.isReadOnly = volume.isReadOnly();
+    facts.bytesAvailable = volume.bytesAvailable();
+    return facts;
+}
+
+qint64 UsbCopyDiagnostics::bytesNeeded(const QList<CopyItem>& items)
+{
+    qint64 total = 0;
+    for (const CopyItem& item : items)
+        total += item.sourceBytes - item.replacedBytes;
+    return total > 0 ? total : 0;
+}
+
+UsbCopyDiagnostics::FailureReason UsbCopyDiagnostics::classifyPreflight(const VolumeFacts& facts,
+                                                                        qint64 bytesNeeded,
+                                                                        bool probeSucceeded)
+{
+    if (!facts.isValid || !facts.isReady)
+        return FailureReason::VolumeGone;
+    if (facts.isReadOnly)
+        return FailureReason::VolumeReadOnly;
+    if (bytesNeeded > facts.bytesAvailable)
+        return FailureReason::InsufficientSpace;
+    if (probeSucceeded)
+        return FailureReason::None;
+    // A full drive whose files are all replaced by files of equal size needs nothing more,
+    // yet the probe cannot write there.
+    if (facts.bytesAvailable == 0)
+        return FailureReason::InsufficientSpace;
+    return FailureReason::WriteBlocked;
+}
+
+QString UsbCopyDiagnostics::reasonKey(FailureReason reason)
+{
+    switch (reason) {
+    case FailureReason::SourceMissing: return QStringLiteral("source missing");
+    case FailureReason::VolumeGone: return QStringLiteral("volume gone");
+    case FailureReason::VolumeReadOnly: return QStringLiteral("volume read only");
+    case FailureReason::InsufficientSpace: return QStringLiteral("insufficient space");
+    case FailureReason::WriteBlocked: return QStringLiteral("write blocked");
+    default: return QStringLiteral("unknown");
+    }
+}
+
+bool UsbCopyDiagnostics::probeVolumeWritable(const QString& folder, QString* error)
+{
+    setError(error, QString());
+    QTemporaryFile probe(QDir(folder).filePath(kProbeTemplate));
+    probe.setAutoRemove(true);
+    if (!probe.open()) {
+        setError(error, probe.errorString());
+        return false;
+    }
+    const QByteArray bytes("Quillory");
+    if (probe.write(bytes) != bytes.size() || !probe.flush()) {
+        setError(error, probe.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool UsbCopyDiagnostics::isSameFile(const QString& a, const QString& b)
+{
+    const QString first = QFileInfo(a).canonicalFilePath();
+    if (first.isEmpty())
+        return false;
+    return first == QFileInfo(b).canonicalFilePath();
+}
+
+bool UsbCopyDiagnostics::copyFileSafely(const QString& source, const QString& target,
+                                        QString* error)
+{
+    setError(error, QString());
+    const QString folder = QFileInfo(target).absolutePath();
+    QTemporaryFile temporary(QDir(folder).filePath(kCopyTemplate));
+    temporary.setAutoRemove(true);
+    if (!temporary.open()) {
+        setError(error, temporary.errorString());
+        return false;
+    }
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly)) {
+        setError(error, input.errorString());
+        return false;
+    }
+    while (!input.atEnd()) {
+        const QByteArray chunk = input.read(kChunkBytes);
+        if (chunk.isEmpty()) {
+            setError(error, input.errorString());
+            return false;
+        }
+        if (temporary.write(chunk) != chunk.size()) {
+            setError(error, temporary.errorString());
+            return false;
+        }
+    }
+    input.close();
+    if (!temporary.flush()) {
+        setError(error, temporary.errorString());
+        return false;
+    }
+    // Sticks are pulled without warning: the bytes must be on the drive before the name
+    // points at them.
+    if (::fsync(temporary.handle()) != 0) {
+        setError(error, qt_error_string(errno));
+        return false;
+    }
+    const QString temporaryPath = temporary.fileName();
+    temporary.close();
+
+    // rename(2) replaces an existing target in one step, so the old file stays readable under
+    // its name until the complete copy takes its place; removing it first would lose it when
+    // the rename then fails.
+    if (::rename(QFile::encodeName(temporaryPath).constData(),
+                 QFile::encodeName(target).constData())
+        != 0) {
+        setError(error, qt_error_string(errno));
+        return false; // the temporary file goes with `temporary`
+    }
+    temporary.setAutoRemove(false);
+    FileTools::syncFolder(folder);
+    QFile::setPermissions(target, QFileInfo(source).permissions());
+    return true;
+}
