@@ -1,0 +1,89 @@
+#include "transfer/CatalogExportDialog.h"
+
+#include "transfer/PageSizeDefaults.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+CatalogExportDialog::CatalogExportDialog(QWidget* parent, int mode, int allCount,
+                                         int visibleCount, int selectedCount)
+    : QDialog(parent, Qt::Sheet)
+{
+    setWindowTitle(tr("Export Catalog"));
+    setMinimumWidth(300);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* designs = new QGroupBox(tr("Designs"), this);
+    auto* designsLayout = new QVBoxLayout(designs);
+    mAll = new QRadioButton(tr("All designs (%1)").arg(allCount), designs);
+    mVisible = new QRadioButton(tr("Currently visible designs (%1)").arg(visibleCount), designs);
+    mSelected = new QRadioButton(tr("Selected designs (%1)").arg(selectedCount), designs);
+    auto* group = new QButtonGroup(designs);
+    group->setExclusive(true);
+    for (QRadioButton* button : {mAll, mVisible, mSelected}) {
+        group->addButton(button);
+        designsLayout->addWidget(button);
+    }
+    mVisible->setVisible(visibleCount != allCount);
+    mSelected->setEnabled(selectedCount > 0);
+    if (selectedCount >= 1)
+        mSelected->setChecked(true);
+    else if (visibleCount > 0 && visibleCount < allCount)
+        mVisible->setChecked(true);
+    else
+        mAll->setChecked(true);
+    layout->addWidget(designs);
+
+    auto* paper = new QGroupBox(tr("Paper size"), this);
+    auto* paperLayout = new QVBoxLayout(paper);
+    mPageSize = new QComboBox(paper);
+    mPageSize->setObjectName(QStringLiteral("catalogPageSizeCombo"));
+    mPageSize->addItem(tr("A4"), int(QPageSize::A4));
+    mPageSize->addItem(tr("US Letter"), int(QPageSize::Letter));
+    const int current = mPageSize->findData(PageSizeDefaults::current());
+    if (current >= 0)
+        mPageSize->setCurrentIndex(current);
+    paperLayout->addWidget(mPageSize);
+    layout->addWidget(paper);
+
+    mButtons = new QDialogButtonBox(this);
+    mButtons->addButton(mode == CatalogExportPrint ? tr("Print") : tr("Save PDF"),
+                        QDialogButtonBox::AcceptRole);
+    mButtons->addButton(QDialogButtonBox::Cancel);
+    layout->addWidget(mButtons);
+    mButtons->setFocus();
+    connect(mButtons, &QDialogButtonBox::accepted, this, &CatalogExportDialog::accept);
+    connect(mButtons, &QDialogButtonBox::rejected, this, &CatalogExportDialog::reject);
+}
+
+int CatalogExportDialog::selectedPageSize() const
+{
+    bool ok = false;
+    const int id = mPageSize->currentData().toInt(&ok);
+    return ok ? id : int(QPageSize::A4);
+}
+
+CatalogExportConfig CatalogExportDialog::config() const
+{
+    CatalogExportConfig config;
+    config.overview = true;
+    config.pageSize = QPageSize::PageSizeId(selectedPageSize());
+    if (mAll->isChecked())
+        config.scope = CatalogScopeAll;
+    else if (mSelected->isChecked())
+        config.scope = CatalogScopeSelected;
+    else
+        config.scope = CatalogScopeVisible;
+    return config;
+}
+
+void CatalogExportDialog::accept()
+{
+    PageSizeDefaults::remember(selectedPageSize());
+    QDialog::accept();
+}
