@@ -21,6 +21,10 @@
 #include "foundation/GSettings.h"
 #include "foundation/Metrics.h"
 #include "preview/PreviewCache.h"
+#include "transfer/CatalogExportController.h"
+#include "transfer/DropClassifier.h"
+#include "transfer/DropController.h"
+#include "transfer/ExportDialog.h"
 #include "uikit/GAction.h"
 #include "uikit/GMessageBox.h"
 #include "uikit/GSvgIcon.h"
@@ -31,6 +35,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -218,6 +225,29 @@ void MainWindow::createPanes()
     mSplitter->addWidget(mLeftSidebar);
     connect(mLeftSidebar, &LeftSidebar::removeSelectedDirectory, this,
             &MainWindow::removeSelectedDirectory);
+
+    mDropController = new DropController(this, mProject, model);
+    connect(mDropController, &DropController::addFoldersRequested, this,
+            &MainWindow::addFolders);
+    connect(mDropController, &DropController::rescanRequested, this,
+            &MainWindow::rescanDirectories);
+    connect(mDropController, &DropController::relocationRequested, this,
+            &MainWindow::relocateFolder);
+    // A folder chosen with "Add folder" is classified like a dropped one.
+    mOperations->setFolderHandler(
+        [drops = mDropController](const QStringList& folders) { drops->handleFolders(folders); });
+    mOperations->setFolderDisplayName(&DropClassifier::folderDisplayName);
+
+    mExportController =
+        new CatalogExportController(this, mProject, model, mController.get(), mProgress);
+    connect(mExportController, &CatalogExportController::showProgressRequested, mProgress,
+            [progress = mProgress] { progress->show(); });
+    connect(mExportController, &CatalogExportController::hideProgressRequested, mProgress,
+            [progress = mProgress] { progress->hide(); });
+    mExportController->setOnboardingHook(
+        [](const QString& action, const QMap<QString, QString>& details) {
+            OnboardingTracker::record(Contexts::Application, action, details);
+        });
 
     mCenterView = new CenterView(this, mProject, model);
     mSplitter->addWidget(mCenterView);
@@ -522,19 +552,40 @@ void MainWindow::exportFiles(const IFileList& files)
     OnboardingTracker::record(Contexts::Application, QStringLiteral("export dialog opened"),
                               {{QStringLiteral("designs"), QString::number(files.size())}});
     LibraryOperations::Busy busy(*mOperations);
-    GDebug(kFacility, GDebug::Warning) << "the USB copy dialog is not part of this build";
+    ExportDialog dialog(this, files);
+    dialog.exec();
 }
 
 void MainWindow::saveCatalogPdf()
 {
-    if (mOperations->isBusy())
-        return;
-    GDebug(kFacility, GDebug::Warning) << "the catalog export is not part of this build";
+    LibraryOperations::Busy busy(*mOperations);
+    if (busy)
+        mExportController->exportToPdf();
 }
 
 void MainWindow::printCatalog()
 {
-    if (mOperations->isBusy())
+    LibraryOperations::Busy busy(*mOperations);
+    if (busy)
+        mExportController->printCatalog();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    mDropController->handleDragEnter(event);
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    mDropController->handleDragMove(event);
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    // A drop while an operation runs behind the progress sheet would start a second one.
+    if (mOperations->isBusy()) {
+        event->ignore();
         return;
-    GDebug(kFacility, GDebug::Warning) << "catalog printing is not part of this build";
+    }
+    mDropController->handleDrop(event);
 }

@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
+class CatalogExportController;
 class CenterView;
+class DropController;
 class Error;
 class FilterSelectionModel;
 class GAction;
@@ -48,6 +50,8 @@ public:
     LeftSidebar* leftSidebar() const { return mLeftSidebar; }
     CenterView* centerView() const { return mCenterView; }
     RightSidebar* rightSidebar() const { return mRightSidebar; }
+    DropController* dropController() const { return mDropController; }
+    CatalogExportController* catalogExportController() const { return mExportController; }
     FilterSelectionModel* filterSelectionModel() const;
     // The action with that object name ("add-folder", "rescan", ...), or null.
     GAction* action(const QString& objectName) const;
@@ -78,6 +82,9 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void writeSettings(GSettings& settings) override;
     void readSettings(GSettings& settings) override;
 
@@ -113,6 +120,8 @@ private:
     LeftSidebar* mLeftSidebar = nullptr;
     CenterView* mCenterView = nullptr;
     RightSidebar* mRightSidebar = nullptr;
+    DropController* mDropController = nullptr;
+    CatalogExportController* mExportController = nullptr;
     QSharedPointer<Project> mProject;
     std::unique_ptr<ProjectController> mController;
     LibraryOperations* mOperations = nullptr;

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/OnboardingTracker.h"
 #include "app/PreferencesDialog.h"
+#include "app/ProgressDialogSheet.h"
 
 #include "appframe/AutoUpdater.h"
 #include "appframe/DesktopInteraction.h"
@@ -26,6 +27,7 @@
 #include "preview/RenderDiagnostics.h"
 #include "preview/VerificationDialog.h"
 #include "preview/VerificationScanController.h"
+#include "transfer/TransferServices.h"
 #include "uikit/GAction.h"
 #include "uikit/GSvgIconEngine.h"
 
@@ -63,6 +65,8 @@ QuilloryApplication::QuilloryApplication(int& argc, char** argv, bool deferStart
     // The grid, the filter bar and the folder tree filter through the browsing interface's
     // filter; every catalog loaded from here on gets it.
     FilterModel::installAsCatalogFilter();
+    TransferServices::setProgressFactory(
+        [](QWidget* parent) { return std::make_unique<ProgressDialogSheet>(parent); });
 
     mRevealAction = new GAction(this);
     mRevealAction->setText(tr("Reveal Diagnostic Log"));

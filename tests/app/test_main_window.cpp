@@ -10,6 +10,7 @@
 #include "catalog/Project.h"
 #include "catalog/ProjectController.h"
 #include "preview/PreviewCache.h"
+#include "transfer/DropController.h"
 #include "properties/GUndoStack.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempHome.h"
@@ -254,6 +255,45 @@ private Q_SLOTS:
         Project onDisk;
         onDisk.load(mData + "/quillory-organizer.qkl");
         QCOMPARE(onDisk.smartFolders(), saved ? QStringList{"/mine"} : QStringList());
+    }
+
+    // Dropped folders reach the library through the window's operations: a new folder is
+    // added, the new place of a missing folder is offered as its relocation.
+    void droppedFoldersBecomeLibraryActions()
+    {
+        pvtest::writeFile(mDesigns + "/new/a.dst", pvtest::dstDesign(20, 1));
+        pvtest::writeFile(mDesigns + "/gone/b.dst", pvtest::dstDesign(20, 2));
+        openWindow();
+        mWindow->dropController()->itemsDropped({mDesigns + "/new"});
+        QCOMPARE(project()->smartFolders(), QStringList{mDesigns + "/new"});
+
+        mWindow->addFolders({mDesigns + "/gone"});
+        // The same folder name at another place is taken for the missing folder's new place.
+        QVERIFY(QDir().mkpath(mDesigns + "/disk2"));
+        QVERIFY(QDir(mDesigns).rename("gone", "disk2/gone"));
+        pvtest::writeFile(mDesigns + "/disk2/gone/c.dst", pvtest::dstDesign(20, 3));
+        mWindow->projectController()->markAbsentSmartFoldersMissing();
+        mBoxes.press = {QStringLiteral("Update")};
+        mWindow->dropController()->itemsDropped({mDesigns + "/disk2/gone"});
+        QCOMPARE(mBoxes.texts.size(), 1);
+        QVERIFY2(mBoxes.texts.first().startsWith(QStringLiteral("Use '")),
+                 qPrintable(mBoxes.texts.first()));
+        QCOMPARE(project()->smartFolders(),
+                 QStringList({mDesigns + "/disk2/gone", mDesigns + "/new"}));
+        QVERIFY(project()->missingSmartFolders().isEmpty());
+        QCOMPARE(filter()->directoryFilter(), mDesigns + "/disk2/gone");
+    }
+
+    // While an operation runs behind the progress sheet, a drop is turned away.
+    void dropWhileAnOperationRunsIsRefused()
+    {
+        pvtest::writeFile(mDesigns + "/new/a.dst", pvtest::dstDesign(20, 1));
+        openWindow();
+        {
+            LibraryOperations::Busy busy(*mWindow->libraryOperations());
+            mWindow->dropController()->itemsDropped({mDesigns + "/new"});
+        }
+        QVERIFY(project()->smartFolders().isEmpty());
     }
 
     void copyToUsbWithNothingSelectedExplains()
