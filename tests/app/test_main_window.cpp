@@ -34,6 +34,18 @@
 
 namespace {
 
+// The program's application object without its start-up (no launch opens a window of its
+// own here), counting the requests to end the program instead of ending it.
+class CountingApplication : public QuilloryApplication
+{
+public:
+    CountingApplication(int& argc, char** argv) : QuilloryApplication(argc, argv, true) {}
+    int quitRequests = 0;
+
+protected:
+    void quitEventLoop() override { ++quitRequests; }
+};
+
 // The boxes the window shows, and the buttons the test presses in them.
 struct Boxes
 {
@@ -296,6 +308,27 @@ private Q_SLOTS:
         QVERIFY(project()->smartFolders().isEmpty());
     }
 
+    // The application opens a window only when none is open, and closing its last window
+    // ends the program.
+    void oneWindowAndQuitWhenItCloses()
+    {
+        auto* app = static_cast<CountingApplication*>(QuilloryApplication::instance());
+        QCOMPARE(app->mainWindowCount(), 0);
+        app->newDocument();
+        QCOMPARE(app->mainWindowCount(), 1);
+        QPointer<MainWindow> first = app->mainWindow();
+        QVERIFY(first && first->isVisible());
+        app->newDocument();
+        QCOMPARE(app->mainWindowCount(), 1);
+        QCOMPARE(app->mainWindow(), first.data());
+
+        const int quits = app->quitRequests;
+        first->close();
+        QTRY_VERIFY(first.isNull());
+        QTRY_COMPARE(app->quitRequests, quits + 1);
+        QCOMPARE(app->mainWindowCount(), 0);
+    }
+
     void copyToUsbWithNothingSelectedExplains()
     {
         openWindow();
@@ -384,8 +417,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    // The application object without its start-up: no launch opens a window of its own here.
-    QuilloryApplication app(argc, argv, true);
+    CountingApplication app(argc, argv);
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -163,7 +163,7 @@ UsbVolume folderVolume(const QString& rootPath, const QString& name, const QByte
     return volume;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
+void writeFixtureFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -171,7 +171,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QByteArray readFile(const QString& path)
+QByteArray readFixtureFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
