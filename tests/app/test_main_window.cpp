@@ -10,6 +10,7 @@
 #include "catalog/Project.h"
 #include "catalog/ProjectController.h"
 #include "preview/PreviewCache.h"
+#include "preview/RenderDiagnostics.h"
 #include "transfer/DropController.h"
 #include "properties/GUndoStack.h"
 #include "support/FileSizeLimit.h"
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 
@@ -41,6 +43,7 @@ class CountingApplication : public QuilloryApplication
 public:
     CountingApplication(int& argc, char** argv) : QuilloryApplication(argc, argv, true) {}
     int quitRequests = 0;
+    void launchNow() { launchAsync(); }
 
 protected:
     void quitEventLoop() override { ++quitRequests; }
@@ -327,6 +330,49 @@ private Q_SLOTS:
         QTRY_VERIFY(first.isNull());
         QTRY_COMPARE(app->quitRequests, quits + 1);
         QCOMPARE(app->mainWindowCount(), 0);
+    }
+
+    // After a crash the launch either checks the designs first (here there is nothing to
+    // check: the flag is cleared and previews go on) or, after repeated crashes, shows the
+    // window first and then says that previews stay paused.
+    void launchAfterACrash_data()
+    {
+        QTest::addColumn<int>("unexplainedCrashes");
+        QTest::addColumn<bool>("staysPaused");
+        QTest::newRow("verification first") << 0 << false;
+        QTest::newRow("previews paused") << 2 << true;
+    }
+    void launchAfterACrash()
+    {
+        QFETCH(int, unexplainedCrashes);
+        QFETCH(bool, staysPaused);
+        auto* app = static_cast<CountingApplication*>(QuilloryApplication::instance());
+        {
+            GSettings settings;
+            settings.setValue(QLatin1String(RenderDiagnostics::kFlagKey), true);
+            settings.setValue(QLatin1String(RenderDiagnostics::kCounterKey), unexplainedCrashes);
+        }
+        RenderDiagnostics::resetForTest();
+        QStringList titles;
+        bool windowShownFirst = false;
+        QuilloryApplication::setBoxRunner([&](QMessageBox& box) {
+            titles.append(box.windowTitle());
+            windowShownFirst = app->mainWindow() && app->mainWindow()->isVisible();
+        });
+        app->launchNow();
+        QuilloryApplication::setBoxRunner({});
+        mWindow = app->mainWindow();
+        QVERIFY(mWindow && mWindow->isVisible());
+        QCOMPARE(PreviewCache::instance()->paused, staysPaused);
+        QCOMPARE(GSettings().value(QLatin1String(RenderDiagnostics::kFlagKey)).toBool(),
+                 staysPaused);
+        if (staysPaused) {
+            QCOMPARE(titles, QStringList{QStringLiteral("Preview generation paused")});
+            QVERIFY(windowShownFirst);
+        } else {
+            QVERIFY(titles.isEmpty());
+        }
+        RenderDiagnostics::resetForTest();
     }
 
     void copyToUsbWithNothingSelectedExplains()
