@@ -1,9 +1,13 @@
-// Gallery page of the whole program: the main window with the shared sample designs
-// (QY_SAMPLES_DIR) as its library, their previews made, one design selected.
+// Gallery pages of the program: the main window with the shared sample designs
+// (QY_SAMPLES_DIR) as its library, their previews made, one design selected; the preferences
+// dialog; the progress sheet of long operations; the status bar during a preview fill.
 
 #include "Gallery.h"
 
 #include "app/MainWindow.h"
+#include "app/PreferencesDialog.h"
+#include "app/ProgressDialog.h"
+#include "app/StatusBar.h"
 #include "browser/FilterModel.h"
 #include "catalog/FilterSelectionModel.h"
 #include "catalog/GlobalSettings.h"
@@ -16,6 +20,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLabel>
+#include <QMainWindow>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -66,5 +72,32 @@ GALLERY_PAGE(mainWindow, "main-window")
     if (!files.isEmpty())
         window->filterSelectionModel()->selection()->setSelection({files.first()});
     waitForPreviews(5000);
+    return window;
+}
+
+GALLERY_PAGE(preferencesDialog, "preferences-dialog")
+{
+    return new PreferencesDialog;
+}
+
+GALLERY_PAGE(progressSheet, "progress-sheet")
+{
+    auto* dialog = new ProgressDialog(nullptr);
+    dialog->setCaption(QStringLiteral("Scanning folders"));
+    dialog->setSteps(120);
+    for (int i = 0; i < 45; ++i)
+        dialog->proceed(QString());
+    dialog->proceed(QStringLiteral("Flowers/Garden Rose.pes"));
+    return dialog;
+}
+
+GALLERY_PAGE(statusBar, "status-bar")
+{
+    auto* window = new QMainWindow;
+    window->setCentralWidget(new QLabel(QStringLiteral("Designs"), window));
+    auto* bar = new StatusBar(window);
+    window->setStatusBar(bar);
+    bar->showRenderProgress(37, 208);
+    window->resize(600, 120);
     return window;
 }
