@@ -4,6 +4,9 @@
 #include "app/QuilloryApplication.h"
 #include "app/StatusBar.h"
 
+#include "browser/CenterView.h"
+#include "browser/EmbroideryGridModel.h"
+#include "browser/PreviewBrowser.h"
 #include "catalog/FilterSelectionModel.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/IFilterModel.h"
@@ -30,6 +33,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -133,7 +137,20 @@ private Q_SLOTS:
         QCOMPARE(project()->smartFolders(), QStringList{mDesigns});
         QCOMPARE(project()->files().size(), 3);
 
-        // Every design is read on a worker, its preview written and its facts stored.
+        // Every design is read on a worker, its preview written and its facts stored, and the
+        // grid's tiles of the folder get their pictures.
+        EmbroideryGridModel* grid = mWindow->centerView()->previewBrowser()->model();
+        QSet<int> tilesFilled;
+        connect(grid, &QAbstractItemModel::dataChanged, this,
+                [&tilesFilled](const QModelIndex& first, const QModelIndex& last,
+                               const QList<int>& roles) {
+                    if (roles.contains(Qt::DecorationRole))
+                        for (int row = first.row(); row <= last.row(); ++row)
+                            tilesFilled.insert(row);
+                });
+        filter()->setDirectory(mDesigns);
+        QTRY_COMPARE_WITH_TIMEOUT(grid->rowCount(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(tilesFilled.size(), 3, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(allDesignsRead(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(
             QDir(mData + "/previews").entryList({"*.png"}, QDir::Files).size(), 3, 20000);
