@@ -19,6 +19,7 @@
 #include "uikit/GRecentFileProvider.h"
 #include "uikit/GSvgIcon.h"
 #include "uikit/Icons.h"
+#include "uikit/KitServices.h"
 #include "uikit/PvwMacOS26Style.h"
 #include "uikit/PvwMacStyle.h"
 
@@ -51,6 +52,13 @@ GAction* makeAction(GApplication* application, const QString& iconPath, const QS
                                          : new GAction(GSvgIcon(iconPath), text, application, nullptr);
     action->setStatusTip(statusTip);
     return action;
+}
+
+// The registered type of a file name, else the default type; null when neither exists.
+GFileType* documentTypeFor(const QString& fileName)
+{
+    GFileType* type = theFileTypeRegistry()->typeForFileName(fileName);
+    return type ? type : theFileTypeRegistry()->defaultFileType();
 }
 
 void openIfSet(const QUrl& url)
@@ -98,6 +106,9 @@ GApplication::GApplication(int& argc, char** argv, const char* applicationName, 
         return GTranslationLoader::instance()->localizedFilename(fileName);
     };
     Metrics::setHost(host);
+    // The interface kit builds its news and redirect addresses through the same provider.
+    urlProvider()->installIntoKit();
+    KitServices::setUnitTest(isUnitTest());
 
     if (QCoreApplication::arguments().contains(QStringLiteral("--report-crash"))) {
         presentCrashReportIfCrashed();
@@ -244,9 +255,7 @@ void GApplication::openFile(QString filename)
     }
     bool created = false;
     if (!target) {
-        GFileType* type = theFileTypeRegistry()->typeForFileName(path);
-        if (!type)
-            type = theFileTypeRegistry()->defaultFileType();
+        GFileType* type = documentTypeFor(path);
         if (!type)
             return;
         target = type->newWindow();
@@ -271,9 +280,7 @@ void GApplication::openFile(QString filename)
 
 GMainWindow* GApplication::newFile(const QString& filename)
 {
-    GFileType* type = theFileTypeRegistry()->typeForFileName(filename);
-    if (!type)
-        type = theFileTypeRegistry()->defaultFileType();
+    GFileType* type = documentTypeFor(filename);
     return type ? type->newWindow() : nullptr;
 }
 
@@ -618,9 +625,7 @@ void GApplication::recentFileListRefreshed()
 
 void GApplication::newDocument()
 {
-    GFileType* type = theFileTypeRegistry()->typeForFileName(QString());
-    if (!type)
-        type = theFileTypeRegistry()->defaultFileType();
+    GFileType* type = documentTypeFor(QString());
     if (!type)
         return;
     if (GMainWindow* window = type->newWindow())

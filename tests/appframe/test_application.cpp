@@ -1,4 +1,7 @@
+#include "application_fixture.h"
+
 #include "appframe/GApplication.h"
+#include "appframe/GFileType.h"
 #include "appframe/GFileTypeRegistry.h"
 #include "appframe/GMainWindow.h"
 #include "appframe/GTranslationLoader.h"
@@ -9,12 +12,14 @@
 #include "support/HttpStubServer.h"
 #include "support/TempHome.h"
 #include "uikit/GAction.h"
+#include "uikit/KitServices.h"
 
 #include <QFileOpenEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QSplitter>
 #include <QDialog>
 #include <QFrame>
@@ -25,82 +30,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-// The application object under test: records what the framework asks of the application class.
-class TestApplication : public GApplication
-{
-    Q_OBJECT
-public:
-    TestApplication(int& argc, char** argv)
-        : GApplication(argc, argv, "appframe_unit_tests", "QuilloryTests", QStringLiteral("qy"), true)
-    {
-    }
-
-    void showFeedbackDialog() override { ++feedbackShown; }
-    void newDocument() override { ++newDocuments; }
-    void launchAsync() override
-    {
-        GApplication::launchAsync();
-        phases << QStringLiteral("first phase");
-        menuBarAfterFirstPhase = applicationMenuBar() != nullptr;
-    }
-    void launchAsyncNetworkTasks() override
-    {
-        GApplication::launchAsyncNetworkTasks();
-        phases << QStringLiteral("network phase");
-    }
-
-    using GApplication::delayedLaunchAsync;
-    using GApplication::launchAsyncNetworkTasks;
-
-    int feedbackShown = 0;
-    int preferencesShown = 0;
-    int newDocuments = 0;
-    int quits = 0;
-    bool menuBarAfterFirstPhase = false;
-    QStringList phases;
-
-protected:
-    void showPreferences() override { ++preferencesShown; }
-    void updateCheck() override {}
-    void quitEventLoop() override { ++quits; }
-};
-
-// A document window whose answers the test sets.
-class TestWindow : public GMainWindow
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE TestWindow()
-        : GMainWindow(nullptr)
-    {
-    }
-
-    bool loadFile(const QString& fileName) override
-    {
-        loaded << fileName;
-        return loadSucceeds;
-    }
-    bool saveFile(const QString&) override { return true; }
-    bool isModified() const override { return modified; }
-    bool closeWindow() override
-    {
-        ++closeRequests;
-        if (refuseClose)
-            return false;
-        return GMainWindow::closeWindow();
-    }
-
-    static inline bool loadSucceeds = true;
-    bool modified = false;
-    bool refuseClose = false;
-    int closeRequests = 0;
-    QStringList loaded;
-    QString ownValue = QStringLiteral("own");
-
-protected:
-    void writeSettings(GSettings& settings) override { settings.setValue(QStringLiteral("own"), ownValue); }
-    void readSettings(GSettings& settings) override { ownValue = settings.value(QStringLiteral("own")).toString(); }
-};
 
 // An object whose handler of user events throws what the test asks for.
 class Thrower : public QObject
@@ -138,18 +67,6 @@ public:
 };
 
 namespace {
-
-TestApplication* app()
-{
-    return static_cast<TestApplication*>(GApplication::instance());
-}
-
-// Deletes windows closed with Qt::WA_DeleteOnClose.
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 // Answers the next modal box with the given button and keeps what it showed.
 struct BoxAnswer
@@ -217,6 +134,7 @@ private slots:
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.4.0"));
         QCOMPARE(app()->applicationShortName(), QStringLiteral("qy"));
         QVERIFY(GApplicationAddons::isUnitTest());
+        QVERIFY(KitServices::isUnitTest());
         QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
         QCOMPARE(QDir::currentPath(), QDir::homePath());
         // The command line of this run carries a language (see main): it wins over everything.
@@ -447,6 +365,24 @@ private slots:
         worker.wait();
     }
 
+    void applicationEventsBecomeSignals()
+    {
+        QSignalSpy activations(app(), &GApplication::activate);
+        QSignalSpy palettes(app(), &GApplication::paletteChanged);
+        QSignalSpy syncs(app(), &GApplication::syncSettings);
+        QEvent activation(QEvent::ApplicationActivate);
+        QCoreApplication::sendEvent(app(), &activation);
+        const QPalette saved = QApplication::palette();
+        QPalette changed = saved;
+        changed.setColor(QPalette::Window, Qt::darkRed);
+        QApplication::setPalette(changed);
+        QApplication::setPalette(saved);
+        app()->emitSyncSettings();
+        QCOMPARE(activations.count(), 1);
+        QVERIFY(palettes.count() >= 1);
+        QCOMPARE(syncs.count(), 1);
+    }
+
     // ---- window registry and quitting ----
 
     void registryKeepsOrder()
@@ -459,6 +395,7 @@ private slots:
         QCOMPARE(app()->lastCreatedWindow(), second);
         second->setCurrentFileName(QStringLiteral("/data/b.qyt"));
         first->setCurrentFileName(QStringLiteral("/data/a.qyt"));
+        // What quitting remembers: the documents of the open windows, in registry order.
         app()->savePathsOfOpenProjects();
         QCOMPARE(app()->openFilePaths(), (QList<QString>{"/data/a.qyt", "/data/b.qyt"}));
         delete second;
@@ -466,6 +403,14 @@ private slots:
         delete first;
         QCOMPARE(app()->mainWindowCount(), 0);
         QVERIFY(!app()->lastCreatedWindow());
+        QCOMPARE(app()->openFilePaths(), (QList<QString>{"/data/a.qyt", "/data/b.qyt"}));
+
+        // Without remembered paths the last window to go leaves its own name.
+        auto* third = new TestWindow;
+        QVERIFY(app()->openFilePaths().isEmpty()); // a registration forgets them
+        third->setCurrentFileName(QStringLiteral("/data/c.qyt"));
+        delete third;
+        QCOMPARE(app()->openFilePaths(), QList<QString>{"/data/c.qyt"});
     }
 
     void closeAllWindowsAndQuit_data()
@@ -595,6 +540,7 @@ private slots:
         QCOMPARE(window->loaded, QStringList{"/x/one.qyt"});
         QCOMPARE(window->fileName(), QStringLiteral("/x/one.qyt"));
         QVERIFY(window->isVisible());
+        QTRY_COMPARE(window->windowFilePath(), QStringLiteral("/x/one.qyt")); // the title follows
 
         // The same file again raises its window; no second window.
         app()->openFile(QStringLiteral("/x/one.qyt"));
@@ -692,6 +638,63 @@ private slots:
         QCOMPARE(actionTexts(menus), (QStringList{"&File", "&Help"}));
         QCOMPARE(actionTexts(menus.at(0)->menu()->actions()), (QStringList{"Preferences...", "|", "&Quit"}));
         QCOMPARE(menus.at(1)->menu()->actions().size(), 8); // six help actions, separator, About
+    }
+
+    // ---- document types ----
+
+    void fileTypeRegistry_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("typeName");
+        QTest::newRow("registered type") << "/x/a.qyt" << "test";
+        QTest::newRow("case does not matter") << "/x/CATALOG.QKL" << "catalog";
+        QTest::newRow("first registered wins") << "/x/b.qkl" << "catalog";
+        QTest::newRow("extension without dot matches bare endings") << "/x/aqkl" << "plain";
+        QTest::newRow("unknown") << "/x/a.pdf" << QString();
+    }
+    void fileTypeRegistry()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, typeName);
+        GFileTypeRegistry* registry = theFileTypeRegistry();
+        if (!registry->typeForFileName(QStringLiteral("x.qkl"))) {
+            registry->registerType(QStringLiteral("catalog"), QStringLiteral("Catalogs"), QStringLiteral(".qkl"),
+                                   QString(), true, true, false, QObject::staticMetaObject);
+            registry->registerType(QStringLiteral("plain"), QStringLiteral("Plain"), QStringLiteral("qkl"),
+                                   QString(), false, false, true, QObject::staticMetaObject);
+        }
+        const GFileType* type = registry->typeForFileName(fileName);
+        QCOMPARE(type ? type->typeName() : QString(), typeName);
+
+        QCOMPARE(registry->defaultFileType()->typeName(), QStringLiteral("test"));
+        QCOMPARE(registry->getReadExtensions().keys(), (QList<QString>{".qyt", ".qkl"}));
+        TestWindow window;
+        QCOMPARE(registry->getWriteExtensions(&window).keys(), QList<QString>{".qyt"});
+        QObject other;
+        QCOMPARE(registry->getWriteExtensions(&other).keys(), QList<QString>{"qkl"});
+        QCOMPARE(registry->typeForFileName(QStringLiteral("/x/a.qyt"))->windowClassName(),
+                 QStringLiteral("TestWindow"));
+        // A class that is no document window gives no window.
+        QVERIFY(!registry->typeForFileName(QStringLiteral("/x/a.qkl"))->newWindow());
+    }
+
+    void resizeHonoringScreenDimensions_data()
+    {
+        QTest::addColumn<QSize>("wanted");
+        QTest::addColumn<QRect>("geometry");
+        // The offscreen screen offers 800 by 800 pixels.
+        QTest::newRow("too large: screen less 20, centred") << QSize(5000, 5000) << QRect(10, 10, 780, 780);
+        QTest::newRow("fits: centred") << QSize(400, 300) << QRect(200, 250, 400, 300);
+        QTest::newRow("odd sizes truncate") << QSize(401, 301) << QRect(199, 249, 401, 301);
+    }
+    void resizeHonoringScreenDimensions()
+    {
+        QFETCH(QSize, wanted);
+        QFETCH(QRect, geometry);
+        TestWindow window;
+        QCOMPARE(window.screen()->availableGeometry(), QRect(0, 0, 800, 800));
+        window.resizeHonoringScreenDimensions(wanted.width(), wanted.height());
+        QCOMPARE(window.geometry(), geometry);
     }
 
     // ---- window state ----
@@ -860,7 +863,7 @@ int main(int argc, char** argv)
         appArgv << argument.data();
     appArgv << nullptr;
     int appArgc = int(appArguments.size());
-    TestApplication application(appArgc, appArgv.data());
+    TestApplication application(appArgc, appArgv.data(), true);
     if (reportCrash)
         return 0; // not reached: the start with --report-crash ends in the constructor
 

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "appframe/GApplication.h"
+#include "appframe/GMainWindow.h"
+
+#include "foundation/GSettings.h"
+
+#include <QStringList>
+
+// The application object under test: records what the framework asks of the application class.
+class TestApplication : public GApplication
+{
+    Q_OBJECT
+public:
+    TestApplication(int& argc, char** argv, bool singleProject)
+        : GApplication(argc, argv, "appframe_unit_tests", "QuilloryTests", QStringLiteral("qy"), singleProject)
+    {
+    }
+
+    void showFeedbackDialog() override { ++feedbackShown; }
+    void newDocument() override { ++newDocuments; }
+    void launchAsync() override
+    {
+        GApplication::launchAsync();
+        phases << QStringLiteral("first phase");
+        menuBarAfterFirstPhase = applicationMenuBar() != nullptr;
+    }
+    void launchAsyncNetworkTasks() override
+    {
+        GApplication::launchAsyncNetworkTasks();
+        phases << QStringLiteral("network phase");
+    }
+
+    using GApplication::delayedLaunchAsync;
+    using GApplication::launchAsyncNetworkTasks;
+
+    int feedbackShown = 0;
+    int preferencesShown = 0;
+    int newDocuments = 0;
+    int quits = 0;
+    bool menuBarAfterFirstPhase = false;
+    QStringList phases;
+
+protected:
+    void showPreferences() override { ++preferencesShown; }
+    void updateCheck() override {}
+    void quitEventLoop() override { ++quits; }
+};
+
+// A document window whose answers the test sets.
+class TestWindow : public GMainWindow
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE TestWindow()
+        : GMainWindow(nullptr)
+    {
+    }
+
+    bool loadFile(const QString& fileName) override
+    {
+        loaded << fileName;
+        return loadSucceeds;
+    }
+    bool saveFile(const QString&) override { return true; }
+    bool isModified() const override { return modified; }
+    bool closeWindow() override
+    {
+        ++closeRequests;
+        if (refuseClose)
+            return false;
+        return GMainWindow::closeWindow();
+    }
+
+    static inline bool loadSucceeds = true;
+    bool modified = false;
+    bool refuseClose = false;
+    int closeRequests = 0;
+    QStringList loaded;
+    QString ownValue = QStringLiteral("own");
+
+protected:
+    void writeSettings(GSettings& settings) override { settings.setValue(QStringLiteral("own"), ownValue); }
+    void readSettings(GSettings& settings) override { ownValue = settings.value(QStringLiteral("own")).toString(); }
+};
+
+// The running test application.
+TestApplication* app();
+// Deletes windows closed with Qt::WA_DeleteOnClose.
+void flushDeletes();
