@@ -4,7 +4,6 @@
 #include "app/OnboardingRecorder.h"
 #include "foundation/Metrics.h"
 #include "foundation/OnboardingHook.h"
-#include "transfer/TransferServices.h"
 #include "uikit/GAction.h"
 
 #include <QJsonValue>
@@ -59,10 +58,6 @@ void OnboardingTracker::startup()
     Metrics::setEventObserver(&OnboardingTracker::onMetricsEvent);
     GAction::setClickObserver(&OnboardingTracker::onActionTriggered);
     OnboardingHook::setRecorder(&OnboardingTracker::record);
-    TransferServices::setFolderActivityRecorder(
-        [](const QString& action, const QMap<QString, QString>& details) {
-            record(Contexts::Folders, action, details);
-        });
 }
 
 void OnboardingTracker::shutdown()
@@ -73,7 +68,6 @@ void OnboardingTracker::shutdown()
     Metrics::setEventObserver({});
     GAction::setClickObserver({});
     OnboardingHook::setRecorder({});
-    TransferServices::setFolderActivityRecorder({});
     recorder->flushOnQuit();
     OnboardingRecorder::deleteInstance();
 }

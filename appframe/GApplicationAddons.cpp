@@ -1,11 +1,11 @@
 #include "appframe/GApplicationAddons.h"
 #include "appframe/GFileAssociationHandler.h"
 #include "appframe/GUrlProvider.h"
+#include "appframe/MakerContact.h"
 
 #include "foundation/DependencyRegistry.h"
 #include "foundation/GDebug.h"
 #include "foundation/GLogServer.h"
-#include "foundation/GSettingsBase.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -20,6 +20,12 @@ static void initFrameworkResources()
 }
 
 namespace {
+
+bool& storedCrashDetected()
+{
+    static bool detected = false;
+    return detected;
+}
 
 QString& storedResources()
 {
@@ -89,15 +95,26 @@ QSharedPointer<GUrlProvider> GApplicationAddons::urlProvider()
     return provider;
 }
 
-QPixmap GApplicationAddons::updaterPixmap() const
+QPixmap GApplicationAddons::updaterPixmap()
 {
+    // The picture is a resource of this static library, registered only when asked for.
+    initFrameworkResources();
     return QPixmap(QStringLiteral(":/full@2x.png"));
+}
+
+void GApplicationAddons::setCrashDetected(bool detected)
+{
+    storedCrashDetected() = detected;
+}
+
+bool GApplicationAddons::crashDetected()
+{
+    return storedCrashDetected();
 }
 
 QString GApplicationAddons::supportAddress()
 {
-    GSettingsBase settings;
-    return settings.value(QStringLiteral("supportAddress")).toString();
+    return MakerContact::supportAddress();
 }
 
 QDir GApplicationAddons::resourcesDirectory()

@@ -38,13 +38,15 @@ public:
     QString applicationShortName() const { return mApplicationShortName; }
     GFileAssociationHandler* fileAssocHandler() { return mFileAssocHandler; }
 
-    void setCrashDetected(bool detected) { mCrashDetected = detected; }
-    bool crashDetected() const { return mCrashDetected; }
+    // Set when crash reports of an earlier run were found at launch; one flag for the process,
+    // so that the crash reporter can set it before or without an application object.
+    static void setCrashDetected(bool detected);
+    static bool crashDetected();
     void setHasTrackingAgreement(bool agreement) { mHasTrackingAgreement = agreement; }
     bool hasTrackingAgreement() const { return mHasTrackingAgreement; }
 
     // The picture of the application shown by the update download dialog.
-    QPixmap updaterPixmap() const;
+    static QPixmap updaterPixmap();
 
     // The mail address that error boxes ask users to report problems to, from the setting
     // "supportAddress"; empty (the default) leaves the request out.
@@ -58,7 +60,6 @@ public:
 private:
     GFileAssociationHandler* mFileAssocHandler = nullptr;
     QSharedPointer<GUrlProvider> mUrlProvider;
-    bool mCrashDetected = false;
     QString mApplicationShortName;
     bool mHasTrackingAgreement = true;
 };

@@ -3,6 +3,7 @@
 // deep; and a record holding one very long text.
 #include "catalog/DataModelWriter.h"
 #include "catalog/File.h"
+#include "catalog/LocaleAwareFunctions.h"
 #include "catalog/Project.h"
 #include "catalog/ThreadPool.h"
 
@@ -297,6 +298,22 @@ void BM_LoadCatalogUnsorted(benchmark::State& state)
     loadCatalog(state, fixture().shuffledPath(), kFileCount);
 }
 BENCHMARK(BM_LoadCatalogUnsorted)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The order of a shuffled files list alone: one collation per path, the cost a shuffled
+// catalog adds to a load.
+void BM_OrderShuffledPaths(benchmark::State& state)
+{
+    QStringList paths;
+    paths.reserve(kFileCount);
+    for (int i = 0; i < kFileCount; ++i)
+        paths.append(QStringLiteral("/home/user/Designs/Collection %1/design %2.pes").arg(i / 500).arg(i));
+    std::mt19937 random(7);
+    std::shuffle(paths.begin(), paths.end(), random);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LocaleAwareFunctions::stableOrder(paths));
+    state.SetItemsProcessed(state.iterations() * paths.size());
+}
+BENCHMARK(BM_OrderShuffledPaths)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_LoadLegacyXmlCatalog(benchmark::State& state)
 {

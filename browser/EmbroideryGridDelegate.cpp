@@ -133,8 +133,7 @@ QRect EmbroideryGridDelegate::menuRect(const QStyleOptionViewItem& option) const
     return QRect(QPoint(option.rect.right() - m - size.width() + 1, option.rect.top() + m), size);
 }
 
-bool EmbroideryGridDelegate::isButtonAt(const QStyleOptionViewItem& option,
-                                        const QPoint& pos) const
+bool EmbroideryGridDelegate::isButtonAt(const QStyleOptionViewItem& option, const QPoint& pos) const
 {
     return favoriteRect(option).contains(pos) || menuRect(option).contains(pos);
 }
@@ -197,7 +196,8 @@ void EmbroideryGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     const bool favorite = index.data(EmbroideryGridModel::FavoriteRole).toBool();
     if (favorite || hovered) {
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawPixmap(QPoint(m, m), favorite ? overlays().favoriteOn : overlays().favoriteOff);
+        painter->drawPixmap(QPoint(m, m),
+                            favorite ? overlays().favoriteOn : overlays().favoriteOff);
     }
     if (showsMenuButton(option, index)) {
         painter->setRenderHint(QPainter::SmoothPixmapTransform);

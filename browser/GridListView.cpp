@@ -3,6 +3,8 @@
 #include "browser/EmbroideryGridDelegate.h"
 #include "browser/GridListViewAccessible.h"
 #include "browser/WidgetStyles.h"
+#include "foundation/Contexts.h"
+#include "foundation/OnboardingHook.h"
 #include "uikit/GWidgetStyles.h"
 
 #include <QAccessible>
@@ -173,9 +175,8 @@ void GridListView::setCenteredHint(const CenteredHint& hint)
 
     if (hasPixmap != mFirstStartStyle) {
         mFirstStartStyle = hasPixmap;
-        GWidgetStyles::set(this, hasPixmap ? WidgetStyles::GridViewFirstStart
-                                           : WidgetStyles::GridView,
-                           true);
+        GWidgetStyles::set(
+            this, hasPixmap ? WidgetStyles::GridViewFirstStart : WidgetStyles::GridView, true);
     }
 
     mSubtitle->setVisible(!hint.subtitle.isEmpty());
@@ -324,6 +325,7 @@ void GridListView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    OnboardingHook::record(Contexts::CenterView, QStringLiteral("design double-clicked"));
     Q_EMIT openSelection();
 }
 

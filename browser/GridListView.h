@@ -41,6 +41,9 @@ public:
     void setBottomStripHint(const QString& text);
     QString bottomStripHint() const { return mBottomStripText; }
 
+    // The user is dragging a selection rectangle.
+    bool isDragSelecting() const { return state() == DragSelectingState; }
+
     int visibleItemCapacity() const;
     void updateVisibleCapacity();
     static int columnsForWidth(int width, int cellWidth, int spacing, int margin);

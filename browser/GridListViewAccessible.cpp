@@ -22,8 +22,7 @@ GridListView* GridListViewAccessible::gridView() const
 QAccessibleInterface* GridListViewAccessible::child(int index) const
 {
     GridListView* view = gridView();
-    if (!view || index < 0 || !view->model() ||
-        index >= view->model()->rowCount(view->rootIndex()))
+    if (!view || index < 0 || !view->model() || index >= view->model()->rowCount(view->rootIndex()))
         return nullptr;
     const auto cached = mItemCache.constFind(index);
     if (cached != mItemCache.constEnd()) {

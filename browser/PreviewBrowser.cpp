@@ -9,6 +9,8 @@
 #include "catalog/IFilterModel.h"
 #include "catalog/ISelectionModel.h"
 #include "catalog/Project.h"
+#include "foundation/Contexts.h"
+#include "foundation/OnboardingHook.h"
 #include "platform/FolderAccess.h"
 #include "platform/PlatformTexts.h"
 #include "preview/PreviewCache.h"
@@ -17,6 +19,7 @@
 #include <QEvent>
 #include <QItemSelection>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -65,14 +68,14 @@ PreviewBrowser::PreviewBrowser(QWidget* parent, QSharedPointer<Project> project,
     : QWidget(parent), mProject(std::move(project)), mFilterSelectionModel(model),
       mFilter(model->filter())
 {
+    installOnboardingTracking();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     mModel = new EmbroideryGridModel(this);
     mView = new GridListView(this);
     mView->setModel(mModel);
 
-    connect(mView, &GridListView::visibleCapacityChanged, this,
-            &PreviewBrowser::sizePreviewQueue);
+    connect(mView, &GridListView::visibleCapacityChanged, this, &PreviewBrowser::sizePreviewQueue);
     connect(mView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PreviewBrowser::onViewSelectionChanged);
     connect(selection(), &ISelectionModel::selectionChanged, this,
@@ -99,12 +102,60 @@ PreviewBrowser::PreviewBrowser(QWidget* parent, QSharedPointer<Project> project,
     const int position = int(ScaleFactors.indexOf(stored));
     mZoomIndex = position >= 0 ? position : int(ScaleFactors.indexOf(100));
     mView->setZoomScale(zoomPercent() / 100.0);
+    recordOnboardingGridScale(QStringLiteral("grid scale at startup"));
     sizePreviewQueue(mView->visibleItemCapacity());
 }
 
 PreviewBrowser::~PreviewBrowser()
 {
     GlobalSettings().setGridScaleFactor(zoomPercent());
+}
+
+void PreviewBrowser::installOnboardingTracking()
+{
+    mSelectionTimer = new QTimer(this);
+    mSelectionTimer->setObjectName(QStringLiteral("selectionRecordTimer"));
+    mSelectionTimer->setSingleShot(true);
+    mSelectionTimer->setInterval(300);
+    connect(mSelectionTimer, &QTimer::timeout, this, &PreviewBrowser::recordOnboardingSelection);
+    mContentTimer = new QTimer(this);
+    mContentTimer->setObjectName(QStringLiteral("contentRecordTimer"));
+    mContentTimer->setSingleShot(true);
+    mContentTimer->setInterval(1000);
+    connect(mContentTimer, &QTimer::timeout, this, &PreviewBrowser::recordOnboardingContent);
+}
+
+void PreviewBrowser::recordOnboardingSelection()
+{
+    const QString count = QString::number(mSelectedCount);
+    if (mSelectedCount == 0)
+        OnboardingHook::record(Contexts::CenterView, QStringLiteral("selection cleared"),
+                               {{QStringLiteral("designs"), count}});
+    else if (mRubberBand)
+        OnboardingHook::record(Contexts::CenterView, QStringLiteral("rubberband selection"),
+                               {{QStringLiteral("designs"), count}});
+    else if (mSelectedCount == 1)
+        OnboardingHook::record(Contexts::CenterView, QStringLiteral("single selection"),
+                               {{QStringLiteral("designs"), count}});
+    else
+        OnboardingHook::record(Contexts::CenterView, QStringLiteral("multi-selection"),
+                               {{QStringLiteral("designs"), count}});
+    mRubberBand = false;
+}
+
+void PreviewBrowser::recordOnboardingContent()
+{
+    if (mShownCount == mRecordedCount)
+        return;
+    mRecordedCount = mShownCount;
+    OnboardingHook::record(Contexts::CenterView, QStringLiteral("content updated"),
+                           {{QStringLiteral("designs"), QString::number(mShownCount)}});
+}
+
+void PreviewBrowser::recordOnboardingGridScale(const QString& action)
+{
+    OnboardingHook::record(Contexts::CenterView, action,
+                           {{QStringLiteral("value"), QString::number(zoomPercent())}});
 }
 
 ISelectionModel* PreviewBrowser::selection() const
@@ -146,6 +197,8 @@ void PreviewBrowser::reload()
     mModel->setFiles(files);
     applySelectionToView(selection()->selectedFiles());
     updateUsageHint(int(files.size()), mFilter->totalFilesInDirectory());
+    mShownCount = int(files.size());
+    mContentTimer->start();
 }
 
 void PreviewBrowser::refreshUsageHint()
@@ -206,6 +259,7 @@ void PreviewBrowser::onHintAction()
 {
     switch (mHintKind) {
     case ClearFilters:
+        OnboardingHook::record(Contexts::CenterView, QStringLiteral("clicked 'clear filters'"));
         Q_EMIT mFilter->clearAllFilters();
         break;
     case AddFolder:
@@ -299,6 +353,10 @@ void PreviewBrowser::onViewSelectionChanged()
         if (IFilePtr file = mModel->fileAt(index.row()))
             files.append(file);
     }
+    mSelectedCount = int(files.size());
+    if (mView->isDragSelecting())
+        mRubberBand = true;
+    mSelectionTimer->start();
     selection()->setSelection(files);
 }
 
@@ -308,6 +366,7 @@ void PreviewBrowser::zoomIn()
         return;
     ++mZoomIndex;
     updateZoomAndKeepSelectionVisible();
+    recordOnboardingGridScale(QStringLiteral("changed grid scale"));
 }
 
 void PreviewBrowser::zoomOut()
@@ -316,6 +375,7 @@ void PreviewBrowser::zoomOut()
         return;
     --mZoomIndex;
     updateZoomAndKeepSelectionVisible();
+    recordOnboardingGridScale(QStringLiteral("changed grid scale"));
 }
 
 void PreviewBrowser::updateZoomAndKeepSelectionVisible()
@@ -341,6 +401,7 @@ void PreviewBrowser::previewSelection()
     const IFileList files = selection()->selectedFiles();
     if (files.size() != 1 || !sheetOpener())
         return;
+    OnboardingHook::record(Contexts::CenterView, QStringLiteral("preview sheet opened"));
     sheetOpener()(this, files.first());
 }
 
@@ -349,6 +410,7 @@ void PreviewBrowser::onContextMenuRequested(const QPoint& pos)
     const QModelIndex index = mView->indexAt(pos);
     if (!index.isValid() || !mModel->fileAt(index.row()))
         return;
+    OnboardingHook::record(Contexts::CenterView, QStringLiteral("design right-clicked"));
     showDesignMenu(contextMenuDesigns(index), pos);
 }
 
@@ -378,6 +440,7 @@ void PreviewBrowser::onTileMenuButtonPressed(const QModelIndex& index, const QPo
     const IFilePtr file = mModel->fileAt(index.row());
     if (!file)
         return;
+    OnboardingHook::record(Contexts::CenterView, QStringLiteral("design menu button clicked"));
     mView->setMenuOpenIndex(index);
     showDesignMenu({file}, pos);
     mView->setMenuOpenIndex(QModelIndex());

@@ -18,6 +18,7 @@ class ISelectionModel;
 class Project;
 class QAction;
 class QItemSelection;
+class QTimer;
 
 // The zoomable grid of design previews in the middle of the main window. Shows what the
 // filter lets through, keeps the grid's selection and the program's selection in step both
@@ -79,6 +80,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void installOnboardingTracking();
+    void recordOnboardingSelection();
+    void recordOnboardingContent();
+    void recordOnboardingGridScale(const QString& action);
     void reload();
     void refreshUsageHint();
     void updateUsageHint(int visibleCount, int totalCount);
@@ -110,4 +115,11 @@ private:
     QPixmap mMissingFolderImage;
     bool mSyncing = false;
     int mZoomIndex = 3;
+    // Onboarding hears of a burst of changes once, with its final state.
+    QTimer* mContentTimer = nullptr;
+    QTimer* mSelectionTimer = nullptr;
+    int mShownCount = 0;
+    int mSelectedCount = 0;
+    bool mRubberBand = false;
+    int mRecordedCount = -1;
 };

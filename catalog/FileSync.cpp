@@ -143,7 +143,7 @@ IFileList FileSync::recordsAt(const QSet<QString>& paths) const
 }
 
 QSet<QString> FileSync::listSupportedFiles(const QStringList& roots, QStringList& unreachable,
-                                           bool& listingAborted)
+                                           QStringList& unreadable, bool& listingAborted)
 {
     ListingAbortLatch latch(mListener);
     DirectoryScanner scanner;
@@ -159,6 +159,7 @@ QSet<QString> FileSync::listSupportedFiles(const QStringList& roots, QStringList
             unreachable.append(root);
     }
     listingAborted = latch.tripped() || aborted();
+    unreadable = scanner.unreadableFolders();
     mTracking.logFileCountByExtension(found);
     const QStringList supported = mTracking.supportedFiles();
     return QSet<QString>(supported.cbegin(), supported.cend());
@@ -197,8 +198,9 @@ void FileSync::scanFilesOnDisk(const QStringList& patterns)
     const QSet<QString> catalogPaths = projectFileNames();
     const QStringList roots = mProject->smartFolders();
     QStringList unreachable;
+    QStringList unreadable;
     bool listingAborted = false;
-    const QSet<QString> onDisk = listSupportedFiles(roots, unreachable, listingAborted);
+    const QSet<QString> onDisk = listSupportedFiles(roots, unreachable, unreadable, listingAborted);
     // An incomplete listing would make every file it did not reach look deleted.
     if (listingAborted)
         return;
@@ -206,8 +208,9 @@ void FileSync::scanFilesOnDisk(const QStringList& patterns)
     mScanCompleted = true;
 
     splitAgainstCatalog(onDisk, catalogPaths);
+    // A folder that could not be listed says nothing about the designs below it: they stay.
     for (const QString& path : catalogPaths) {
-        if (!mKeptFiles.contains(path))
+        if (!mKeptFiles.contains(path) && !FolderPath::isBelowAny(path, unreadable))
             mRemovedFiles.insert(path);
     }
     mKeptFiles.unite(reconnectFiles(mAddedFiles, mRemovedFiles));
@@ -215,10 +218,7 @@ void FileSync::scanFilesOnDisk(const QStringList& patterns)
     if (!mMissingFolders.isEmpty()) {
         for (auto it = mRemovedFiles.begin(); it != mRemovedFiles.end();) {
             const QString& path = *it;
-            const bool belowMissing = std::any_of(
-                mMissingFolders.cbegin(), mMissingFolders.cend(),
-                [&](const QString& folder) { return FolderPath::isBelow(path, folder); });
-            if (belowMissing)
+            if (FolderPath::isBelowAny(path, mMissingFolders))
                 it = mRemovedFiles.erase(it);
             else
                 ++it;
@@ -231,8 +231,9 @@ void FileSync::scanAddedFolders(const QStringList& folders, const QStringList& p
     beginScan(patterns);
     const QSet<QString> catalogPaths = projectFileNames();
     QStringList unreachable;
+    QStringList unreadable;
     bool listingAborted = false;
-    const QSet<QString> onDisk = listSupportedFiles(folders, unreachable, listingAborted);
+    const QSet<QString> onDisk = listSupportedFiles(folders, unreachable, unreadable, listingAborted);
     if (listingAborted)
         return;
     mScanCompleted = true;
@@ -562,8 +563,10 @@ RelocationPlan FileSync::planRelocation(const QString& oldRoot, const QString& n
 
     const QSet<QString> catalogPaths = projectFileNames();
     QStringList unreachable;
+    QStringList unreadable;
     bool listingAborted = false;
-    const QSet<QString> listed = listSupportedFiles({newRoot}, unreachable, listingAborted);
+    const QSet<QString> listed =
+        listSupportedFiles({newRoot}, unreachable, unreadable, listingAborted);
     if (listingAborted) {
         plan.aborted = true;
         return plan;
@@ -585,8 +588,9 @@ RelocationPlan FileSync::planRelocation(const QString& oldRoot, const QString& n
                 FolderPath::child(newRoot, FolderPath::relative(path, oldRoot));
             if (unclaimed.remove(expected))
                 plan.reconnections.insert(path, expected);
-            else
+            else if (!FolderPath::isBelowAny(expected, unreadable))
                 unplaced.insert(path);
+            // else: its new place lies in a folder that could not be listed; it is kept.
         } else if (!kept.contains(path) && !QFileInfo::exists(path)) {
             candidates.insert(path);
         }

@@ -86,9 +86,11 @@ private:
     QSet<QString> projectFileNames() const;
     // The records whose paths are among the given ones, in catalog order.
     IFileList recordsAt(const QSet<QString>& paths) const;
-    // The supported files below the roots; roots that are no folder go to unreachable.
-    // listingAborted tells whether the listing was cut short.
+    // The supported files below the roots; roots that are no folder go to unreachable, folders
+    // that could not be listed to unreadable. listingAborted tells whether the listing was cut
+    // short.
     QSet<QString> listSupportedFiles(const QStringList& roots, QStringList& unreachable,
+                                     QStringList& unreadable,
                                      bool& listingAborted);
     QStringList missingFolders(const QStringList& roots, const QStringList& unreachable,
                                const QSet<QString>& onDisk,

@@ -1,5 +1,7 @@
 #include "catalog/FolderPath.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QStorageInfo>
 
@@ -37,6 +39,12 @@ bool FolderPath::isBelow(const QString& path, const QString& folder)
 {
     const QString prefix = withTrailingSlash(folder);
     return path.size() > prefix.size() && path.startsWith(prefix, Qt::CaseSensitive);
+}
+
+bool FolderPath::isBelowAny(const QString& path, const QStringList& folders)
+{
+    return std::any_of(folders.cbegin(), folders.cend(),
+                       [&](const QString& folder) { return isBelow(path, folder); });
 }
 
 QString FolderPath::child(const QString& folder, const QString& name)

@@ -13,6 +13,7 @@ public:
     static VolumeLabelFunction sVolumeLabel;
 
     static bool isBelow(const QString& path, const QString& folder);
+    static bool isBelowAny(const QString& path, const QStringList& folders);
     static QString child(const QString& folder, const QString& name);
     static QString relative(const QString& path, const QString& folder);
     static QString driveLetter(const QString& path);

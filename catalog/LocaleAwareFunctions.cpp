@@ -1,14 +1,13 @@
 #include "catalog/LocaleAwareFunctions.h"
 
+#include "catalog/CollationKeyOrder.h"
+
 #include <QCollator>
 #include <QLocale>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <iterator>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -74,66 +73,13 @@ void LocaleAwareFunctions::sort(IFileList& files)
 
 QList<qsizetype> LocaleAwareFunctions::stableOrder(const QStringList& texts)
 {
-    // The collator's sort keys order texts as its comparison does and compare as bytes. Making
-    // a key costs about as much as a few comparisons, so for many texts the keys are made and
-    // sorted in parts on several threads, each with a collator of its own, and the sorted parts
-    // merged; a merge takes from the earlier part on a tie, which keeps equal texts in order.
-    struct Keyed
-    {
-        QCollatorSortKey key;
-        qsizetype index;
-    };
-    const auto before = [&texts](const Keyed& a, const Keyed& b) {
-        const int byKey = a.key.compare(b.key);
-        if (byKey != 0)
-            return byKey < 0;
-        return QString::compare(texts.at(a.index), texts.at(b.index), Qt::CaseSensitive) < 0;
-    };
-    const qsizetype count = texts.size();
-    const int parts = count < 8192 ? 1 : int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    std::vector<std::vector<Keyed>> sorted{size_t(parts)};
-    const QCollator& shared = localeAwareCollator();
-    const auto sortPart = [&](int part) {
-        QCollator collator(shared.locale());
-        collator.setCaseSensitivity(shared.caseSensitivity());
-        collator.setNumericMode(shared.numericMode());
-        collator.setIgnorePunctuation(shared.ignorePunctuation());
-        const qsizetype first = count * part / parts;
-        const qsizetype last = count * (part + 1) / parts;
-        std::vector<Keyed>& keyed = sorted[size_t(part)];
-        keyed.reserve(size_t(last - first));
-        for (qsizetype i = first; i < last; ++i)
-            keyed.push_back(Keyed{collator.sortKey(texts.at(i)), i});
-        std::stable_sort(keyed.begin(), keyed.end(), before);
-    };
-    std::vector<std::thread> workers;
-    for (int part = 1; part < parts; ++part)
-        workers.emplace_back(sortPart, part);
-    sortPart(0);
-    for (std::thread& worker : workers)
-        worker.join();
-    // Neighbouring parts are merged until one is left.
-    while (sorted.size() > 1) {
-        std::vector<std::vector<Keyed>> merged;
-        for (size_t i = 0; i + 1 < sorted.size(); i += 2) {
-            std::vector<Keyed> both;
-            both.reserve(sorted[i].size() + sorted[i + 1].size());
-            std::merge(std::make_move_iterator(sorted[i].begin()),
-                       std::make_move_iterator(sorted[i].end()),
-                       std::make_move_iterator(sorted[i + 1].begin()),
-                       std::make_move_iterator(sorted[i + 1].end()), std::back_inserter(both),
-                       before);
-            merged.push_back(std::move(both));
-        }
-        if (sorted.size() % 2 == 1)
-            merged.push_back(std::move(sorted.back()));
-        sorted = std::move(merged);
-    }
-    QList<qsizetype> order;
-    order.reserve(count);
-    for (const Keyed& keyed : sorted.front())
-        order.append(keyed.index);
-    return order;
+    return stableOrder(texts, localeAwareCollator());
+}
+
+QList<qsizetype> LocaleAwareFunctions::stableOrder(const QStringList& texts,
+                                                   const QCollator& collator)
+{
+    return CollationKeyOrder::order(texts, collator);
 }
 
 int LocaleAwareFunctions::sortCallCount()

@@ -28,6 +28,8 @@ public:
     // for many texts in no particular order: each text is collated once, not once per
     // comparison.
     static QList<qsizetype> stableOrder(const QStringList& texts);
+    // The same for any collator: its order, ties broken by code units, equal texts in order.
+    static QList<qsizetype> stableOrder(const QStringList& texts, const QCollator& collator);
 
     static int sortCallCount();
     static void resetSortCallCount();

@@ -85,11 +85,24 @@ QList<QRegularExpression> DirectoryScanner::stringListToRegExp(const QStringList
     return result;
 }
 
-QList<QFileInfo> DirectoryScanner::listing(const QString& absolutePath) const
+namespace {
+DirectoryScanner::FolderLister sFolderLister = nullptr;
+} // namespace
+
+void DirectoryScanner::setFolderLister(FolderLister lister)
+{
+    sFolderLister = lister;
+}
+
+QList<QFileInfo> DirectoryScanner::listing(const QString& absolutePath, bool* listed) const
 {
     QList<QFileInfo> entries;
     QStringList names;
-    if (!NativeDirectory::entryNames(absolutePath, names))
+    const bool ok = sFolderLister ? sFolderLister(absolutePath, names)
+                                  : NativeDirectory::entryNames(absolutePath, names);
+    if (listed)
+        *listed = ok;
+    if (!ok)
         return entries;
     const QDir folder(absolutePath);
     // Each entry keeps the name it is stored under. On a file system that compares names byte
@@ -186,7 +199,11 @@ void DirectoryScanner::scan(const QString& path, FolderIds& ancestors,
         mProgressListener->proceed(
             QCoreApplication::translate("DirectoryScanner", "Scanning directory '%1'").arg(shown));
     }
-    const QList<QFileInfo> entries = listing(QFileInfo(path).absoluteFilePath());
+    const QString absolutePath = QFileInfo(path).absoluteFilePath();
+    bool listed = true;
+    const QList<QFileInfo> entries = listing(absolutePath, &listed);
+    if (!listed)
+        mUnreadableFolders.append(absolutePath);
     result.append(fileEntries(entries));
     const QList<QFileInfo> folders = dirEntries(entries);
     if (folders.isEmpty())

@@ -45,12 +45,21 @@ public:
     QStringList findDirsRecursive(const QString& path) const;
     QString findFileRecursive(const QString& path, const QString& fileName) const;
 
+    // Folders met by the recursive scans of this scanner that could not be listed (no access,
+    // an I/O error): what lies below them is unknown, not absent.
+    QStringList unreadableFolders() const { return mUnreadableFolders; }
+
+    // Stands in for the system's folder listing (nullptr: the system's own). Tests run as the
+    // superuser, who can list any folder, and need a folder that cannot be listed.
+    using FolderLister = bool (*)(const QString& folder, QStringList& names);
+    static void setFolderLister(FolderLister lister);
+
 private:
     // Folders are told apart by their identity on disk, so that links leading back up the
     // tree are not followed.
     using FolderIds = QSet<std::pair<quint64, quint64>>;
 
-    QList<QFileInfo> listing(const QString& absolutePath) const;
+    QList<QFileInfo> listing(const QString& absolutePath, bool* listed = nullptr) const;
     void scan(const QString& path, FolderIds& ancestors, QList<QFileInfo>& result) const;
     void findDirs(const QString& path, FolderIds& ancestors, QStringList& result) const;
 
@@ -58,6 +67,7 @@ private:
     QStringList mExcludeDirs;
     QList<QRegularExpression> mExcludeFilters;
     bool mReturnHidden = false;
+    mutable QStringList mUnreadableFolders;
     IAbortCheck* mAbortCheck = nullptr;
     IProgressListener* mProgressListener = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "platform/NativeDirectory.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include <dirent.h>
@@ -21,13 +22,22 @@ bool NativeDirectory::entryNames(const QString& folder, QStringList& names)
     DIR* dir = ::opendir(encodePath(folder).constData());
     if (!dir)
         return false;
-    while (const dirent* entry = ::readdir(dir)) {
+    // readdir tells the end of the folder from a failed read only by errno; a folder read in
+    // part is a folder not read.
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry)
+            break;
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
             continue;
         names.append(decodeName(QByteArray(entry->d_name)));
     }
+    const bool complete = errno == 0;
     ::closedir(dir);
-    return true;
+    if (!complete)
+        names.clear();
+    return complete;
 }
 
 bool NativeDirectory::identity(const QString& path, Identity& id)

@@ -19,7 +19,7 @@ public:
     static QString decodeName(const QByteArray& name);
 
     // The entry names of a folder without "." and "..", in the order the system gives them;
-    // false (and no names) when the folder cannot be opened.
+    // false (and no names) when the folder cannot be opened or read to its end.
     static bool entryNames(const QString& folder, QStringList& names);
 
     // Follows links; false when nothing can be reached at the path.

@@ -1,5 +1,8 @@
 #include "transfer/CatalogExportController.h"
 
+#include "foundation/Contexts.h"
+#include "foundation/OnboardingHook.h"
+
 #include "appframe/GFileDialog.h"
 #include "catalog/FilterSelectionModel.h"
 #include "catalog/GlobalSettings.h"
@@ -115,8 +118,7 @@ void CatalogExportController::printCatalog()
 
 void CatalogExportController::record(const QString& action, const QMap<QString, QString>& details)
 {
-    if (mOnboarding)
-        mOnboarding(action, details);
+    OnboardingHook::record(Contexts::Application, action, details);
 }
 
 void CatalogExportController::runExport(int mode)

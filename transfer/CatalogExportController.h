@@ -44,8 +44,6 @@ public:
 
     // Paints onto the writer; answers Written, Cancelled or Failed (nothing could be painted).
     using PdfPainter = std::function<int(QPdfWriter&)>;
-    // Where a user action is reported to onboarding: the action and its details.
-    using OnboardingHook = std::function<void(const QString& action, const QMap<QString, QString>& details)>;
     // Runs in place of the modal print dialog; true means print.
     using PrintDialogRunner = std::function<bool(QPrinter&)>;
 
@@ -54,7 +52,6 @@ public:
                             IProgressAbortListener* progress);
     ~CatalogExportController() override;
 
-    void setOnboardingHook(OnboardingHook hook) { mOnboarding = std::move(hook); }
     static void setPrintDialogRunner(PrintDialogRunner runner);
 
     void runExport(int mode);
@@ -105,5 +102,4 @@ private:
     FilterSelectionModel* mModel;
     ProjectController* mProjectController;
     IProgressAbortListener* mProgress;
-    OnboardingHook mOnboarding;
 };

@@ -1,5 +1,8 @@
 #include "transfer/TransferServices.h"
 
+#include "foundation/Contexts.h"
+#include "foundation/OnboardingHook.h"
+
 #include "uikit/GMessageBox.h"
 #include "uikit/GProgressDialog.h"
 
@@ -46,12 +49,6 @@ TransferServices::ProgressFactory& progressFactory()
     return factory;
 }
 
-TransferServices::FolderActivityRecorder& folderRecorder()
-{
-    static TransferServices::FolderActivityRecorder recorder;
-    return recorder;
-}
-
 TransferServices::Presenter& presenter()
 {
     static TransferServices::Presenter presenter;
@@ -82,16 +79,10 @@ std::unique_ptr<ProgressSheet> TransferServices::createProgress(QWidget* parent)
     return std::make_unique<KitProgressSheet>(parent);
 }
 
-void TransferServices::setFolderActivityRecorder(const FolderActivityRecorder& recorder)
-{
-    folderRecorder() = recorder;
-}
-
 void TransferServices::recordFolderActivity(const QString& action,
                                             const QMap<QString, QString>& details)
 {
-    if (folderRecorder())
-        folderRecorder()(action, details);
+    OnboardingHook::record(Contexts::Folders, action, details);
 }
 
 void TransferServices::setPresenter(const Presenter& p)

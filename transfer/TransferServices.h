@@ -21,8 +21,6 @@ public:
     TransferServices() = delete;
 
     using ProgressFactory = std::function<std::unique_ptr<ProgressSheet>(QWidget* parent)>;
-    using FolderActivityRecorder =
-        std::function<void(const QString& action, const QMap<QString, QString>& details)>;
     // Shows the prompt and returns the standard button clicked, a custom button's number
     // (TransferPrompt::kFirstCustomButton and up) or 0 when the box was closed otherwise.
     using Presenter = std::function<int(QWidget* parent, const TransferPrompt& prompt)>;
@@ -30,7 +28,7 @@ public:
     static void setProgressFactory(const ProgressFactory& factory);
     static std::unique_ptr<ProgressSheet> createProgress(QWidget* parent);
 
-    static void setFolderActivityRecorder(const FolderActivityRecorder& recorder);
+    // An onboarding record in the folders context (through the onboarding hook).
     static void recordFolderActivity(const QString& action,
                                      const QMap<QString, QString>& details = {});
 

@@ -5,6 +5,7 @@
 #include "appframe/VersionCompare.h"
 
 #include "foundation/GSettings.h"
+#include "modalbox_fixture.h"
 #include "support/HttpStubServer.h"
 #include "tests/support/TempHome.h"
 
@@ -15,26 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-// Closes every modal box that opens and keeps its texts.
-class BoxWatcher : public QObject
-{
-public:
-    QStringList texts;
-    BoxWatcher()
-    {
-        connect(&mTimer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text() + " | " + box->informativeText().trimmed();
-                box->accept();
-            }
-        });
-        mTimer.start(10);
-    }
-
-private:
-    QTimer mTimer;
-};
 
 QByteArray item(const QString& version, const QString& suffix = QString())
 {
@@ -132,11 +113,11 @@ private slots:
         TempHome home;
         UpdateFeed feed;
         QSignalSpy spy(&feed, &UpdateFeed::updateAvailable);
-        BoxWatcher boxes;
+        ModalBoxWatcher boxes;
         feed.parseXML(data, manual);
         QCOMPARE(feed.newestVersion(), newest);
         QCOMPARE(spy.size(), offered ? 1 : 0);
-        QCOMPARE(boxes.texts, box.isEmpty() ? QStringList() : QStringList{box});
+        QCOMPARE(boxes.summaries(), box.isEmpty() ? QStringList() : QStringList{box});
     }
 
     void firstOfEqualKeepsItsAddresses()
@@ -178,7 +159,7 @@ private slots:
         server.enqueueReply(200, feed(item("2.5")), "application/rss+xml");
         server.enqueueReply(200, feed(item("2.6")), "application/rss+xml");
         AutoUpdater updater;
-        BoxWatcher boxes;
+        ModalBoxWatcher boxes;
         updater.checkForUpdatesMenuItem();
         QVERIFY(server.waitForRequests(1));
         QTRY_VERIFY(updater.nativeUpdater() != nullptr);
@@ -189,16 +170,16 @@ private slots:
         QCOMPARE(r.query.queryItemValue("o"), QStringLiteral("linux"));
         QCOMPARE(r.header("content-type"), QByteArray("text/xml"));
         QVERIFY(r.body.isEmpty());
-        QTRY_COMPARE(boxes.texts.size(), 1);
-        QVERIFY(boxes.texts[0].contains("Version 2.5 of Quillory Organizer is available."));
-        QVERIFY(boxes.texts[0].contains("https://notes.example/2.5"));
-        QVERIFY(boxes.texts[0].contains("https://dl.example/2.5.tar.gz"));
+        QTRY_COMPARE(boxes.summaries().size(), 1);
+        QVERIFY(boxes.summaries()[0].contains("Version 2.5 of Quillory Organizer is available."));
+        QVERIFY(boxes.summaries()[0].contains("https://notes.example/2.5"));
+        QVERIFY(boxes.summaries()[0].contains("https://dl.example/2.5.tar.gz"));
         NativeAutoUpdater* first = updater.nativeUpdater();
         QVERIFY(first->feedUrl().contains("updatecheck.php?v=2.4.0&b=yes&o=linux"));
 
         // A second offer reuses the hand-over point.
         updater.checkForUpdates();
-        QTRY_COMPARE(boxes.texts.size(), 2);
+        QTRY_COMPARE(boxes.summaries().size(), 2);
         QCOMPARE(updater.nativeUpdater(), first);
         QCOMPARE(first->checkCount(), 2);
     }
@@ -207,10 +188,10 @@ private slots:
     {
         TempHome home;
         AutoUpdater updater;
-        BoxWatcher boxes;
+        ModalBoxWatcher boxes;
         updater.checkForUpdatesMenuItem();
         QTest::qWait(50);
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(boxes.summaries().isEmpty());
         QVERIFY(updater.nativeUpdater() == nullptr);
     }
 };

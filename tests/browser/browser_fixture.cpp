@@ -59,8 +59,8 @@ QImage solidImage(const QSize& size, const QColor& color)
 void seedPreview(const IFilePtr& file, const QImage& image, int size)
 {
     if (file->contentHash().isEmpty())
-        file->setContentHash(QCryptographicHash::hash(file->absoluteFilePath().toUtf8(),
-                                                      QCryptographicHash::Md5));
+        file->setContentHash(
+            QCryptographicHash::hash(file->absoluteFilePath().toUtf8(), QCryptographicHash::Md5));
     const QByteArray key = file->contentHash();
     PreviewCache::instance()->previewLoaded(key, key, new QImage(image), size, 0, 0);
 }

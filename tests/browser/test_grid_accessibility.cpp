@@ -86,13 +86,20 @@ void TestGridAccessibility::factoryAnswersOnlyTheGrid_data()
     QTest::addColumn<QString>("object");
     QTest::addColumn<bool>("answered");
 
-    QTest::newRow("the grid") << "GridListView" << "grid" << true;
-    QTest::newRow("longer name") << "GridListViewX" << "grid" << false;
-    QTest::newRow("other case") << "gridlistview" << "grid" << false;
-    QTest::newRow("plain list view") << "QListView" << "grid" << false;
-    QTest::newRow("not a widget") << "GridListView" << "object" << false;
-    QTest::newRow("no object") << "GridListView" << "null" << false;
-    QTest::newRow("widget of another class") << "GridListView" << "other" << false;
+    QTest::newRow("the grid") << "GridListView"
+                              << "grid" << true;
+    QTest::newRow("longer name") << "GridListViewX"
+                                 << "grid" << false;
+    QTest::newRow("other case") << "gridlistview"
+                                << "grid" << false;
+    QTest::newRow("plain list view") << "QListView"
+                                     << "grid" << false;
+    QTest::newRow("not a widget") << "GridListView"
+                                  << "object" << false;
+    QTest::newRow("no object") << "GridListView"
+                               << "null" << false;
+    QTest::newRow("widget of another class") << "GridListView"
+                                             << "other" << false;
 }
 
 void TestGridAccessibility::factoryAnswersOnlyTheGrid()
@@ -123,9 +130,12 @@ void TestGridAccessibility::gridIsAListOfNamedItems_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("plain") << "/d/Rose.pes" << "Rose.pes";
-    QTest::newRow("blanks and case") << "/home/user/My Designs/big HEART.DST" << "big HEART.DST";
-    QTest::newRow("non-Latin") << "/d/Роза.jef" << "Роза.jef";
+    QTest::newRow("plain") << "/d/Rose.pes"
+                           << "Rose.pes";
+    QTest::newRow("blanks and case") << "/home/user/My Designs/big HEART.DST"
+                                     << "big HEART.DST";
+    QTest::newRow("non-Latin") << "/d/Роза.jef"
+                               << "Роза.jef";
 }
 
 void TestGridAccessibility::gridIsAListOfNamedItems()
@@ -223,8 +233,7 @@ void TestGridAccessibility::statesFollowSelectionAndCurrent()
 
     AccessibleGrid grid({"/d/a.pes", "/d/b.pes", "/d/c.pes", "/d/d.pes"});
     grid.view->selectionModel()->select(grid.model.index(1), QItemSelectionModel::Select);
-    grid.view->selectionModel()->setCurrentIndex(grid.model.index(2),
-                                                 QItemSelectionModel::Select);
+    grid.view->selectionModel()->setCurrentIndex(grid.model.index(2), QItemSelectionModel::Select);
     const QAccessible::State state = grid.list()->child(row)->state();
     QVERIFY(state.focusable);
     QVERIFY(state.selectable);

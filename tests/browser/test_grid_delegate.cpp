@@ -6,11 +6,11 @@
 #include "preview/PreviewCache.h"
 #include "support/TempHome.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
-#include <QMouseEvent>
 
 namespace {
 
@@ -145,9 +145,8 @@ void TestGridDelegate::previewIsFittedAndCentred()
 
     EmbroideryGridDelegate delegate(nullptr);
     delegate.setZoom(zoom);
-    const QImage image = imageSize.isValid() && !imageSize.isEmpty()
-                             ? solidImage(imageSize, Qt::red)
-                             : QImage();
+    const QImage image =
+        imageSize.isValid() && !imageSize.isEmpty() ? solidImage(imageSize, Qt::red) : QImage();
     QCOMPARE(delegate.previewTargetRect(image), target);
 }
 
@@ -184,8 +183,7 @@ void TestGridDelegate::hitAreasSitInTheCorners_data()
 
     QTest::newRow("33 %") << 0.33 << QPoint(100, 50) << QRect(101, 51, 20, 20)
                           << QRect(151, 51, 20, 20);
-    QTest::newRow("100 %") << 1.0 << QPoint(0, 0) << QRect(5, 5, 20, 20)
-                           << QRect(195, 5, 20, 20);
+    QTest::newRow("100 %") << 1.0 << QPoint(0, 0) << QRect(5, 5, 20, 20) << QRect(195, 5, 20, 20);
     QTest::newRow("200 %") << 2.0 << QPoint(460, 0) << QRect(470, 10, 20, 20)
                            << QRect(870, 10, 20, 20);
 }
@@ -212,22 +210,29 @@ void TestGridDelegate::hitAreasSitInTheCorners()
 void TestGridDelegate::paintsPreviewOrPlaceholder_data()
 {
     QTest::addColumn<bool>("seeded");
+    QTest::addColumn<bool>("failed");
     QTest::addColumn<QSize>("previewSize");
 
-    QTest::newRow("cached square preview") << true << QSize(100, 100);
-    QTest::newRow("cached wide preview") << true << QSize(400, 100);
-    QTest::newRow("not yet rendered") << false << QSize(100, 100);
+    QTest::newRow("cached square preview") << true << false << QSize(100, 100);
+    QTest::newRow("cached wide preview") << true << false << QSize(400, 100);
+    QTest::newRow("not yet rendered") << false << false << QSize(100, 100);
+    QTest::newRow("render failed") << false << true << QSize(100, 100);
 }
 
 void TestGridDelegate::paintsPreviewOrPlaceholder()
 {
     QFETCH(bool, seeded);
+    QFETCH(bool, failed);
     QFETCH(QSize, previewSize);
 
     CatalogFixture catalog;
     IFilePtr file = catalog.add(QStringLiteral("/d/%1.pes").arg(QTest::currentDataTag()));
     if (seeded)
         seedPreview(file, solidImage(previewSize, QColor(200, 0, 0)), 200);
+    if (failed) {
+        file->setContentHash("a failed design");
+        PreviewCache::instance()->requestQueue().markFailed(file->contentHash());
+    }
     EmbroideryGridModel model(nullptr);
     model.setFiles({file});
     EmbroideryGridDelegate delegate(nullptr);
@@ -243,15 +248,16 @@ void TestGridDelegate::paintsPreviewOrPlaceholder()
         // Outside the fitted preview the canvas stays white.
         QCOMPARE(tile.pixelColor(centre.x(), target.top() - 2), QColor(Qt::white));
     } else {
-        const QImage loading = PreviewCache::instance()->loadingTile();
-        QVERIFY(!loading.isNull());
+        const QImage placeholder = failed ? PreviewCache::instance()->errorTile()
+                                          : PreviewCache::instance()->loadingTile();
+        QVERIFY(!placeholder.isNull());
         QImage expected(tile.size(), QImage::Format_ARGB32);
         expected.fill(Qt::white);
         {
             QPainter painter(&expected);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(QRectF(delegate.previewTargetRect(loading)), loading,
-                              QRectF(loading.rect()));
+            painter.drawImage(QRectF(delegate.previewTargetRect(placeholder)), placeholder,
+                              QRectF(placeholder.rect()));
         }
         const QRect box(10, 10, 200, 200);
         QVERIFY(sameRegion(tile, expected, box));
@@ -382,8 +388,7 @@ void TestGridDelegate::overlayClicksAreConsumed()
     bool releaseConsumed = false;
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent event(type, QPointF(pos), QPointF(pos), button,
-                          type == QEvent::MouseButtonPress ? button : Qt::NoButton,
-                          Qt::NoModifier);
+                          type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
         // editorEvent is public on the base class, as the view calls it.
         const bool eaten = static_cast<QAbstractItemDelegate&>(delegate).editorEvent(
             &event, &model, option, model.index(0));

@@ -93,17 +93,17 @@ void TestGridView::keys_data()
     QTest::addColumn<bool>("clears");
     QTest::addColumn<bool>("opens");
 
-    QTest::newRow("Ctrl+D") << int(Qt::Key_D) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                            << true << false;
-    QTest::newRow("Ctrl+Shift+D")
-        << int(Qt::Key_D) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
-        << false << false;
+    QTest::newRow("Ctrl+D") << int(Qt::Key_D) << Qt::KeyboardModifiers(Qt::ControlModifier) << true
+                            << false;
+    QTest::newRow("Ctrl+Shift+D") << int(Qt::Key_D)
+                                  << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
+                                  << false << false;
     QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << true << false;
-    QTest::newRow("Shift+Escape") << int(Qt::Key_Escape)
-                                  << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << false;
+    QTest::newRow("Shift+Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                  << false << false;
     QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << false << true;
-    QTest::newRow("Shift+Space") << int(Qt::Key_Space)
-                                 << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << true;
+    QTest::newRow("Shift+Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                 << false << true;
     QTest::newRow("D alone") << int(Qt::Key_D) << Qt::KeyboardModifiers() << false << false;
 }
 
@@ -222,11 +222,9 @@ void TestGridView::capacityFormula_data()
     const int cellHeight100 = 220 + 2 * EmbroideryGridDelegate::lineSpacing() + 20;
     QTest::newRow("three columns, two rows and a spare")
         << QSize(760, 20 + 2 * (cellHeight100 + 20) - 20) << 1.0 << 3 << 3;
-    QTest::newRow("a partly visible row counts") << QSize(760, 60 + cellHeight100) << 1.0 << 3
-                                                 << 3;
-    QTest::newRow("too narrow for one tile") << QSize(10, 600) << 1.0 << 1
-                                             << GridListView::rowsForHeight(
-                                                    600, cellHeight100, 20, 20);
+    QTest::newRow("a partly visible row counts") << QSize(760, 60 + cellHeight100) << 1.0 << 3 << 3;
+    QTest::newRow("too narrow for one tile")
+        << QSize(10, 600) << 1.0 << 1 << GridListView::rowsForHeight(600, cellHeight100, 20, 20);
     QTest::newRow("lower than the margins") << QSize(760, 15) << 1.0 << 3 << 1;
     QTest::newRow("33 %") << QSize(1000, 400) << 0.33 << 10
                           << GridListView::rowsForHeight(
@@ -244,8 +242,7 @@ void TestGridView::capacityFormula()
     delegate.setZoom(zoom);
     QCOMPARE(GridListView::columnsForWidth(viewport.width(), delegate.cellWidth(), 20, 20),
              columns);
-    QCOMPARE(GridListView::rowsForHeight(viewport.height(), delegate.cellHeight(), 20, 20),
-             rows);
+    QCOMPARE(GridListView::rowsForHeight(viewport.height(), delegate.cellHeight(), 20, 20), rows);
 
     GridListView view(nullptr);
     view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -288,16 +285,22 @@ void TestGridView::centredHintShowsWhatItHolds_data()
     QTest::addColumn<bool>("pictureShown");
     QTest::addColumn<bool>("bold");
 
-    QTest::newRow("title only") << "Select a folder" << "" << "" << 0 << 700 << true << false
-                                << false;
-    QTest::newRow("with picture") << "Add the folder" << "Add folder..." << "or drop" << 300
-                                  << 700 << true << true << true;
+    QTest::newRow("title only") << "Select a folder"
+                                << ""
+                                << "" << 0 << 700 << true << false << false;
+    QTest::newRow("with picture") << "Add the folder"
+                                  << "Add folder..."
+                                  << "or drop" << 300 << 700 << true << true << true;
     QTest::newRow("picture wider than the view allows")
-        << "Add the folder" << "Add folder..." << "" << 300 << 379 << true << false << true;
-    QTest::newRow("picture just fits") << "Add the folder" << "" << "" << 300 << 380 << true
-                                       << true << true;
-    QTest::newRow("empty record hides the panel") << "" << "" << "" << 0 << 700 << false
-                                                  << false << false;
+        << "Add the folder"
+        << "Add folder..."
+        << "" << 300 << 379 << true << false << true;
+    QTest::newRow("picture just fits") << "Add the folder"
+                                       << ""
+                                       << "" << 300 << 380 << true << true << true;
+    QTest::newRow("empty record hides the panel") << ""
+                                                  << ""
+                                                  << "" << 0 << 700 << false << false << false;
 }
 
 void TestGridView::centredHintShowsWhatItHolds()
@@ -373,8 +376,7 @@ void TestGridView::secondaryButtonsAreReusedAndReportTheirIndex()
     hint.buttonText = "Select New Location...";
     hint.secondaryButtons = {"Remove from Library"};
     view.setCenteredHint(hint);
-    QCOMPARE(view.findChildren<QPushButton*>(QRegularExpression("^hintSecondaryButton")).size(),
-             2);
+    QCOMPARE(view.findChildren<QPushButton*>(QRegularExpression("^hintSecondaryButton")).size(), 2);
     QCOMPARE(first->text(), QString("Remove from Library"));
     QVERIFY(first->isVisible());
     QVERIFY(!second->isVisible());

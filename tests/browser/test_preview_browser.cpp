@@ -1,14 +1,15 @@
+#include "browser/DesignActionsMenu.h"
 #include "browser/EmbroideryGridDelegate.h"
 #include "browser/EmbroideryGridModel.h"
 #include "browser/FilterModel.h"
 #include "browser/GridListView.h"
 #include "browser/PreviewBrowser.h"
-#include "browser/DesignActionsMenu.h"
 #include "browser_fixture.h"
 
 #include "catalog/FileSync.h"
 #include "catalog/FilterSelectionModel.h"
 #include "catalog/GlobalSettings.h"
+#include "foundation/OnboardingHook.h"
 #include "preview/PreviewCache.h"
 #include "support/TempHome.h"
 
@@ -30,8 +31,7 @@ namespace {
 struct BrowserFixture
 {
     explicit BrowserFixture(const QStringList& paths, const QString& folder = "/lib",
-                            const QSize& size = QSize(760, 600),
-                            const QStringList& missing = {})
+                            const QSize& size = QSize(760, 600), const QStringList& missing = {})
     {
         catalog.project->setSmartFolders({"/lib"}, "add directory");
         catalog.setMissing(missing);
@@ -128,6 +128,34 @@ QStringList withOpenMenu(const std::function<void()>& open,
     return shown;
 }
 
+// What onboarding heard, one "context|action|key=value,..." line per record.
+QStringList& records()
+{
+    static QStringList heard;
+    return heard;
+}
+
+void recordOnboarding(const QString& context, const QString& action,
+                      const QMap<QString, QString>& details)
+{
+    QStringList pairs;
+    for (auto it = details.cbegin(); it != details.cend(); ++it)
+        pairs.append(it.key() + QLatin1Char('=') + it.value());
+    records().append(context + QLatin1Char('|') + action + QLatin1Char('|') +
+                     pairs.join(QLatin1Char(',')));
+}
+
+// Fires a debounce timer of the browser at once, as if its delay had passed.
+void fireTimer(PreviewBrowser* browser, const char* name)
+{
+    auto* timer = browser->findChild<QTimer*>(QLatin1String(name));
+    QVERIFY(timer);
+    if (timer->isActive()) {
+        timer->stop();
+        QMetaObject::invokeMethod(timer, "timeout");
+    }
+}
+
 } // namespace
 
 class TestPreviewBrowser : public QObject
@@ -160,6 +188,9 @@ private slots:
     void rightClickMenuActsOnTheRightDesigns();
     void tileMenuActsOnItsDesignAlone();
     void menuGoesToTheDesignsFolder();
+    void onboardingHearsWhatTheUserDoes_data();
+    void onboardingHearsWhatTheUserDoes();
+    void onboardingHearsOfNewContentOnce();
 
 private:
     TempHome mHome;
@@ -169,6 +200,7 @@ void TestPreviewBrowser::initTestCase()
 {
     FilterModel::installAsCatalogFilter();
     PreviewCache::instance()->paused = true;
+    OnboardingHook::setRecorder(recordOnboarding);
 }
 
 void TestPreviewBrowser::cleanupTestCase()
@@ -176,6 +208,7 @@ void TestPreviewBrowser::cleanupTestCase()
     PreviewBrowser::setSheetOpener({});
     PreviewBrowser::setIllustrationRenderers({}, {});
     FileSync::sPrivacyBlocked = nullptr;
+    OnboardingHook::setRecorder({});
     PreviewCache::shutdown();
 }
 
@@ -364,26 +397,27 @@ void TestPreviewBrowser::usageHints_data()
         << "no folders" << 2 << "Add the folder that contains your embroidery files"
         << "QuilloryOrganizer finds all designs in that folder and in all its subfolders."
         << QStringList{"Add folder..."} << "";
-    QTest::newRow("no folder chosen") << "no folder chosen" << 0
-                                      << "Select a folder to browse embroidery files" << ""
-                                      << QStringList{} << "";
+    QTest::newRow("no folder chosen")
+        << "no folder chosen" << 0 << "Select a folder to browse embroidery files"
+        << "" << QStringList{} << "";
     QTest::newRow("missing folder")
         << "missing" << 3 << "Folder not available:" << zw + "lib" + zw + "gone"
         << QStringList{"Select New Location...", "Remove from Library"} << "";
     QTest::newRow("blocked folder")
         << "blocked" << 4 << "Folder not available:"
-        << zw + "lib" + zw + "gone\n\nYour system blocks access to this folder. Allow it for "
-                             "QuilloryOrganizer in Privacy & Security."
+        << zw + "lib" + zw +
+               "gone\n\nYour system blocks access to this folder. Allow it for "
+               "QuilloryOrganizer in Privacy & Security."
         << QStringList{"Open Privacy Settings", "Select New Location...", "Remove from Library"}
         << "";
     QTest::newRow("empty folder") << "empty" << 0 << "This folder contains no embroidery files"
                                   << "" << QStringList{} << "";
-    QTest::newRow("all hidden") << "all hidden" << 1
-                                << "All 10 files are hidden by active filters" << ""
-                                << QStringList{"Clear Filters"} << "";
-    QTest::newRow("some hidden") << "some hidden" << 0 << "" << "" << QStringList{}
-                                 << "7 more files hidden by active filters";
-    QTest::newRow("nothing hidden") << "nothing hidden" << 0 << "" << "" << QStringList{} << "";
+    QTest::newRow("all hidden") << "all hidden" << 1 << "All 10 files are hidden by active filters"
+                                << "" << QStringList{"Clear Filters"} << "";
+    QTest::newRow("some hidden") << "some hidden" << 0 << ""
+                                 << "" << QStringList{} << "7 more files hidden by active filters";
+    QTest::newRow("nothing hidden") << "nothing hidden" << 0 << ""
+                                    << "" << QStringList{} << "";
 }
 
 void TestPreviewBrowser::usageHints()
@@ -399,10 +433,10 @@ void TestPreviewBrowser::usageHints()
         FileSync::sPrivacyBlocked = [](const QString& path) { return path == "/lib/gone"; };
     QStringList paths = numberedPaths("/lib/full", 10);
     paths.append("/lib/empty.pes");
-    const QString folder = situation == "no folder chosen" ? QString()
+    const QString folder = situation == "no folder chosen"                    ? QString()
                            : situation == "missing" || situation == "blocked" ? "/lib/gone"
-                           : situation == "empty" ? "/lib/nothing"
-                                                  : "/lib/full";
+                           : situation == "empty"                             ? "/lib/nothing"
+                                                                              : "/lib/full";
     const bool missing = situation == "missing" || situation == "blocked";
     BrowserFixture f(paths, folder, QSize(760, 600),
                      missing ? QStringList{"/lib/gone"} : QStringList());
@@ -569,11 +603,9 @@ void TestPreviewBrowser::rightClickMenuActsOnTheRightDesigns_data()
     QTest::addColumn<QList<int>>("selectedAfter");
     QTest::addColumn<QList<int>>("menuDesigns");
 
-    QTest::newRow("unselected design") << QList<int>{0, 3} << 2 << QList<int>{2}
-                                       << QList<int>{2};
-    QTest::newRow("selected design comes first") << QList<int>{0, 3, 5} << 3
-                                                 << QList<int>{0, 3, 5}
-                                                 << QList<int>{3, 0, 5};
+    QTest::newRow("unselected design") << QList<int>{0, 3} << 2 << QList<int>{2} << QList<int>{2};
+    QTest::newRow("selected design comes first")
+        << QList<int>{0, 3, 5} << 3 << QList<int>{0, 3, 5} << QList<int>{3, 0, 5};
     QTest::newRow("nothing selected") << QList<int>{} << 4 << QList<int>{4} << QList<int>{4};
 }
 
@@ -621,14 +653,14 @@ void TestPreviewBrowser::tileMenuActsOnItsDesignAlone()
     const QStringList shown = withOpenMenu(
         [&] { QTest::mousePress(f.view()->viewport(), Qt::LeftButton, Qt::NoModifier, button); },
         [&](DesignActionsMenu*) {
-            drawnWhileOpen = f.view()->gridDelegate()->showsMenuButton(
-                QStyleOptionViewItem(), f.model()->index(3));
+            drawnWhileOpen = f.view()->gridDelegate()->showsMenuButton(QStyleOptionViewItem(),
+                                                                       f.model()->index(3));
         });
     QTest::mouseRelease(f.view()->viewport(), Qt::LeftButton, Qt::NoModifier, button);
     QCOMPARE(shown, QStringList{"/lib/design003.pes"});
     QVERIFY(drawnWhileOpen);
-    QVERIFY(!f.view()->gridDelegate()->showsMenuButton(QStyleOptionViewItem(),
-                                                        f.model()->index(3)));
+    QVERIFY(
+        !f.view()->gridDelegate()->showsMenuButton(QStyleOptionViewItem(), f.model()->index(3)));
     QCOMPARE(f.selection()->selectedFiles(), (IFileList{f.files.at(0), f.files.at(1)}));
     QCOMPARE(f.selectedRows(), (QList<int>{0, 1}));
 }
@@ -642,21 +674,126 @@ void TestPreviewBrowser::menuGoesToTheDesignsFolder()
     const int row = f.model()->rowsForFiles({f.files.at(1)}).first();
     const QPoint pos = f.view()->visualRect(f.model()->index(row)).center();
 
-    withOpenMenu([&] { Q_EMIT f.view()->customContextMenuRequested(pos); },
-                 [](DesignActionsMenu* menu) {
-                     menu->findChild<QAction*>("copyToUsbAction")->trigger();
-                 });
+    withOpenMenu(
+        [&] { Q_EMIT f.view()->customContextMenuRequested(pos); },
+        [](DesignActionsMenu* menu) { menu->findChild<QAction*>("copyToUsbAction")->trigger(); });
     QCOMPARE(copies.size(), 1);
     QCOMPARE(copies.first().at(0).value<IFileList>(), IFileList{f.files.at(1)});
 
-    withOpenMenu([&] { Q_EMIT f.view()->customContextMenuRequested(pos); },
-                 [](DesignActionsMenu* menu) {
-                     menu->findChild<QAction*>("goToFolderAction")->trigger();
-                 });
+    withOpenMenu(
+        [&] { Q_EMIT f.view()->customContextMenuRequested(pos); },
+        [](DesignActionsMenu* menu) { menu->findChild<QAction*>("goToFolderAction")->trigger(); });
     QCOMPARE(f.filter()->directoryFilter(), QString("/lib/b"));
     QCOMPARE(f.shownPaths(), (QStringList{"/lib/b/heart.pes", "/lib/b/tulip.pes"}));
     QCOMPARE(f.selection()->selectedFiles(), IFileList{f.files.at(1)});
     QCOMPARE(f.view()->currentIndex().row(), 1);
+}
+
+void TestPreviewBrowser::onboardingHearsWhatTheUserDoes_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QStringList>("heard");
+
+    const QString grid = QStringLiteral("CenterView|");
+    QTest::newRow("zoom in") << "zoom in" << QStringList{grid + "changed grid scale|value=150"};
+    QTest::newRow("zoom out at the smallest step") << "zoom out at 33" << QStringList{};
+    QTest::newRow("one design") << "select one" << QStringList{grid + "single selection|designs=1"};
+    QTest::newRow("several designs, one record")
+        << "select three" << QStringList{grid + "multi-selection|designs=3"};
+    QTest::newRow("selection rectangle")
+        << "drag" << QStringList{grid + "rubberband selection|designs=4"};
+    QTest::newRow("selection cleared")
+        << "clear"
+        << QStringList{grid + "single selection|designs=1", grid + "selection cleared|designs=0"};
+    QTest::newRow("selected by the program") << "program selects" << QStringList{};
+    QTest::newRow("double click") << "double click"
+                                  << QStringList{grid + "single selection|designs=1",
+                                                 grid + "design double-clicked|",
+                                                 grid + "preview sheet opened|"};
+    QTest::newRow("right click") << "right click"
+                                 << QStringList{grid + "design right-clicked|",
+                                                grid + "single selection|designs=1"};
+    QTest::newRow("tile menu") << "tile menu" << QStringList{grid + "design menu button clicked|"};
+    QTest::newRow("clear filters")
+        << "clear filters" << QStringList{grid + "clicked 'clear filters'|"};
+}
+
+void TestPreviewBrowser::onboardingHearsWhatTheUserDoes()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QStringList, heard);
+
+    GlobalSettings().setGridScaleFactor(gesture == "zoom out at 33" ? 33 : 100);
+    PreviewBrowser::setSheetOpener([](QWidget*, const IFilePtr&) {});
+    records().clear();
+    BrowserFixture f(numberedPaths("/lib", 6));
+    QCOMPARE(records(), QStringList{QStringLiteral("CenterView|grid scale at startup|value=%1")
+                                        .arg(f.browser->zoomPercent())});
+    records().clear();
+
+    GridListView* view = f.view();
+    auto tileCentre = [&](int row) { return view->visualRect(f.model()->index(row)).center(); };
+    if (gesture == "zoom in") {
+        f.browser->zoomIn();
+    } else if (gesture == "zoom out at 33") {
+        f.browser->zoomOut();
+    } else if (gesture == "select one") {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, tileCentre(2));
+    } else if (gesture == "select three") {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, tileCentre(0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, tileCentre(2));
+    } else if (gesture == "drag") {
+        // From the margin above the first tile to the middle of the second row's second tile.
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(view->viewport(),
+                             QPoint(5, 5) + (tileCentre(4) - QPoint(5, 5)) * step / 4);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, tileCentre(4));
+    } else if (gesture == "clear") {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, tileCentre(2));
+        fireTimer(f.browser.get(), "selectionRecordTimer");
+        QTest::keyClick(view, Qt::Key_Escape);
+    } else if (gesture == "program selects") {
+        f.selection()->setSelection({f.files.at(1), f.files.at(4)});
+    } else if (gesture == "double click") {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, tileCentre(3));
+        fireTimer(f.browser.get(), "selectionRecordTimer");
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, tileCentre(3));
+    } else if (gesture == "right click") {
+        withOpenMenu([&] { Q_EMIT view->customContextMenuRequested(tileCentre(1)); });
+    } else if (gesture == "tile menu") {
+        QStyleOptionViewItem option;
+        option.rect = view->visualRect(f.model()->index(1));
+        const QPoint button = view->gridDelegate()->menuRect(option).center();
+        withOpenMenu(
+            [&] { QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, button); });
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, button);
+    } else if (gesture == "clear filters") {
+        f.filter()->setFavoritesOnly(true);
+        f.hintButton(-1)->click();
+    }
+    fireTimer(f.browser.get(), "selectionRecordTimer");
+    QCOMPARE(records(), heard);
+    PreviewBrowser::setSheetOpener({});
+}
+
+void TestPreviewBrowser::onboardingHearsOfNewContentOnce()
+{
+    records().clear();
+    BrowserFixture f({"/lib/a/rose.pes", "/lib/b/tulip.pes", "/lib/a/heart.pes"});
+    records().clear();
+    fireTimer(f.browser.get(), "contentRecordTimer");
+    QCOMPARE(records(), QStringList{"CenterView|content updated|designs=3"});
+
+    // A burst of reloads is heard once, with its final count; the same count not again.
+    f.filter()->setDirectory("/lib/b");
+    f.filter()->setDirectory("/lib/a");
+    fireTimer(f.browser.get(), "contentRecordTimer");
+    f.filter()->setDirectory("/lib/b");
+    f.filter()->setDirectory("/lib/a");
+    fireTimer(f.browser.get(), "contentRecordTimer");
+    QCOMPARE(records(), (QStringList{"CenterView|content updated|designs=3",
+                                     "CenterView|content updated|designs=2"}));
 }
 
 QTEST_MAIN(TestPreviewBrowser)

@@ -32,15 +32,7 @@ struct List
         QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers,
                           list.visualRect(row(r)).center());
     }
-    // The open inline editor; null when none is open.
-    QLineEdit* editor() const
-    {
-        for (QLineEdit* edit : list.viewport()->findChildren<QLineEdit*>()) {
-            if (edit->isVisible())
-                return edit;
-        }
-        return nullptr;
-    }
+    QLineEdit* editor() const { return openLineEditor(list); }
     QStringList rowTexts() const
     {
         QStringList texts;

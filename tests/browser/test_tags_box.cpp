@@ -66,14 +66,7 @@ struct Box
         }
         return nullptr;
     }
-    QLineEdit* editor() const
-    {
-        for (QLineEdit* edit : list()->viewport()->findChildren<QLineEdit*>()) {
-            if (edit->isVisible())
-                return edit;
-        }
-        return nullptr;
-    }
+    QLineEdit* editor() const { return openLineEditor(*list()); }
     // Types a name into the open editor and commits it.
     void type(const QString& text)
     {

@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -66,4 +68,14 @@ RecordedActions::RecordedActions()
 RecordedActions::~RecordedActions()
 {
     OnboardingHook::setRecorder({});
+}
+
+QLineEdit* openLineEditor(const QAbstractItemView& view)
+{
+    // A closed editor may linger until its deferred deletion; only a visible one is open.
+    for (QLineEdit* edit : view.viewport()->findChildren<QLineEdit*>()) {
+        if (edit->isVisible())
+            return edit;
+    }
+    return nullptr;
 }

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractItemView;
+class QLineEdit;
+
 // Answers the next modal message box with the given button (or by accepting it) and keeps its
 // texts. A catcher that saw no box leaves `seen` false.
 struct BoxCatcher
@@ -50,3 +53,6 @@ struct RecordedActions
     QStringList actions;
     QList<QMap<QString, QString>> details;
 };
+
+// The inline editor open in the view; null when none is open.
+QLineEdit* openLineEditor(const QAbstractItemView& view);

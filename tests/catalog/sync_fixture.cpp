@@ -3,7 +3,9 @@
 #include "catalog/File.h"
 #include "catalog/Project.h"
 
+#include "foundation/DirectoryScanner.h"
 #include "foundation/Metrics.h"
+#include "platform/NativeDirectory.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -138,4 +140,27 @@ QList<QJsonObject> MetricsRecorder::eventsNamed(const QString& name) const
             result.append(event.second);
     }
     return result;
+}
+
+namespace {
+QString sUnlistableFolder;
+bool listAllButUnlistable(const QString& folder, QStringList& names)
+{
+    names.clear();
+    if (folder == sUnlistableFolder)
+        return false;
+    return NativeDirectory::entryNames(folder, names);
+}
+} // namespace
+
+UnlistableFolder::UnlistableFolder(const QString& folder)
+{
+    sUnlistableFolder = QFileInfo(folder).absoluteFilePath();
+    DirectoryScanner::setFolderLister(listAllButUnlistable);
+}
+
+UnlistableFolder::~UnlistableFolder()
+{
+    DirectoryScanner::setFolderLister(nullptr);
+    sUnlistableFolder.clear();
 }

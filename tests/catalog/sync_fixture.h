@@ -34,6 +34,17 @@ private:
     QTemporaryDir mDir;
 };
 
+// While it lives, the folder scans cannot list the given folder, as if access were denied or
+// the disk failed (the tests run as the superuser, who can list any folder).
+class UnlistableFolder
+{
+public:
+    explicit UnlistableFolder(const QString& folder);
+    ~UnlistableFolder();
+    UnlistableFolder(const UnlistableFolder&) = delete;
+    UnlistableFolder& operator=(const UnlistableFolder&) = delete;
+};
+
 // An empty catalog watching the folders.
 QSharedPointer<Project> newProject(const QStringList& folders);
 // A record as the catalog would hold it after an earlier sync of the file.

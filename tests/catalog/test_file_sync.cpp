@@ -78,6 +78,7 @@ private slots:
     void oneSecondNewerIsRefreshed();
     void emptyWatchedFolderIsMissingAndKeepsRecords();
     void deletedWatchedFolderIsMissingAndKeepsRecords();
+    void unreadableSubfolderKeepsItsRecords();
     void moveOutOfVanishedFolderIsReconnected();
     void noWatchedFoldersRemovesEveryRecord();
     void cancelDuringListingChangesNothing();
@@ -293,6 +294,34 @@ void TestFileSync::deletedWatchedFolderIsMissingAndKeepsRecords()
     sync.applyChanges(true);
     QCOMPARE(recordPaths(*project), QStringList({a, b}));
     QCOMPARE(sync.numChangedFiles(), 0);
+}
+
+// A subfolder that cannot be listed (no access, an I/O error) hides its designs; they are not
+// gone, so their records and notes stay, while a design really deleted elsewhere goes.
+void TestFileSync::unreadableSubfolderKeepsItsRecords()
+{
+    DesignTree tree;
+    const QString a = tree.write("w/a.pes", "a");
+    const QString gone = tree.write("w/gone.pes", "gone");
+    const QString b = tree.write("w/locked/b.pes", "b");
+    const QString c = tree.write("w/locked/deeper/c.pes", "c");
+    QSharedPointer<Project> project = newProject({tree.path("w")});
+    addRecordForFile(*project, a);
+    addRecordForFile(*project, gone);
+    addRecordForFile(*project, b)->setNotes("keep me");
+    addRecordForFile(*project, c);
+    tree.remove("w/gone.pes");
+    FileSync sync(project, nullptr, false);
+    {
+        const UnlistableFolder locked(tree.path("w/locked"));
+        sync.scanFilesOnDisk(kPatterns);
+    }
+    QVERIFY(sync.scanCompleted());
+    QVERIFY(sync.missingSmartFolders().isEmpty());
+    QCOMPARE(sync.disappearedFileCount(), 1);
+    sync.applyChanges(true);
+    QCOMPARE(sortedPaths(recordPaths(*project)), sortedPaths({a, b, c}));
+    QCOMPARE(findRecord(*project, b)->notes(), QString("keep me"));
 }
 
 void TestFileSync::moveOutOfVanishedFolderIsReconnected()

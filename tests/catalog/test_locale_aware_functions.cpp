@@ -1,5 +1,7 @@
 #include "catalog/LocaleAwareFunctions.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QSizeF>
 #include <QTest>
 
@@ -17,6 +19,8 @@ private slots:
     void sortIsIndependentOfInputOrder();
     void sortCountsCalls();
     void stableOrderMatchesComparison();
+    void stableOrderMatchesCollator_data();
+    void stableOrderMatchesCollator();
     void sizeText_data();
     void sizeText();
 };
@@ -104,6 +108,79 @@ void TestLocaleAwareFunctions::stableOrderMatchesComparison()
     });
     QCOMPARE(LocaleAwareFunctions::stableOrder(texts), expected);
     QVERIFY(LocaleAwareFunctions::stableOrder({}).isEmpty());
+}
+
+// Keys made for many texts order them exactly as the collator's own comparison, whatever its
+// locale and settings: contractions, accents, case, digits, punctuation, characters outside
+// the Basic Multilingual Plane.
+void TestLocaleAwareFunctions::stableOrderMatchesCollator_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<bool>("numeric");
+    QTest::addColumn<bool>("ignorePunctuation");
+
+    QTest::newRow("en_US as the catalog uses it") << "en_US" << false << true << false;
+    QTest::newRow("de_DE") << "de_DE" << false << true << false;
+    QTest::newRow("sv_SE") << "sv_SE" << false << true << false;
+    QTest::newRow("cs_CZ") << "cs_CZ" << false << true << false;
+    QTest::newRow("fr_CA") << "fr_CA" << false << true << false;
+    QTest::newRow("tr_TR") << "tr_TR" << false << true << false;
+    QTest::newRow("ja_JP") << "ja_JP" << false << true << false;
+    QTest::newRow("case-sensitive") << "en_US" << true << true << false;
+    QTest::newRow("not numeric") << "de_DE" << false << false << false;
+    QTest::newRow("punctuation ignored") << "en_US" << false << true << true;
+    QTest::newRow("C locale") << "C" << false << true << false;
+}
+
+void TestLocaleAwareFunctions::stableOrderMatchesCollator()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, caseSensitive);
+    QFETCH(bool, numeric);
+    QFETCH(bool, ignorePunctuation);
+    QCollator collator{QLocale(locale)};
+    collator.setCaseSensitivity(caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    collator.setNumericMode(numeric);
+    collator.setIgnorePunctuation(ignorePunctuation);
+
+    const QStringList parts = {
+        QStringLiteral("ch"), QStringLiteral("Ch"), QStringLiteral("c"), QStringLiteral("h"),
+        QString::fromUtf8("\xC3\xA4"), QStringLiteral("a"), QString::fromUtf8("\xC3\xA9"),
+        QString::fromUtf8("e\xCC\x81"), QStringLiteral("E"), QStringLiteral("i"),
+        QStringLiteral("I"), QString::fromUtf8("\xC4\xB1"), QString::fromUtf8("\xC4\xB0"),
+        QStringLiteral("0"), QStringLiteral("07"), QStringLiteral("10"), QStringLiteral("9"),
+        QStringLiteral(" "), QStringLiteral("/"), QStringLiteral("-"), QStringLiteral("_"),
+        QString::fromUtf8("\xE3\x81\x8B"), QString::fromUtf8("\xE3\x82\xAB"),
+        QString::fromUtf8("\xF0\x9F\xA7\xB5"), QStringLiteral("z"), QStringLiteral("Z")};
+    QStringList texts;
+    quint32 seed = 11;
+    for (int i = 0; i < 12000; ++i) {
+        QString text = i % 3 ? QStringLiteral("/home/user/Designs/") : QString();
+        seed = seed * 1103515245u + 12345u;
+        const int length = 1 + int(seed >> 16) % 5;
+        for (int k = 0; k < length; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            text += parts.at(int(seed >> 16) % parts.size());
+        }
+        texts.append(text);
+    }
+    QList<qsizetype> expected(texts.size());
+    std::iota(expected.begin(), expected.end(), qsizetype(0));
+    std::stable_sort(expected.begin(), expected.end(), [&](qsizetype a, qsizetype b) {
+        const int byCollator = collator.compare(texts.at(a), texts.at(b));
+        if (byCollator != 0)
+            return byCollator < 0;
+        return QString::compare(texts.at(a), texts.at(b), Qt::CaseSensitive) < 0;
+    });
+    const QList<qsizetype> order = LocaleAwareFunctions::stableOrder(texts, collator);
+    for (qsizetype i = 0; i < order.size() && i < expected.size(); ++i) {
+        if (order.at(i) != expected.at(i))
+            QFAIL(qPrintable(QStringLiteral("first difference at %1: \"%2\" where \"%3\" belongs")
+                                 .arg(i)
+                                 .arg(texts.at(order.at(i)), texts.at(expected.at(i)))));
+    }
+    QCOMPARE(order.size(), expected.size());
 }
 
 void TestLocaleAwareFunctions::sizeText_data()

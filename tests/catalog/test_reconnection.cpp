@@ -40,6 +40,7 @@ private slots:
     void sizeMatchingNoCandidateIsNeverRead();
     void contentPairWithNewTimeIsRefreshed();
     void relocationOfUnchangedFolder();
+    void relocationKeepsDesignsOfUnreadableSubfolder();
     void relocationWithExtrasAndLosses();
     void relocationReachesVanishedRecordsElsewhere();
     void cancelledRelocationListing();
@@ -280,6 +281,33 @@ void TestReconnection::relocationOfUnchangedFolder()
              QStringList({tree.path("new/a.pes"), tree.path("new/sub/b.pes")}));
     QCOMPARE(findRecord(*project, tree.path("new/a.pes"))->notes(), QString("note a"));
     QCOMPARE(apply.numChangedFiles(), 2);
+}
+
+// The designs of a subfolder of the new place that cannot be listed are not known to be lost:
+// they are neither removed nor matched elsewhere.
+void TestReconnection::relocationKeepsDesignsOfUnreadableSubfolder()
+{
+    DesignTree tree;
+    const QString a = tree.write("old/a.pes", "a");
+    const QString b = tree.write("old/sub/b.pes", "b");
+    QSharedPointer<Project> project = newProject({tree.path("old")});
+    addRecordForFile(*project, a);
+    addRecordForFile(*project, b)->setNotes("keep me");
+    tree.move("old", "new");
+
+    FileSync sync(project, nullptr, false);
+    RelocationPlan plan;
+    {
+        const UnlistableFolder locked(tree.path("new/sub"));
+        plan = sync.planRelocation(tree.path("old"), tree.path("new"), kPatterns);
+    }
+    QVERIFY(!plan.aborted);
+    QCOMPARE(plan.reconnections, (QHash<QString, QString>{{a, tree.path("new/a.pes")}}));
+    QVERIFY(plan.removals.isEmpty());
+    QVERIFY(plan.additions.isEmpty());
+    FileSync apply(project, nullptr, false);
+    apply.applyRelocation(plan);
+    QCOMPARE(findRecord(*project, b)->notes(), QString("keep me"));
 }
 
 void TestReconnection::relocationWithExtrasAndLosses()

@@ -1,6 +1,8 @@
 #include "catalog_export_fixture.h"
 
 #include "appframe/GFileDialog.h"
+#include "foundation/Contexts.h"
+#include "foundation/OnboardingHook.h"
 #include "catalog/FilterSelectionModel.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/Project.h"
@@ -9,6 +11,9 @@
 #include "foundation/SystemInquiry.h"
 #include "preview/PreviewCache.h"
 #include "transfer/CatalogExportController.h"
+
+#include "foundation/Contexts.h"
+#include "foundation/OnboardingHook.h"
 #include "transfer/CatalogExportDialog.h"
 
 #include "support/FileSizeLimit.h"
@@ -155,6 +160,7 @@ void TestCatalogExportController::init()
 
 void TestCatalogExportController::cleanup()
 {
+    OnboardingHook::setRecorder({});
     mExporter.reset();
     mProjectController.reset();
     mWindow.reset();
@@ -182,8 +188,10 @@ void TestCatalogExportController::openLibrary(const QStringList& designs)
     mExporter = std::make_unique<CatalogExportController>(
         mWindow.get(), mProjectController->project(), mProjectController->selectionModel(),
         mProjectController.get(), &mProgress);
-    mExporter->setOnboardingHook([this](const QString& action, const QMap<QString, QString>& details) {
-        mOnboarding.append({action, details});
+    OnboardingHook::setRecorder([this](const QString& context, const QString& action,
+                                       const QMap<QString, QString>& details) {
+        if (context == Contexts::Application)
+            mOnboarding.append({action, details});
     });
     mProgress.clear();
 }

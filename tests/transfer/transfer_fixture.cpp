@@ -1,5 +1,8 @@
 #include "transfer_fixture.h"
 
+#include "foundation/Contexts.h"
+#include "foundation/OnboardingHook.h"
+
 #include "catalog/File.h"
 #include "foundation/Metrics.h"
 #include "transfer/TransferServices.h"
@@ -110,15 +113,16 @@ QStringList EventRecorder::names() const
 
 ActivityRecorder::ActivityRecorder() : mRecords(new QList<QPair<QString, QMap<QString, QString>>>)
 {
-    TransferServices::setFolderActivityRecorder(
-        [records = mRecords](const QString& action, const QMap<QString, QString>& details) {
+    OnboardingHook::setRecorder([records = mRecords](const QString& context, const QString& action,
+                                                     const QMap<QString, QString>& details) {
+        if (context == Contexts::Folders)
             records->append({action, details});
-        });
+    });
 }
 
 ActivityRecorder::~ActivityRecorder()
 {
-    TransferServices::setFolderActivityRecorder({});
+    OnboardingHook::setRecorder({});
 }
 
 QStringList ActivityRecorder::actions() const
