@@ -9,6 +9,7 @@
 
 #include "appframe/AutoUpdater.h"
 #include "appframe/DesktopInteraction.h"
+#include "appframe/FeedbackDialog.h"
 #include "browser/FilterModel.h"
 #include "browser/WidgetStyles.h"
 #include "catalog/GlobalSettings.h"
@@ -247,7 +248,8 @@ void QuilloryApplication::showPreferences()
 
 void QuilloryApplication::showFeedbackDialog()
 {
-    GDebug("QuilloryApplication", GDebug::Warning) << "no feedback dialog in this build";
+    FeedbackDialog dialog(currentWindow());
+    dialog.exec();
 }
 
 void QuilloryApplication::updateCheck()
