@@ -244,10 +244,6 @@ void MainWindow::createPanes()
             [progress = mProgress] { progress->show(); });
     connect(mExportController, &CatalogExportController::hideProgressRequested, mProgress,
             [progress = mProgress] { progress->hide(); });
-    mExportController->setOnboardingHook(
-        [](const QString& action, const QMap<QString, QString>& details) {
-            OnboardingTracker::record(Contexts::Application, action, details);
-        });
 
     mCenterView = new CenterView(this, mProject, model);
     mSplitter->addWidget(mCenterView);
