@@ -5,6 +5,8 @@
 #include "catalog/LocaleAwareFunctions.h"
 #include "catalog/Project.h"
 #include "editors/PropertyStringMultilineEdit.h"
+#include "foundation/Contexts.h"
+#include "foundation/OnboardingHook.h"
 #include "properties/PropertyDescription.h"
 #include "properties/PropertyValues.h"
 #include "uikit/WidgetHelper.h"
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -95,6 +98,14 @@ PropertiesBox::PropertiesBox(QWidget* parent, const QSharedPointer<Project>& pro
     mColumn->addWidget(tags);
 
     mColumn->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    mNotesTimer = new QTimer(this);
+    mNotesTimer->setSingleShot(true);
+    mNotesTimer->setInterval(800);
+    connect(mNotesTimer, &QTimer::timeout, this, [] {
+        OnboardingHook::record(Contexts::Properties, QStringLiteral("notes edited"));
+    });
+    mNotesEdit->widget()->installEventFilter(this);
 }
 
 PropertiesBox::~PropertiesBox()
@@ -201,6 +212,17 @@ int PropertiesBox::minimumContentWidth() const
         std::max(mGrid->horizontalSpacing(), style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
     return widestCaption + widestValue + margins.left() + margins.right() + spacing +
            2 * mScrollArea->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+bool PropertiesBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mNotesEdit->widget() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool typesText = !key->text().isEmpty() && key->text().at(0).isPrint();
+        if (typesText || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
+            mNotesTimer->start();
+    }
+    return GSideBarBox::eventFilter(watched, event);
 }
 
 void PropertiesBox::scrollToBottomDelayed()

@@ -13,6 +13,7 @@ class PropertyStringMultilineEdit;
 class QGridLayout;
 class QLabel;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
 class TagWidget;
 
@@ -30,6 +31,7 @@ public:
     int minimumContentWidth() const;
 
     void observedObjectChanged(const Observable* changed) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QLabel* fileValue() const { return mFileValue; }
     QLabel* nameValue() const { return mNameValue; }
@@ -40,6 +42,7 @@ public:
     PropertyStringMultilineEdit* notesEditor() const { return mNotesEdit; }
     TagWidget* tagWidget() const { return mTagWidget; }
     QScrollArea* scrollArea() const { return mScrollArea; }
+    QTimer* notesTimer() const { return mNotesTimer; }
 
 public Q_SLOTS:
     void scrollToBottomDelayed();
@@ -66,4 +69,6 @@ private:
     TagWidget* mTagWidget = nullptr;
     PropertyDescriptionString* mNotesDescription;
     PropertyStringMultilineEdit* mNotesEdit;
+    // A burst of typing in the notes is recorded once, when it has stopped.
+    QTimer* mNotesTimer;
 };

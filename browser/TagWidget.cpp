@@ -5,6 +5,8 @@
 #include "catalog/IFilterModel.h"
 #include "catalog/LocaleAwareFunctions.h"
 #include "catalog/Project.h"
+#include "foundation/Contexts.h"
+#include "foundation/OnboardingHook.h"
 #include "uikit/GMessageBox.h"
 
 #include <QComboBox>
@@ -190,6 +192,12 @@ void TagWidget::addTag(const QString& text)
         return;
     }
 
+    OnboardingHook::record(
+        Contexts::Properties, QStringLiteral("tag assigned"),
+        {{QStringLiteral("files"), QString::number(mTagLists.size())},
+         {QStringLiteral("newTag"),
+          mProject->allTags().contains(tag, Qt::CaseSensitive) ? QStringLiteral("false")
+                                                               : QStringLiteral("true")}});
     const QString undoText = tr("add tag '%1'").arg(tag);
     beginBulkChange(undoText);
     for (PropertyStringList* list : std::as_const(mTagLists)) {
@@ -209,6 +217,8 @@ void TagWidget::removeTag(TagLabel* chip)
     if (!chip || mTagLists.isEmpty())
         return;
     const QString tag = chip->text();
+    OnboardingHook::record(Contexts::Properties, QStringLiteral("tag unassigned"),
+                           {{QStringLiteral("files"), QString::number(mTagLists.size())}});
     const QString undoText = tr("remove tag '%1'").arg(tag);
     beginBulkChange(undoText);
     for (PropertyStringList* list : std::as_const(mTagLists)) {

@@ -5,10 +5,12 @@
 #include "browser/TagLabel.h"
 #include "browser/TagWidget.h"
 #include "browser_fixture.h"
+#include "widget_fixture.h"
 
 #include "catalog/GlobalSettings.h"
 #include "catalog/SelectionModel.h"
 #include "editors/PropertyStringMultilineEdit.h"
+#include "foundation/OnboardingHook.h"
 #include "properties/PropertyValues.h"
 #include "support/TempHome.h"
 #include "uikit/ElidedLabel.h"
@@ -32,6 +34,13 @@
 #include <QTreeWidget>
 
 namespace {
+
+struct Record
+{
+    QString context;
+    QString action;
+    QMap<QString, QString> details;
+};
 
 struct Thread3
 {
@@ -82,6 +91,8 @@ private Q_SLOTS:
     void notesOfSeveralDesignsAreOneUndoStep();
     void notesShowCommonValueOrPlaceholder_data();
     void notesShowCommonValueOrPlaceholder();
+    void notesTypingIsRecordedOnceItStops_data();
+    void notesTypingIsRecordedOnceItStops();
     void minimumWidthFitsTheWidestTexts();
     void followsTheSelectionModel();
 
@@ -106,6 +117,7 @@ private Q_SLOTS:
     void addingATagScrollsToTheBottom();
 
 private:
+    QList<Record> mRecords;
     std::unique_ptr<TempHome> mHome;
     std::unique_ptr<CatalogFixture> mCatalog;
 };
@@ -115,10 +127,16 @@ void TestRightSidebar::init()
     mHome = std::make_unique<TempHome>();
     GlobalSettings().setImperialUnits(false);
     mCatalog = std::make_unique<CatalogFixture>();
+    mRecords.clear();
+    OnboardingHook::setRecorder(
+        [this](const QString& context, const QString& action, const QMap<QString, QString>& details) {
+            mRecords.append({context, action, details});
+        });
 }
 
 void TestRightSidebar::cleanup()
 {
+    OnboardingHook::setRecorder({});
     mCatalog.reset();
     mHome.reset();
 }
@@ -307,6 +325,45 @@ void TestRightSidebar::notesShowCommonValueOrPlaceholder()
     QCOMPARE(notesWidget(box)->toPlainText(), shown);
     QVERIFY(notesWidget(box)->isEnabled());
     QCOMPARE(!notesWidget(box)->placeholderText().isEmpty(), placeholder);
+}
+
+void TestRightSidebar::notesTypingIsRecordedOnceItStops_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("records");
+    QTest::newRow("five characters") << "hello" << 0 << 1;
+    QTest::newRow("backspace") << "" << int(Qt::Key_Backspace) << 1;
+    QTest::newRow("delete") << "" << int(Qt::Key_Delete) << 1;
+    QTest::newRow("arrow key alone") << "" << int(Qt::Key_Left) << 0;
+    QTest::newRow("escape alone") << "" << int(Qt::Key_Escape) << 0;
+}
+
+void TestRightSidebar::notesTypingIsRecordedOnceItStops()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(int, records);
+    const IFilePtr file = mCatalog->add("/d/a.pes");
+    file->setNotes("abc");
+    PropertiesBox box(nullptr, mCatalog->project);
+    box.show();
+    box.setFiles({file});
+    QTextEdit* edit = notesWidget(box);
+    edit->setFocus();
+    if (!typed.isEmpty())
+        QTest::keyClicks(edit, typed);
+    if (key)
+        QTest::keyClick(edit, Qt::Key(key));
+    QVERIFY(mRecords.isEmpty()); // not while the burst may go on
+    QCOMPARE(box.notesTimer()->interval(), 800);
+    QTest::qWait(900);
+    QCOMPARE(mRecords.size(), records);
+    if (records) {
+        QCOMPARE(mRecords.first().context, QStringLiteral("Properties"));
+        QCOMPARE(mRecords.first().action, QStringLiteral("notes edited"));
+        QVERIFY(mRecords.first().details.isEmpty());
+    }
 }
 
 void TestRightSidebar::minimumWidthFitsTheWidestTexts()
@@ -509,6 +566,11 @@ void TestRightSidebar::addingATagIsOneUndoStep()
     QCOMPARE(chipTexts(*widget), QStringList({tag}));
     QVERIFY(widget->field()->currentText().isEmpty());
     QCOMPARE(widget->field()->findText(tag) >= 0, true);
+    QCOMPARE(mRecords.size(), 1);
+    QCOMPARE(mRecords.first().context, QStringLiteral("Properties"));
+    QCOMPARE(mRecords.first().action, QStringLiteral("tag assigned"));
+    QCOMPARE(mRecords.first().details.value("files"), QStringLiteral("3"));
+    QCOMPARE(mRecords.first().details.value("newTag"), newTag ? "true" : "false");
 
     stack->undo();
     for (const IFilePtr& file : files)
@@ -539,6 +601,9 @@ void TestRightSidebar::removingAChipIsOneUndoStepAndKeepsTheCatalogTag()
     QCOMPARE(mCatalog->project->allTags(), QStringList({"blue", "green", "red"}));
     QVERIFY(widget->field()->findText("red") >= 0);
     QCOMPARE(chipTexts(*widget), QStringList({"blue", "green"}));
+    QCOMPARE(mRecords.size(), 1);
+    QCOMPARE(mRecords.first().action, QStringLiteral("tag unassigned"));
+    QCOMPARE(mRecords.first().details, (QMap<QString, QString>{{"files", "3"}}));
 
     stack->undo();
     QCOMPARE(a->tags(), QStringList({"red", "blue"}));
@@ -556,20 +621,15 @@ void TestRightSidebar::untaggedIsRefused()
     widget.setAllTagsList(mCatalog->project->allTagsProp());
     widget.setTagLists({files[0]->tagsProp()});
 
-    QString shownText;
-    QTimer::singleShot(0, [&shownText] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        for (QLabel* label : modal->findChildren<QLabel*>())
-            shownText += label->text() + "\n";
-        modal->close();
-    });
+    BoxCatcher box;
     widget.addTag(" <untagged> ");
-    QVERIFY(shownText.contains("Tag name not allowed!"));
+    QVERIFY(box.seen);
+    QCOMPARE(box.text, QStringLiteral("Error"));
+    QCOMPARE(box.informative.trimmed(), QStringLiteral("Tag name not allowed!"));
     QVERIFY(files[0]->tags().isEmpty());
     QVERIFY(!mCatalog->project->allTags().contains("<untagged>"));
     QCOMPARE(stack->count(), 0);
+    QVERIFY(mRecords.isEmpty());
 }
 
 void TestRightSidebar::blankTextChangesNothing()
@@ -582,6 +642,7 @@ void TestRightSidebar::blankTextChangesNothing()
     widget.addTag("   ");
     widget.addTag("");
     QCOMPARE(stack->count(), 0);
+    QVERIFY(mRecords.isEmpty());
     QVERIFY(widget.chips().isEmpty());
 }
 

@@ -135,7 +135,7 @@ namespace {
 // A centre view over a catalog of the sample designs, or over an empty catalog for the
 // first-start hint. Previews are rendered before the page is shown, into a data folder of
 // the gallery's own.
-QWidget* centerView(bool withDesigns)
+QWidget* centerView(bool withDesigns, const QString& missingFolder = QString())
 {
     static QTemporaryDir data;
     GlobalSettings().setApplicationDataPath(data.path());
@@ -164,7 +164,13 @@ QWidget* centerView(bool withDesigns)
         for (const IFilePtr& file : std::as_const(files))
             PreviewCache::instance()->previewImage(file, 0, nullptr);
     }
+    if (!missingFolder.isEmpty()) {
+        catalog->setSmartFolders({missingFolder}, "add directory");
+        catalog->missingSmartFoldersProp()->setValueWithoutUndoAndAnnounceChange({missingFolder});
+    }
     auto* model = new FilterSelectionModel(catalog);
+    if (!missingFolder.isEmpty())
+        model->filter()->setDirectory(missingFolder);
     auto* view = new CenterView(nullptr, catalog, model);
     if (withDesigns && !samples.isEmpty()) {
         model->filter()->setDirectory(samples);
@@ -186,4 +192,9 @@ GALLERY_PAGE(centerView, "browser-center-view")
 GALLERY_PAGE(centerViewFirstStart, "browser-center-view-first-start")
 {
     return centerView(false);
+}
+
+GALLERY_PAGE(centerViewMissingFolder, "browser-center-view-missing-folder")
+{
+    return centerView(false, QStringLiteral("/media/stick/Old designs"));
 }
