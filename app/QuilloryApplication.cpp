@@ -32,11 +32,18 @@
 #include "uikit/GAction.h"
 #include "uikit/GSvgIconEngine.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <QSet>
 #include <QTimer>
 
 #include <exception>
+
+// The program's own pictures live in a static library: registered explicitly.
+static void initApplicationResources()
+{
+    Q_INIT_RESOURCE(app);
+}
 
 namespace {
 
@@ -61,6 +68,8 @@ QuilloryApplication::QuilloryApplication(int& argc, char** argv, bool deferStart
     : GApplication(argc, argv, kApplicationName, QY_ORGANIZATION_NAME, QStringLiteral("qy"),
                    true)
 {
+    initApplicationResources();
+    setWindowIcon(QIcon(QStringLiteral(":/app/quillory-organizer.svg")));
     WidgetStyles::init(this);
     GSvgIconEngine::init(kAccentColour);
     // The grid, the filter bar and the folder tree filter through the browsing interface's

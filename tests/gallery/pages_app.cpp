@@ -20,6 +20,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTemporaryDir>
@@ -100,4 +102,24 @@ GALLERY_PAGE(statusBar, "status-bar")
     bar->showRenderProgress(37, 208);
     window->resize(600, 120);
     return window;
+}
+
+// The program's icon, as the desktop shows it in menus and the task bar.
+static void initApplicationResources()
+{
+    Q_INIT_RESOURCE(app);
+}
+
+GALLERY_PAGE(applicationIcon, "application-icon")
+{
+    initApplicationResources();
+    auto* panel = new QWidget;
+    auto* row = new QHBoxLayout(panel);
+    const QIcon icon(QStringLiteral(":/app/quillory-organizer.svg"));
+    for (int size : {16, 32, 64, 128}) {
+        auto* label = new QLabel(panel);
+        label->setPixmap(icon.pixmap(size, size));
+        row->addWidget(label, 0, Qt::AlignBottom);
+    }
+    return panel;
 }
