@@ -81,7 +81,10 @@ struct Part
 class Ordering
 {
 public:
-    explicit Ordering(const QStringList& texts) : mTexts(texts) {}
+    Ordering(const QStringList& texts, qsizetype sharedFolder)
+        : mTexts(texts), mSharedFolder(sharedFolder)
+    {
+    }
 
     // Ties of the collator fall to code units, then to input position, so the order is total
     // and a plain sort gives what a stable one would.
@@ -106,6 +109,15 @@ public:
         IcuCollator collator(like);
         if (!collator.handle)
             return false;
+        // The shared beginning can decide between two texts where secondary differences count
+        // from the end of a text (French), and where punctuation is ignored: a mark after an
+        // ignored "/" is ignored with it. Elsewhere it cannot.
+        UErrorCode status = U_ZERO_ERROR;
+        const bool backwards =
+            ucol_getAttribute(collator.handle, UCOL_FRENCH_COLLATION, &status) == UCOL_ON;
+        const bool shifted = ucol_getAttribute(collator.handle, UCOL_ALTERNATE_HANDLING,
+                                               &status) == UCOL_SHIFTED;
+        const qsizetype skipped = backwards || shifted || U_FAILURE(status) ? 0 : mSharedFolder;
         part.keyed.reserve(size_t(last - first));
         // Keys go into large blocks; a key that does not fit the rest of a block starts a new
         // one, so no key ever moves and the pointers stay valid.
@@ -115,8 +127,8 @@ public:
         quint8* block = nullptr;
         for (qsizetype i = first; i < last; ++i) {
             const QString& text = mTexts.at(i);
-            const auto* units = reinterpret_cast<const UChar*>(text.utf16());
-            const int32_t unitCount = int32_t(text.size());
+            const auto* units = reinterpret_cast<const UChar*>(text.utf16()) + skipped;
+            const int32_t unitCount = int32_t(text.size() - skipped);
             int32_t room = int32_t(std::min<size_t>(capacity - used, INT32_MAX));
             int32_t length = block ? ucol_getSortKey(collator.handle, units, unitCount,
                                                      block + used, room)
@@ -175,7 +187,31 @@ private:
     }
 
     const QStringList& mTexts;
+    const qsizetype mSharedFolder;
 };
+
+// The length of the folder path every text begins with, up to and including its last "/".
+// Unless punctuation is ignored, collation elements never reach across a "/" (it starts no
+// contraction, ends no number and is no context of another character), so texts that share
+// such a beginning compare as the rest of them does, and their keys need only be made of the
+// rest.
+qsizetype sharedFolderLength(const QStringList& texts)
+{
+    if (texts.isEmpty())
+        return 0;
+    const QString& first = texts.front();
+    qsizetype shared = first.size();
+    for (const QString& text : texts) {
+        const qsizetype limit = std::min(shared, text.size());
+        qsizetype n = 0;
+        while (n < limit && text.at(n) == first.at(n))
+            ++n;
+        shared = n;
+        if (shared == 0)
+            return 0;
+    }
+    return first.lastIndexOf(QLatin1Char('/'), shared - 1) + 1;
+}
 
 QList<qsizetype> orderByComparison(const QStringList& texts, const QCollator& collator)
 {
@@ -199,7 +235,7 @@ QList<qsizetype> CollationKeyOrder::order(const QStringList& texts, const QColla
         return orderByComparison(texts, collator);
     const qsizetype count = texts.size();
     const int parts = ParallelParts::partCount(count, 8192);
-    const Ordering ordering(texts);
+    const Ordering ordering(texts, sharedFolderLength(texts));
     std::vector<Part> sorted(static_cast<size_t>(parts));
     std::vector<char> made(size_t(parts), 0);
     ParallelParts::run(count, parts, [&](int part, qsizetype first, qsizetype last) {

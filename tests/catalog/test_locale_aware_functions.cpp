@@ -149,6 +149,10 @@ void TestLocaleAwareFunctions::stableOrderMatchesCollator_data()
     QTest::newRow("fr_CA") << "fr_CA" << false << true << false;
     QTest::newRow("tr_TR") << "tr_TR" << false << true << false;
     QTest::newRow("ja_JP") << "ja_JP" << false << true << false;
+    QTest::newRow("da_DK") << "da_DK" << false << true << false;
+    QTest::newRow("th_TH") << "th_TH" << false << true << false;
+    QTest::newRow("hu_HU") << "hu_HU" << false << true << false;
+    QTest::newRow("ko_KR") << "ko_KR" << false << true << false;
     QTest::newRow("case-sensitive") << "en_US" << true << true << false;
     QTest::newRow("not numeric") << "de_DE" << false << false << false;
     QTest::newRow("punctuation ignored") << "en_US" << false << true << true;
@@ -174,20 +178,33 @@ void TestLocaleAwareFunctions::stableOrderMatchesCollator()
         QStringLiteral("0"), QStringLiteral("07"), QStringLiteral("10"), QStringLiteral("9"),
         QStringLiteral(" "), QStringLiteral("/"), QStringLiteral("-"), QStringLiteral("_"),
         QString::fromUtf8("\xE3\x81\x8B"), QString::fromUtf8("\xE3\x82\xAB"),
-        QString::fromUtf8("\xF0\x9F\xA7\xB5"), QStringLiteral("z"), QStringLiteral("Z")};
-    const QStringList texts = randomTexts(parts, 12000, 5, 11, true);
-    const QList<qsizetype> expected = orderByComparison(texts, [&](const QString& a, const QString& b) {
-        const int byCollator = collator.compare(a, b);
-        return byCollator != 0 ? byCollator : QString::compare(a, b, Qt::CaseSensitive);
-    });
-    const QList<qsizetype> order = LocaleAwareFunctions::stableOrder(texts, collator);
-    for (qsizetype i = 0; i < order.size() && i < expected.size(); ++i) {
-        if (order.at(i) != expected.at(i))
-            QFAIL(qPrintable(QStringLiteral("first difference at %1: \"%2\" where \"%3\" belongs")
-                                 .arg(i)
-                                 .arg(texts.at(order.at(i)), texts.at(expected.at(i)))));
+        QString::fromUtf8("\xF0\x9F\xA7\xB5"), QStringLiteral("z"), QStringLiteral("Z"),
+        QString::fromUtf8("\xCC\x81"), QString::fromUtf8("\xE3\x83\xBC"),
+        QString::fromUtf8("\xE0\xB9\x80"), QString::fromUtf8("\xE0\xB8\x81"),
+        QString::fromUtf8("\xE1\x84\x80"), QString::fromUtf8("\xE1\x85\xA1"),
+        QStringLiteral("aa"), QStringLiteral("dz"), QStringLiteral("s"),
+        QString::fromUtf8("\xC2\xB7")};
+    // Some texts in one folder and some not; then every text in one folder, whose path the
+    // keys leave out.
+    for (const QString& folder : {QString(), QStringLiteral("/home/user/Designs/")}) {
+        QStringList texts = randomTexts(parts, 12000, 5, 11, folder.isEmpty());
+        for (QString& text : texts)
+            text.prepend(folder);
+        const QList<qsizetype> expected =
+            orderByComparison(texts, [&](const QString& a, const QString& b) {
+                const int byCollator = collator.compare(a, b);
+                return byCollator != 0 ? byCollator : QString::compare(a, b, Qt::CaseSensitive);
+            });
+        const QList<qsizetype> order = LocaleAwareFunctions::stableOrder(texts, collator);
+        for (qsizetype i = 0; i < order.size() && i < expected.size(); ++i) {
+            if (order.at(i) != expected.at(i))
+                QFAIL(qPrintable(
+                    QStringLiteral("first difference at %1: \"%2\" where \"%3\" belongs")
+                        .arg(i)
+                        .arg(texts.at(order.at(i)), texts.at(expected.at(i)))));
+        }
+        QCOMPARE(order.size(), expected.size());
     }
-    QCOMPARE(order.size(), expected.size());
 }
 
 void TestLocaleAwareFunctions::sizeText_data()
