@@ -58,7 +58,7 @@ struct Keyed
 {
     const quint8* key; // NUL-terminated; ICU keys hold no other zero byte
     quint32 length;    // without the terminator
-    quint64 head;      // the 8 key bytes after the part's common prefix, big-endian
+    quint64 head;      // the 8 key bytes after the prefix all keys share, big-endian
     qsizetype index;
 };
 
@@ -97,11 +97,45 @@ public:
         return a.index < b.index;
     }
 
+    // Keys compare as bytes; all of them share their first mSkip bytes, and the next eight
+    // are compared as one number before any byte comparison.
     bool before(const Keyed& a, const Keyed& b) const
     {
-        if (const int byKey = compareBytes(a, b, 0))
+        if (a.head != b.head)
+            return a.head < b.head;
+        if (const int byKey = compareBytes(a, b, mSkip + 8))
             return byKey < 0;
         return textBefore(a, b);
+    }
+
+    // The number of leading bytes the part's keys share with the reference key.
+    static quint32 sharedWith(const std::vector<Keyed>& keyed, const Keyed& reference)
+    {
+        quint32 skip = reference.length;
+        for (const Keyed& k : keyed) {
+            const quint32 limit = std::min(skip, k.length);
+            quint32 n = 0;
+            while (n < limit && k.key[n] == reference.key[n])
+                ++n;
+            skip = n;
+        }
+        return skip;
+    }
+
+    void setSkip(quint32 skip) { mSkip = skip; }
+
+    void sortPart(std::vector<Keyed>& keyed) const
+    {
+        for (Keyed& k : keyed) {
+            quint64 head = 0;
+            for (quint32 n = 0; n < 8; ++n) {
+                const quint32 at = mSkip + n;
+                head = (head << 8) | (at < k.length ? k.key[at] : 0u);
+            }
+            k.head = head;
+        }
+        std::sort(keyed.begin(), keyed.end(),
+                  [this](const Keyed& a, const Keyed& b) { return before(a, b); });
     }
 
     bool makePart(const QCollator& like, qsizetype first, qsizetype last, Part& part) const
@@ -149,45 +183,13 @@ public:
             part.keyed.push_back(Keyed{block + used, quint32(length - 1), 0, i});
             used += size_t(length);
         }
-        sortPart(part.keyed);
         return true;
     }
 
 private:
-    void sortPart(std::vector<Keyed>& keyed) const
-    {
-        if (keyed.empty())
-            return;
-        // Paths share long beginnings, and so do their keys: skip what all keys of the part
-        // share and compare the next eight bytes as one number before any byte comparison.
-        quint32 skip = keyed.front().length;
-        const Keyed& reference = keyed.front();
-        for (const Keyed& k : keyed) {
-            const quint32 limit = std::min(skip, k.length);
-            quint32 n = 0;
-            while (n < limit && k.key[n] == reference.key[n])
-                ++n;
-            skip = n;
-        }
-        for (Keyed& k : keyed) {
-            quint64 head = 0;
-            for (quint32 n = 0; n < 8; ++n) {
-                const quint32 at = skip + n;
-                head = (head << 8) | (at < k.length ? k.key[at] : 0u);
-            }
-            k.head = head;
-        }
-        std::sort(keyed.begin(), keyed.end(), [this, skip](const Keyed& a, const Keyed& b) {
-            if (a.head != b.head)
-                return a.head < b.head;
-            if (const int byKey = compareBytes(a, b, skip + 8))
-                return byKey < 0;
-            return textBefore(a, b);
-        });
-    }
-
     const QStringList& mTexts;
     const qsizetype mSharedFolder;
+    quint32 mSkip = 0;
 };
 
 // The length of the folder path every text begins with, up to and including its last "/".
@@ -235,7 +237,7 @@ QList<qsizetype> CollationKeyOrder::order(const QStringList& texts, const QColla
         return orderByComparison(texts, collator);
     const qsizetype count = texts.size();
     const int parts = ParallelParts::partCount(count, 8192);
-    const Ordering ordering(texts, sharedFolderLength(texts));
+    Ordering ordering(texts, sharedFolderLength(texts));
     std::vector<Part> sorted(static_cast<size_t>(parts));
     std::vector<char> made(size_t(parts), 0);
     ParallelParts::run(count, parts, [&](int part, qsizetype first, qsizetype last) {
@@ -243,18 +245,42 @@ QList<qsizetype> CollationKeyOrder::order(const QStringList& texts, const QColla
     });
     if (std::find(made.begin(), made.end(), 0) != made.end())
         return orderByComparison(texts, collator);
+    if (count == 0)
+        return {};
 
-    // Neighbouring parts are merged until one is left; the order is total, so any merge
-    // gives the one result.
-    std::vector<Keyed> all = std::move(sorted.front().keyed);
-    for (size_t p = 1; p < sorted.size(); ++p) {
-        std::vector<Keyed> both;
-        both.reserve(all.size() + sorted[p].keyed.size());
-        std::merge(all.begin(), all.end(), sorted[p].keyed.begin(), sorted[p].keyed.end(),
-                   std::back_inserter(both),
-                   [&ordering](const Keyed& a, const Keyed& b) { return ordering.before(a, b); });
-        all = std::move(both);
+    // Paths share long beginnings, and so do their keys: what every key shares is skipped.
+    const Keyed reference = sorted.front().keyed.front();
+    std::vector<quint32> shared(size_t(parts), 0);
+    ParallelParts::run(parts, parts, [&](int part, qsizetype, qsizetype) {
+        shared[size_t(part)] = Ordering::sharedWith(sorted[size_t(part)].keyed, reference);
+    });
+    ordering.setSkip(*std::min_element(shared.begin(), shared.end()));
+    ParallelParts::run(parts, parts, [&](int part, qsizetype, qsizetype) {
+        ordering.sortPart(sorted[size_t(part)].keyed);
+    });
+
+    // Neighbouring parts are merged in pairs, the pairs of one round side by side, until one
+    // is left; the order is total, so any merge gives the one result.
+    std::vector<std::vector<Keyed>> runs;
+    for (Part& part : sorted)
+        runs.push_back(std::move(part.keyed));
+    while (runs.size() > 1) {
+        const qsizetype pairs = qsizetype(runs.size() / 2);
+        std::vector<std::vector<Keyed>> merged(static_cast<size_t>(pairs));
+        ParallelParts::run(pairs, int(pairs), [&](int pair, qsizetype, qsizetype) {
+            const std::vector<Keyed>& left = runs[size_t(2 * pair)];
+            const std::vector<Keyed>& right = runs[size_t(2 * pair + 1)];
+            std::vector<Keyed>& both = merged[size_t(pair)];
+            both.reserve(left.size() + right.size());
+            std::merge(left.begin(), left.end(), right.begin(), right.end(),
+                       std::back_inserter(both),
+                       [&ordering](const Keyed& a, const Keyed& b) { return ordering.before(a, b); });
+        });
+        if (runs.size() % 2 == 1)
+            merged.push_back(std::move(runs.back()));
+        runs = std::move(merged);
     }
+    const std::vector<Keyed>& all = runs.front();
     QList<qsizetype> order;
     order.reserve(count);
     for (const Keyed& keyed : all)
