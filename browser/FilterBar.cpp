@@ -143,10 +143,8 @@ void FilterBar::installOnboardingTracking()
     // Only the user's own choices count, not the changes the bar makes itself.
     connect(ui.fileTypeCombobox, &QComboBox::activated, this, [this] {
         const QString type = ui.fileTypeCombobox->currentText();
-        OnboardingHook::record(Contexts::FilterBar,
-                               QStringLiteral("file type: ") +
-                                   (type == SizeFilterPanel::anyText() ? QStringLiteral("all")
-                                                                       : type));
+        const QString shown = type == SizeFilterPanel::anyText() ? QStringLiteral("all") : type;
+        OnboardingHook::record(Contexts::FilterBar, QStringLiteral("file type: ") + shown);
     });
     connect(ui.searchTextLineEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
         scheduleOnboardingRecord(QStringLiteral("search text"),
@@ -178,8 +176,8 @@ void FilterBar::flushOnboardingRecord()
         mOnboardingTimer->stop();
     if (mPendingAction.isEmpty())
         return;
-    OnboardingHook::record(Contexts::FilterBar, mPendingAction + QStringLiteral(": ") +
-                                                    mPendingDetails);
+    OnboardingHook::record(Contexts::FilterBar,
+                           mPendingAction + QStringLiteral(": ") + mPendingDetails);
     mPendingAction.clear();
     mPendingDetails.clear();
 }

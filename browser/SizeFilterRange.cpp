@@ -61,7 +61,8 @@ QString SizeFilterRange::formatAxisLine(double min, double max, double factor, c
 
 QString SizeFilterRange::onboardingAxis(double min, double max, const QString& axis)
 {
-    return axisText(min, max, axis, QStringLiteral("mm"), QStringLiteral("<="), QStringLiteral(">="),
+    return axisText(min, max, axis, QStringLiteral("mm"), QStringLiteral("<="),
+                    QStringLiteral(">="),
                     [](double value) { return QString::number(value, 'f', 0); });
 }
 

@@ -249,8 +249,16 @@ void TestFilterBar::favouritesSwitch()
 
 namespace {
 
-enum class Gesture { KeyUpToAny, KeyDownToPes, ProgrammaticType, FavouritesOn, FavouritesOnOff,
-                     ProgrammaticFavourites, Refresh };
+enum class Gesture
+{
+    KeyUpToAny,
+    KeyDownToPes,
+    ProgrammaticType,
+    FavouritesOn,
+    FavouritesOnOff,
+    ProgrammaticFavourites,
+    Refresh
+};
 
 } // namespace
 
@@ -323,7 +331,8 @@ void TestFilterBar::searchRecordsOncePerPause_data()
     QTest::addColumn<int>("backspaces");
     QTest::addColumn<QString>("record");
 
-    QTest::newRow("letters and digits") << "Rosé 2024!" << 0 << "FilterBar|search text: 'xxxx xxxx!'";
+    QTest::newRow("letters and digits")
+        << "Rosé 2024!" << 0 << "FilterBar|search text: 'xxxx xxxx!'";
     QTest::newRow("corrected") << "tulpe" << 2 << "FilterBar|search text: 'xxx'";
     QTest::newRow("punctuation kept") << "a-b_c.d" << 0 << "FilterBar|search text: 'x-x_x.x'";
     QTest::newRow("other scripts") << "Роза 薔薇" << 0 << "FilterBar|search text: 'xxxx xx'";
