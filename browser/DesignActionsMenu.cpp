@@ -1,6 +1,8 @@
 #include "browser/DesignActionsMenu.h"
 
 #include "catalog/FolderPath.h"
+#include "foundation/Contexts.h"
+#include "foundation/OnboardingHook.h"
 #include "platform/PlatformTexts.h"
 #include "uikit/GMessageBox.h"
 #include "uikit/GSvgIcon.h"
@@ -99,7 +101,11 @@ DesignActionsMenu::DesignActionsMenu(QWidget* parent, const QList<QString>& path
     if (folderCount <= 10)
         mRevealPaths = available;
     reveal->setEnabled(!mRevealPaths.isEmpty());
-    connect(reveal, &QAction::triggered, this, [this] { revealer()(mRevealPaths); });
+    connect(reveal, &QAction::triggered, this, [this, folderCount] {
+        OnboardingHook::record(Contexts::CenterView, QStringLiteral("reveal in finder"),
+                               {{QStringLiteral("folders"), QString::number(folderCount)}});
+        revealer()(mRevealPaths);
+    });
 
     QAction* open = addAction(GSvgIcon(Icons::SmallPen), menuText("Open in Default App"));
     open->setObjectName(QStringLiteral("openInAppAction"));
@@ -120,7 +126,10 @@ DesignActionsMenu::DesignActionsMenu(QWidget* parent, const QList<QString>& path
     QAction* go = addAction(GSvgIcon(Icons::SmallTree), menuText("Go to Folder"));
     go->setObjectName(QStringLiteral("goToFolderAction"));
     go->setEnabled(!folder.isEmpty() && folder != currentFolder);
-    connect(go, &QAction::triggered, this, [this, folder] { emit goToFolderRequested(folder); });
+    connect(go, &QAction::triggered, this, [this, folder] {
+        OnboardingHook::record(Contexts::CenterView, QStringLiteral("go to folder"));
+        emit goToFolderRequested(folder);
+    });
 
     for (QAction* action : actions())
         action->setIconVisibleInMenu(true);
@@ -154,6 +163,8 @@ void DesignActionsMenu::showOpenFailures(const QList<QString>& paths)
 
 QList<QString> DesignActionsMenu::openInApp(const QList<QString>& paths)
 {
+    OnboardingHook::record(Contexts::CenterView, QStringLiteral("open in app"),
+                           {{QStringLiteral("designs"), QString::number(paths.size())}});
     const QString missing = firstMissingPath(paths);
     if (!missing.isEmpty()) {
         showVanishedDesign(missing);

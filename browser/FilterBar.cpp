@@ -6,6 +6,8 @@
 #include "catalog/GlobalSettings.h"
 #include "catalog/IFilterModel.h"
 #include "embroidery/EmbroideryIO.h"
+#include "foundation/Contexts.h"
+#include "foundation/OnboardingHook.h"
 #include "preview/PreviewCache.h"
 #include "uikit/GWidgetStyles.h"
 
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -127,6 +130,56 @@ FilterBar::FilterBar(QWidget* parent, QSharedPointer<Project> project, IFilterMo
 
     updateFileTypes();
     setSizeFilterEnabled(!(cache && cache->backgroundPassActive()));
+    installOnboardingTracking();
+}
+
+void FilterBar::installOnboardingTracking()
+{
+    mOnboardingTimer = new QTimer(this);
+    mOnboardingTimer->setSingleShot(true);
+    mOnboardingTimer->setInterval(800);
+    connect(mOnboardingTimer, &QTimer::timeout, this, &FilterBar::flushOnboardingRecord);
+
+    // Only the user's own choices count, not the changes the bar makes itself.
+    connect(ui.fileTypeCombobox, &QComboBox::activated, this, [this] {
+        const QString type = ui.fileTypeCombobox->currentText();
+        const QString shown = type == SizeFilterPanel::anyText() ? QStringLiteral("all") : type;
+        OnboardingHook::record(Contexts::FilterBar, QStringLiteral("file type: ") + shown);
+    });
+    connect(ui.searchTextLineEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        scheduleOnboardingRecord(QStringLiteral("search text"),
+                                 QLatin1Char('\'') + maskUserText(text) + QLatin1Char('\''));
+    });
+    connect(ui.favoritesButton, &QToolButton::clicked, this, [](bool checked) {
+        OnboardingHook::record(Contexts::FilterBar, checked ? QStringLiteral("show favs only")
+                                                            : QStringLiteral("clear fav filter"));
+    });
+    connect(ui.refreshButton, &QToolButton::clicked, this, [] {
+        OnboardingHook::record(Contexts::FilterBar, QStringLiteral("clicked 'refresh-filter'"));
+    });
+}
+
+void FilterBar::scheduleOnboardingRecord(const QString& action, const QString& details)
+{
+    if (!mOnboardingTimer)
+        return;
+    if (!mPendingAction.isEmpty() && mPendingAction != action)
+        flushOnboardingRecord();
+    mPendingAction = action;
+    mPendingDetails = details;
+    mOnboardingTimer->start();
+}
+
+void FilterBar::flushOnboardingRecord()
+{
+    if (mOnboardingTimer)
+        mOnboardingTimer->stop();
+    if (mPendingAction.isEmpty())
+        return;
+    OnboardingHook::record(Contexts::FilterBar,
+                           mPendingAction + QStringLiteral(": ") + mPendingDetails);
+    mPendingAction.clear();
+    mPendingDetails.clear();
 }
 
 void FilterBar::setTypeFilter(const QString& text)
@@ -147,8 +200,10 @@ void FilterBar::applySizeRange(const SizeFilterRange& range)
 
 void FilterBar::toggleSizePanel()
 {
+    flushOnboardingRecord();
     if (mSizePanel->isHidden()) {
         mSizePanel->setRange(mAppliedRange);
+        OnboardingHook::record(Contexts::FilterBar, QStringLiteral("opened size filter"));
         mSizePanel->show();
     } else {
         mSizePanel->hide();
@@ -161,6 +216,10 @@ void FilterBar::applyActiveFilter()
     const SizeFilterRange inForce = mSizePanel->isHidden() ? SizeFilterRange() : mAppliedRange;
     mFilter->setDesignSizeRange(inForce.minSize, inForce.maxSize, inForce.allowRotated);
     updateSizeButton();
+    if (inForce == mLastRecordedRange)
+        return;
+    mLastRecordedRange = inForce;
+    scheduleOnboardingRecord(QStringLiteral("size filter"), inForce.onboardingText());
 }
 
 void FilterBar::updateSizeButton()

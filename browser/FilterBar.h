@@ -14,6 +14,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class QToolButton;
 class QVBoxLayout;
 class SizeFilterPanel;
@@ -53,8 +54,15 @@ public:
     void updateFileTypes();
     void setSizeFilterEnabled(bool enabled);
 
+    // Onboarding hears of filter actions; those that change with every keystroke or bound wait
+    // for a pause, so that one pause gives one record with the last value.
+    void installOnboardingTracking();
+    void scheduleOnboardingRecord(const QString& action, const QString& details);
+    void flushOnboardingRecord();
+
     const Ui_FilterBarUI& form() const { return ui; }
     SizeFilterPanel* sizePanel() const { return mSizePanel; }
+    QTimer* onboardingTimer() const { return mOnboardingTimer; }
 
 public Q_SLOTS:
     void resetFilters();
@@ -67,6 +75,10 @@ private:
     IFilterModel* mFilter;
     SizeFilterPanel* mSizePanel;
     SizeFilterRange mAppliedRange;
+    SizeFilterRange mLastRecordedRange;
     GSvgIcon mFavoriteOnIcon;
     GSvgIcon mFavoriteOffIcon;
+    QTimer* mOnboardingTimer = nullptr;
+    QString mPendingAction;
+    QString mPendingDetails;
 };

@@ -14,6 +14,23 @@ bool sameBound(double a, double b)
     return qFuzzyCompare(a, b);
 }
 
+// One axis as "lower <= axis <= upper unit", "axis >= lower unit" or "axis <= upper unit";
+// empty when both bounds are open.
+template <typename Number>
+QString axisText(double min, double max, const QString& axis, const QString& unit,
+                 const QString& atMost, const QString& atLeast, Number number)
+{
+    const QChar space(QLatin1Char(' '));
+    if (min >= 0 && max >= 0)
+        return number(min) + space + atMost + space + axis + space + atMost + space + number(max) +
+               space + unit;
+    if (min >= 0)
+        return axis + space + atLeast + space + number(min) + space + unit;
+    if (max >= 0)
+        return axis + space + atMost + space + number(max) + space + unit;
+    return QString();
+}
+
 } // namespace
 
 SizeFilterRange::SizeFilterRange(const QSizeF& min, const QSizeF& max, bool rotated)
@@ -38,16 +55,27 @@ QString SizeFilterRange::formatNumber(double value)
 QString SizeFilterRange::formatAxisLine(double min, double max, double factor, const QString& axis,
                                         const QString& unit)
 {
-    const bool hasMin = min >= 0;
-    const bool hasMax = max >= 0;
-    if (hasMin && hasMax)
-        return QStringLiteral("%1 ≤ %2 ≤ %3 %4")
-            .arg(formatNumber(min / factor), axis, formatNumber(max / factor), unit);
-    if (hasMin)
-        return QStringLiteral("%1 ≥ %2 %3").arg(axis, formatNumber(min / factor), unit);
-    if (hasMax)
-        return QStringLiteral("%1 ≤ %2 %3").arg(axis, formatNumber(max / factor), unit);
-    return QString();
+    return axisText(min, max, axis, unit, QStringLiteral("≤"), QStringLiteral("≥"),
+                    [factor](double value) { return formatNumber(value / factor); });
+}
+
+QString SizeFilterRange::onboardingAxis(double min, double max, const QString& axis)
+{
+    return axisText(min, max, axis, QStringLiteral("mm"), QStringLiteral("<="),
+                    QStringLiteral(">="),
+                    [](double value) { return QString::number(value, 'f', 0); });
+}
+
+QString SizeFilterRange::onboardingText() const
+{
+    if (!isActive())
+        return QStringLiteral("none");
+    QStringList parts{onboardingAxis(minSize.width(), maxSize.width(), QStringLiteral("w")),
+                      onboardingAxis(minSize.height(), maxSize.height(), QStringLiteral("h"))};
+    parts.removeAll(QString());
+    if (allowRotated)
+        parts.append(QStringLiteral("rotated"));
+    return parts.join(QStringLiteral("; "));
 }
 
 QString SizeFilterRange::tooltipText(bool imperial) const

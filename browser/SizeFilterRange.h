@@ -17,8 +17,13 @@ public:
     bool operator==(const SizeFilterRange& other) const;
     bool operator!=(const SizeFilterRange& other) const { return !(*this == other); }
 
+    // What onboarding learns of the range: both axes in whole millimetres, "; rotated" when
+    // rotated designs count too, or "none" for an open range.
+    QString onboardingText() const;
+
     static QString formatAxisLine(double min, double max, double factor, const QString& axis,
                                   const QString& unit);
+    static QString onboardingAxis(double min, double max, const QString& axis);
     static QString formatNumber(double value);
 
     QSizeF minSize{-1, -1};

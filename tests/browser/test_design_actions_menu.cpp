@@ -25,6 +25,8 @@ QStringList inFolders(int designs, int folders)
     return paths;
 }
 
+using Details = QMap<QString, QString>;
+
 } // namespace
 
 class TestDesignActionsMenu : public QObject
@@ -32,6 +34,7 @@ class TestDesignActionsMenu : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void entries_data();
     void entries();
     void headerOfOneDesign();
@@ -40,10 +43,18 @@ private slots:
     void folders();
     void openReportsEveryFailure();
     void vanishedDesignIsNamed();
+    void records_data();
+    void records();
 
 private:
     TempHome mHome;
 };
+
+void TestDesignActionsMenu::initTestCase()
+{
+    // No file manager is started from a test.
+    DesignActionsMenu::setRevealer([](const QList<QString>&) {});
+}
 
 void TestDesignActionsMenu::entries_data()
 {
@@ -184,6 +195,75 @@ void TestDesignActionsMenu::vanishedDesignIsNamed()
     QCOMPARE(opened, 0);
     QCOMPARE(box.text, QString("“gone.pes” is no longer there."));
     DesignActionsMenu::setOpener([](const QUrl&) { return true; });
+}
+
+void TestDesignActionsMenu::records_data()
+{
+    QTest::addColumn<QStringList>("names");    // below the test home's "designs" folder
+    QTest::addColumn<QStringList>("onDisk");   // of those, the files that exist
+    QTest::addColumn<QString>("entryName");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<Details>("details");
+
+    QTest::newRow("reveal one folder")
+        << QStringList{"a/1.pes", "a/2.pes"} << QStringList{} << "revealAction"
+        << "CenterView|reveal in finder" << Details{{"folders", "1"}};
+    QTest::newRow("reveal three folders")
+        << QStringList{"a/1.pes", "b/2.pes", "c/3.pes", "c/4.pes"} << QStringList{}
+        << "revealAction" << "CenterView|reveal in finder" << Details{{"folders", "3"}};
+    QTest::newRow("go to folder") << QStringList{"a/1.pes"} << QStringList{} << "goToFolderAction"
+                                  << "CenterView|go to folder" << Details{};
+    QTest::newRow("open in app")
+        << QStringList{"a/1.pes", "a/2.pes", "b/3.pes"}
+        << QStringList{"a/1.pes", "a/2.pes", "b/3.pes"} << "openInAppAction"
+        << "CenterView|open in app" << Details{{"designs", "3"}};
+    QTest::newRow("open a vanished design")
+        << QStringList{"a/1.pes", "a/gone.pes"} << QStringList{"a/1.pes"} << "openInAppAction"
+        << "CenterView|open in app" << Details{{"designs", "2"}};
+}
+
+void TestDesignActionsMenu::records()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, onDisk);
+    QFETCH(QString, entryName);
+    QFETCH(QString, action);
+    QFETCH(Details, details);
+
+    QStringList paths;
+    for (const QString& name : names) {
+        paths.append(mHome.filePath("designs/" + name));
+        if (onDisk.contains(name)) {
+            QFile file(paths.last());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+    BoxCatcher box;
+    RecordedActions recorded;
+    // How many records had gone out each time the menu acted.
+    QList<qsizetype> actedAfter;
+    DesignActionsMenu::setOpener([&](const QUrl&) {
+        actedAfter.append(recorded.actions.size());
+        return true;
+    });
+    DesignActionsMenu::setRevealer(
+        [&](const QList<QString>&) { actedAfter.append(recorded.actions.size()); });
+    DesignActionsMenu menu(nullptr, paths, {}, "/elsewhere", nullptr);
+    connect(&menu, &DesignActionsMenu::goToFolderRequested, this,
+            [&] { actedAfter.append(recorded.actions.size()); });
+    QAction* chosen = menu.findChild<QAction*>(entryName);
+    QVERIFY(chosen->isEnabled());
+    chosen->trigger();
+    QCOMPARE(recorded.actions, QStringList{action});
+    QCOMPARE(recorded.details.at(0), details);
+    // The record goes out before the menu acts; a vanished design is recorded all the same.
+    const bool vanished = onDisk.size() < names.size() && entryName == "openInAppAction";
+    QCOMPARE(box.seen, vanished);
+    QCOMPARE(actedAfter.isEmpty(), vanished);
+    for (qsizetype before : std::as_const(actedAfter))
+        QCOMPARE(before, 1);
+    DesignActionsMenu::setOpener([](const QUrl&) { return true; });
+    DesignActionsMenu::setRevealer([](const QList<QString>&) {});
 }
 
 QTEST_MAIN(TestDesignActionsMenu)

@@ -5,6 +5,7 @@
 
 #include "catalog/GlobalSettings.h"
 #include "support/TempHome.h"
+#include "widget_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -58,6 +60,14 @@ private slots:
     void backgroundFillDisablesSizeControls();
     void resetClearsEverything();
     void favouritesSwitch();
+    void immediateRecords_data();
+    void immediateRecords();
+    void searchRecordsOncePerPause_data();
+    void searchRecordsOncePerPause();
+    void anotherActionEndsThePause();
+    void sizeFilterRecords_data();
+    void sizeFilterRecords();
+    void closingAndReopeningTheSizePanel();
 
 private:
     TempHome mHome;
@@ -235,6 +245,226 @@ void TestFilterBar::favouritesSwitch()
     favourites->click();
     QCOMPARE(b.shown().size(), 4);
     QCOMPARE(favourites->icon().cacheKey(), offKey);
+}
+
+namespace {
+
+enum class Gesture
+{
+    KeyUpToAny,
+    KeyDownToPes,
+    ProgrammaticType,
+    FavouritesOn,
+    FavouritesOnOff,
+    ProgrammaticFavourites,
+    Refresh
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Gesture)
+
+void TestFilterBar::immediateRecords_data()
+{
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<QStringList>("records");
+
+    QTest::newRow("type any") << Gesture::KeyUpToAny << QStringList{"FilterBar|file type: all"};
+    QTest::newRow("type pes") << Gesture::KeyDownToPes << QStringList{"FilterBar|file type: pes"};
+    QTest::newRow("type set by the program") << Gesture::ProgrammaticType << QStringList{};
+    QTest::newRow("favourites on") << Gesture::FavouritesOn
+                                   << QStringList{"FilterBar|show favs only"};
+    QTest::newRow("favourites on and off")
+        << Gesture::FavouritesOnOff
+        << QStringList{"FilterBar|show favs only", "FilterBar|clear fav filter"};
+    QTest::newRow("favourites set by the program") << Gesture::ProgrammaticFavourites
+                                                   << QStringList{};
+    QTest::newRow("refresh") << Gesture::Refresh
+                             << QStringList{"FilterBar|clicked 'refresh-filter'"};
+}
+
+void TestFilterBar::immediateRecords()
+{
+    QFETCH(Gesture, gesture);
+    QFETCH(QStringList, records);
+
+    Bar b;
+    QComboBox* types = b.bar->form().fileTypeCombobox;
+    // Where the keyboard starts from is set before anything is recorded.
+    types->setCurrentText(gesture == Gesture::KeyUpToAny ? "dst" : "pec");
+    RecordedActions recorded;
+    switch (gesture) {
+    case Gesture::KeyUpToAny:
+        QTest::keyClick(types, Qt::Key_Up);
+        QCOMPARE(types->currentText(), QString("any"));
+        break;
+    case Gesture::KeyDownToPes:
+        QTest::keyClick(types, Qt::Key_Down);
+        QCOMPARE(b.shown(), (QStringList{"/d/a.pes", "/d/b.PES"}));
+        break;
+    case Gesture::ProgrammaticType:
+        types->setCurrentText("jef");
+        break;
+    case Gesture::FavouritesOn:
+        b.bar->form().favoritesButton->click();
+        break;
+    case Gesture::FavouritesOnOff:
+        b.bar->form().favoritesButton->click();
+        b.bar->form().favoritesButton->click();
+        break;
+    case Gesture::ProgrammaticFavourites:
+        b.bar->form().favoritesButton->setChecked(true);
+        break;
+    case Gesture::Refresh:
+        b.bar->form().refreshButton->click();
+        break;
+    }
+    QCOMPARE(recorded.actions, records);
+    for (const auto& details : std::as_const(recorded.details))
+        QVERIFY(details.isEmpty());
+    QVERIFY(!b.bar->onboardingTimer()->isActive());
+}
+
+void TestFilterBar::searchRecordsOncePerPause_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("backspaces");
+    QTest::addColumn<QString>("record");
+
+    QTest::newRow("letters and digits")
+        << "Rosé 2024!" << 0 << "FilterBar|search text: 'xxxx xxxx!'";
+    QTest::newRow("corrected") << "tulpe" << 2 << "FilterBar|search text: 'xxx'";
+    QTest::newRow("punctuation kept") << "a-b_c.d" << 0 << "FilterBar|search text: 'x-x_x.x'";
+    QTest::newRow("other scripts") << "Роза 薔薇" << 0 << "FilterBar|search text: 'xxxx xx'";
+    QTest::newRow("emoji kept") << "🌹 a1" << 0 << "FilterBar|search text: '🌹 xx'";
+    QTest::newRow("cleared again") << "ab" << 2 << "FilterBar|search text: ''";
+}
+
+void TestFilterBar::searchRecordsOncePerPause()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, backspaces);
+    QFETCH(QString, record);
+
+    Bar b;
+    RecordedActions recorded;
+    QLineEdit* search = b.bar->form().searchTextLineEdit;
+    // One key press per character, as a keyboard of any script gives them.
+    for (uint codePoint : typed.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, search, Qt::Key_unknown,
+                            QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1),
+                            Qt::NoModifier);
+    for (int i = 0; i < backspaces; ++i)
+        QTest::keyClick(search, Qt::Key_Backspace);
+    // Onboarding waits for the pause.
+    QVERIFY(recorded.actions.isEmpty());
+    QVERIFY(b.bar->onboardingTimer()->isActive());
+    QCOMPARE(b.bar->onboardingTimer()->interval(), 800);
+    // The pause is shortened, not waited for: its end is what counts.
+    b.bar->onboardingTimer()->setInterval(1);
+    QTRY_COMPARE(recorded.actions, QStringList{record});
+    QVERIFY(recorded.details.at(0).isEmpty());
+
+    // Text the program sets is no user typing.
+    search->setText("Other");
+    QVERIFY(!b.bar->onboardingTimer()->isActive());
+    QCOMPARE(recorded.actions, QStringList{record});
+}
+
+void TestFilterBar::anotherActionEndsThePause()
+{
+    Bar b;
+    RecordedActions recorded;
+    QTest::keyClicks(b.bar->form().searchTextLineEdit, "ab1");
+    b.bar->form().sizeFilterButton->click();
+    QCOMPARE(recorded.actions, (QStringList{"FilterBar|search text: 'xxx'",
+                                            "FilterBar|opened size filter"}));
+    b.combo("minWidthCombo")->setCurrentText("100");
+    QTest::keyClicks(b.bar->form().searchTextLineEdit, "c");
+    QCOMPARE(recorded.actions.last(), QString("FilterBar|size filter: w >= 100 mm"));
+    b.bar->flushOnboardingRecord();
+    QCOMPARE(recorded.actions.last(), QString("FilterBar|search text: 'xxxx'"));
+    QCOMPARE(recorded.actions.size(), 4);
+    QVERIFY(!b.bar->onboardingTimer()->isActive());
+}
+
+void TestFilterBar::sizeFilterRecords_data()
+{
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<QStringList>("bounds"); // min width, max width, min height, max height
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<QString>("details");
+
+    QTest::newRow("lower width") << false << QStringList{"100", "any", "any", "any"} << false
+                                 << "w >= 100 mm";
+    QTest::newRow("width between") << false << QStringList{"90", "130", "any", "any"} << false
+                                   << "90 <= w <= 130 mm";
+    QTest::newRow("upper height") << false << QStringList{"any", "any", "any", "255"} << false
+                                  << "h <= 255 mm";
+    QTest::newRow("both axes, whole millimetres")
+        << false << QStringList{"100", "any", "50.4", "60,6"} << false
+        << "w >= 100 mm; 50 <= h <= 61 mm";
+    QTest::newRow("rotated") << false << QStringList{"100", "any", "any", "any"} << true
+                             << "w >= 100 mm; rotated";
+    QTest::newRow("inches recorded in millimetres")
+        << true << QStringList{"3.9", "any", "any", "any"} << false << "w >= 99 mm";
+    QTest::newRow("rotated without bounds") << false << QStringList{"any", "any", "any", "any"}
+                                            << true << "none";
+}
+
+void TestFilterBar::sizeFilterRecords()
+{
+    QFETCH(bool, imperial);
+    QFETCH(QStringList, bounds);
+    QFETCH(bool, rotated);
+    QFETCH(QString, details);
+    {
+        GlobalSettings settings;
+        settings.setImperialUnits(imperial);
+    }
+    Bar b;
+    RecordedActions recorded;
+    b.bar->form().sizeFilterButton->click();
+    const char* combos[] = {"minWidthCombo", "maxWidthCombo", "minHeightCombo", "maxHeightCombo"};
+    for (int i = 0; i < 4; ++i)
+        b.combo(combos[i])->setCurrentText(bounds.at(i));
+    b.bar->sizePanel()->findChild<QCheckBox*>("allowRotatedCheckBox")->setChecked(rotated);
+    QCOMPARE(recorded.actions, QStringList{"FilterBar|opened size filter"});
+    QVERIFY(b.bar->onboardingTimer()->isActive());
+    b.bar->flushOnboardingRecord();
+    // Every step of the edit ends in one record with the last range.
+    QCOMPARE(recorded.actions, (QStringList{"FilterBar|opened size filter",
+                                            "FilterBar|size filter: " + details}));
+    QVERIFY(recorded.details.at(1).isEmpty());
+
+    // The same range again is not news.
+    b.bar->applyActiveFilter();
+    QVERIFY(!b.bar->onboardingTimer()->isActive());
+    QCOMPARE(recorded.actions.size(), 2);
+}
+
+void TestFilterBar::closingAndReopeningTheSizePanel()
+{
+    Bar b;
+    RecordedActions recorded;
+    QPushButton* button = b.bar->form().sizeFilterButton;
+    button->click();
+    b.combo("minWidthCombo")->setCurrentText("100");
+    button->click();
+    QCOMPARE(recorded.actions.last(), QString("FilterBar|size filter: w >= 100 mm"));
+    b.bar->flushOnboardingRecord();
+    QCOMPARE(recorded.actions.last(), QString("FilterBar|size filter: none"));
+    button->click();
+    b.bar->flushOnboardingRecord();
+    QCOMPARE(recorded.actions,
+             (QStringList{"FilterBar|opened size filter", "FilterBar|size filter: w >= 100 mm",
+                          "FilterBar|size filter: none", "FilterBar|opened size filter",
+                          "FilterBar|size filter: w >= 100 mm"}));
+
+    // Clearing every filter closes the panel, which the next pause reports.
+    emit b.filter->clearAllFilters();
+    b.bar->flushOnboardingRecord();
+    QCOMPARE(recorded.actions.last(), QString("FilterBar|size filter: none"));
 }
 
 QTEST_MAIN(TestFilterBar)
