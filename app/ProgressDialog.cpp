@@ -82,9 +82,15 @@ void ProgressDialog::proceed(const QString& text)
     const qint64 now = mClock();
     if (mEventsProcessed && now - mLastEventsMs <= kEventIntervalMs)
         return;
+    // An event handled here may itself report progress (a second operation's step, a nested
+    // dialog's); processing events again from inside would recurse without bound.
+    if (mProcessingEvents)
+        return;
     mEventsProcessed = true;
     mLastEventsMs = now;
+    mProcessingEvents = true;
     QCoreApplication::processEvents();
+    mProcessingEvents = false;
 }
 
 int ProgressDialog::abortState() const

@@ -48,6 +48,7 @@ private:
     QPushButton* mCancel;
     bool mAborted = false;
     bool mEventsProcessed = false;
+    bool mProcessingEvents = false;
     qint64 mLastEventsMs = 0;
     Clock mClock;
 };

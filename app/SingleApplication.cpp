@@ -8,7 +8,7 @@
 
 SingleApplication::SingleApplication(int& argc, char** argv, bool allowSecondary, int mode,
                                      int timeout, const QString& userData)
-    : QApplication(argc, argv)
+    : QuilloryApplication(argc, argv, true)
 {
     d = new SingleApplicationPrivate(mode, userData);
     connect(d, &SingleApplicationPrivate::instanceStarted, this,
@@ -19,6 +19,7 @@ SingleApplication::SingleApplication(int& argc, char** argv, bool allowSecondary
     switch (d->start(allowSecondary, timeout)) {
     case SingleApplicationPrivate::Outcome::Primary:
     case SingleApplicationPrivate::Outcome::Secondary:
+        startUp();
         return;
     case SingleApplicationPrivate::Outcome::HandedOver:
         delete d;

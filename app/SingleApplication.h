@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QApplication>
+#include "app/QuilloryApplication.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -9,8 +10,9 @@ class SingleApplicationPrivate;
 // The application object of an interactive run that allows one instance per user (or per
 // machine, by its mode). Its constructor decides whether this process is the primary
 // instance; a later start hands over to the primary and ends the process inside the
-// constructor, before the program builds anything else.
-class SingleApplication : public QApplication
+// constructor, before the program builds anything else. Only a process that goes on runs
+// the application's start-up (migration of an older installation, the launch).
+class SingleApplication : public QuilloryApplication
 {
     Q_OBJECT
 public:

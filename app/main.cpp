@@ -1,4 +1,12 @@
+#include "app/OnboardingTracker.h"
+#include "app/SingleApplication.h"
+#include "appframe/GApplicationAddons.h"
+#include "appframe/GTranslationLoader.h"
 #include "catalog/GlobalSettings.h"
+#include "catalog/Project.h"
+#include "foundation/Metrics.h"
+#include "preview/PreviewCache.h"
+#include "preview/RenderDiagnostics.h"
 #include "foundation/GLogServer.h"
 #include "foundation/GSettings.h"
 #include "foundation/GSettingsBase.h"
@@ -83,18 +91,51 @@ int renderServer(int argc, char** argv)
     return app.exec();
 }
 
-int interactive()
+// The usage-metrics service's name for this product.
+const char* const kMetricsSiteId = "10000001";
+constexpr int kGuardMode = SingleApplication::UserScope | SingleApplication::IgnoreAppVersion
+                           | SingleApplication::IgnoreAppPath;
+constexpr int kGuardTimeoutMs = 1000;
+
+// Runs while the event loop shuts down: the preview threads stop before anything they report
+// to goes away, and a normal end is not taken for a crash at the next start.
+void onQuit()
 {
-    std::fputs("QuilloryOrganizer: the interactive program is not built yet; only the console "
-               "modes --flushsettings, --verify-files <list> and --render-server [name] run.\n",
-               stderr);
-    return 1;
+    PreviewCache::shutdown();
+    RenderDiagnostics::clearCrashFlag();
+    if (RenderDiagnostics::unexplainedCrashCount() > 0)
+        RenderDiagnostics::resetUnexplainedCrashCount();
+}
+
+int interactive(int argc, char** argv)
+{
+    // A second start hands over to the running program and ends inside this constructor.
+    auto* app = new SingleApplication(argc, argv, false, kGuardMode, kGuardTimeoutMs, QString());
+    GTranslationLoader::instance()->setTranslations(app);
+    registerDataModelPrototypes();
+    QObject::connect(app, &SingleApplication::instanceStarted, app, &GApplication::onClickOnDock,
+                     Qt::QueuedConnection);
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, &onQuit, Qt::DirectConnection);
+
+    Metrics::createInstance(QLatin1String(kMetricsSiteId));
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.contains(QStringLiteral("--enable-tracking")))
+        Metrics::instance()->setTrackingEnabled(true);
+    if (arguments.contains(QStringLiteral("--disable-tracking")))
+        Metrics::instance()->setTrackingEnabled(false);
+
+    const int status = app->exec();
+    OnboardingTracker::shutdown();
+    delete app;
+    Metrics::deleteInstance();
+    return status;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    GApplicationAddons::basicInitialization();
     theLogServer()->setGlobalLogLevel(0x7FFFFFFF);
 
     if (argc == 2 && firstArgumentIs(argc, argv, "--flushsettings"))
@@ -103,5 +144,5 @@ int main(int argc, char** argv)
         return verifyFiles(argc, argv);
     if ((argc == 2 || argc == 3) && firstArgumentIs(argc, argv, "--render-server"))
         return renderServer(argc, argv);
-    return interactive();
+    return interactive(argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "catalog/CollationKeyOrder.h"
 
+#include "catalog/ParallelParts.h"
+
 #include <QCollator>
 #include <QLocale>
 
@@ -10,7 +12,6 @@
 #include <iterator>
 #include <memory>
 #include <numeric>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -197,21 +198,13 @@ QList<qsizetype> CollationKeyOrder::order(const QStringList& texts, const QColla
     if (collator.locale().language() == QLocale::C)
         return orderByComparison(texts, collator);
     const qsizetype count = texts.size();
-    const int parts =
-        count < 8192 ? 1 : int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    const int parts = ParallelParts::partCount(count, 8192);
     const Ordering ordering(texts);
     std::vector<Part> sorted(static_cast<size_t>(parts));
     std::vector<char> made(size_t(parts), 0);
-    const auto makePart = [&](int part) {
-        made[size_t(part)] = ordering.makePart(collator, count * part / parts,
-                                               count * (part + 1) / parts, sorted[size_t(part)]);
-    };
-    std::vector<std::thread> workers;
-    for (int part = 1; part < parts; ++part)
-        workers.emplace_back(makePart, part);
-    makePart(0);
-    for (std::thread& worker : workers)
-        worker.join();
+    ParallelParts::run(count, parts, [&](int part, qsizetype first, qsizetype last) {
+        made[size_t(part)] = ordering.makePart(collator, first, last, sorted[size_t(part)]);
+    });
     if (std::find(made.begin(), made.end(), 0) != made.end())
         return orderByComparison(texts, collator);
 

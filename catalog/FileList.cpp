@@ -18,9 +18,11 @@ void FileList::sortItemsStably(Items& items) const
     for (const QSharedPointer<Property>& item : std::as_const(items))
         paths.append(item->sortName());
     const QList<qsizetype> order = LocaleAwareFunctions::stableOrder(paths);
+    // Moved, not copied: a copy would touch each record's reference count in the new order,
+    // all over memory.
     Items sorted;
     sorted.reserve(items.size());
     for (const qsizetype index : order)
-        sorted.append(items.at(index));
-    items = sorted;
+        sorted.append(std::move(items[index]));
+    items = std::move(sorted);
 }

@@ -3,6 +3,7 @@
 #include "catalog/DataModelReader.h"
 #include "catalog/DataModelWriter.h"
 #include "catalog/LocaleAwareFunctions.h"
+#include "catalog/ParallelParts.h"
 
 #include "properties/ChangeManager.h"
 
@@ -152,18 +153,70 @@ void Project::compactThreadPool()
     changes->finishBulkOperation();
 }
 
+namespace {
+
+// The positions of a list's items in the order they lie in memory. A catalog read from a file
+// that was not in this run's order has its records scattered over the sorted list; a check of
+// every record that visits them in the order they were allocated (the file's order) stays in
+// the cache instead of missing it on nearly every record.
+std::vector<int> positionsInMemoryOrder(const PropertyList::Items& items)
+{
+    std::vector<std::pair<quintptr, int>> byAddress;
+    byAddress.reserve(size_t(items.size()));
+    for (int i = 0; i < int(items.size()); ++i)
+        byAddress.emplace_back(quintptr(items.at(i).data()), i);
+    if (!std::is_sorted(byAddress.begin(), byAddress.end()))
+        std::sort(byAddress.begin(), byAddress.end());
+    std::vector<int> positions;
+    positions.reserve(byAddress.size());
+    for (const auto& entry : byAddress)
+        positions.push_back(entry.second);
+    return positions;
+}
+
+// A files list holds only records (it refuses anything else when items are added).
+const File* fileAt(const PropertyList::Items& items, int i)
+{
+    return dynamic_cast<const File*>(items.at(i).data());
+}
+
+// Below this many records a check runs on the calling thread alone.
+constexpr qsizetype kShareChecksFrom = 16384;
+
+} // namespace
+
 void Project::validateThreadUsagesOrThrow() const
 {
-    const int n = mFiles->count();
-    for (int i = 0; i < n; ++i) {
-        const QList<int> ids = mFiles->sharedAt(i)->threadIds();
-        for (int id : ids) {
-            if (!mThreadPool->containsId(id)) {
-                throw Error(
-                    QObject::tr("Corrupt project: file references unknown thread id %1").arg(id),
-                    QString(), -1);
+    // The error names the first record in list order that uses an unknown thread. Each part
+    // finds its own first; the least of them is the one.
+    const PropertyList::Items items = mFiles->items();
+    const std::vector<int> positions = positionsInMemoryOrder(items);
+    const qsizetype n = qsizetype(positions.size());
+    const int parts = ParallelParts::partCount(n, kShareChecksFrom);
+    std::vector<std::pair<int, int>> firstBad(size_t(parts), {int(n), 0});
+    ParallelParts::run(n, parts, [&](int part, qsizetype first, qsizetype last) {
+        std::pair<int, int>& bad = firstBad[size_t(part)];
+        for (qsizetype k = first; k < last; ++k) {
+            const int i = positions[size_t(k)];
+            if (i > bad.first)
+                continue;
+            const File* file = fileAt(items, i);
+            if (!file)
+                continue;
+            const QList<int> ids = file->threadIds();
+            for (int id : ids) {
+                if (!mThreadPool->containsId(id)) {
+                    bad = {i, id};
+                    break;
+                }
             }
         }
+    });
+    const auto least = std::min_element(firstBad.begin(), firstBad.end());
+    if (least->first < n) {
+        throw Error(
+            QObject::tr("Corrupt project: file references unknown thread id %1").arg(least->second),
+            QString(), -1);
     }
 }
 
@@ -193,15 +246,20 @@ void Project::validateUniquePathsOrThrow() const
     // The paths are ordered by hash rather than put into a set, which costs a catalog of many
     // records far more; the record named is the first one, in list order, whose path an
     // earlier record has.
-    const int n = mFiles->count();
-    QStringList paths;
-    paths.reserve(n);
-    std::vector<std::pair<size_t, int>> hashed;
-    hashed.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        paths.append(mFiles->sharedAt(i)->absoluteFilePath());
-        hashed.emplace_back(qHash(paths.last(), size_t(0)), i);
-    }
+    const PropertyList::Items items = mFiles->items();
+    const std::vector<int> positions = positionsInMemoryOrder(items);
+    const int n = int(positions.size());
+    std::vector<QString> paths(static_cast<size_t>(n));
+    std::vector<std::pair<size_t, int>> hashed(static_cast<size_t>(n));
+    ParallelParts::run(n, ParallelParts::partCount(n, kShareChecksFrom),
+                       [&](int, qsizetype first, qsizetype last) {
+                           for (qsizetype k = first; k < last; ++k) {
+                               const int i = positions[size_t(k)];
+                               if (const File* file = fileAt(items, i))
+                                   paths[size_t(i)] = file->absoluteFilePath();
+                               hashed[size_t(k)] = {qHash(paths[size_t(i)], size_t(0)), i};
+                           }
+                       });
     std::sort(hashed.begin(), hashed.end());
     int firstRepeat = n;
     for (size_t first = 0; first < hashed.size();) {
@@ -211,7 +269,7 @@ void Project::validateUniquePathsOrThrow() const
         // Within one hash the positions ascend.
         for (size_t k = first + 1; k < end; ++k) {
             for (size_t j = first; j < k; ++j) {
-                if (paths.at(hashed[j].second) == paths.at(hashed[k].second)) {
+                if (paths[size_t(hashed[j].second)] == paths[size_t(hashed[k].second)]) {
                     firstRepeat = std::min(firstRepeat, hashed[k].second);
                     break;
                 }
@@ -221,7 +279,7 @@ void Project::validateUniquePathsOrThrow() const
     }
     if (firstRepeat < n) {
         throw Error(QObject::tr("Corrupt project: more than one record for the file %1")
-                        .arg(paths.at(firstRepeat)),
+                        .arg(paths[size_t(firstRepeat)]),
                     QString(), -1);
     }
 }

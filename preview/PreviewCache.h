@@ -56,6 +56,8 @@ public:
     QString renderProgressDiagnostics() const;
     // A background fill has begun a pass that has not finished.
     bool backgroundPassActive() const { return progress.active; }
+    // The count of the running fill, for a view that appears while it runs.
+    const RenderProgressTracker& renderProgress() const { return progress; }
 
     void advanceRenderProgress(const QByteArray& key);
     void finishWork();

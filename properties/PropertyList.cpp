@@ -96,7 +96,10 @@ void PropertyList::addSharedListWithoutUndo(const Items& items)
         Items added = items;
         if (mSorted)
             sortItemsStably(added);
-        mItems.append(added);
+        if (mItems.isEmpty())
+            mItems = std::move(added);
+        else
+            mItems.append(added);
     }
     for (const QSharedPointer<Property>& item : items)
         item->setParent(this);

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 
@@ -93,15 +95,30 @@ void TestProgramModes::wrongArgumentCountsAreInteractive_data()
     QTest::newRow("different case") << QStringList{"--FLUSHSETTINGS"};
 }
 
+// Anything but the exact console forms starts the interactive program: its window loads the
+// library, and a second start of the same kind hands over to it and ends with 0.
 void TestProgramModes::wrongArgumentCountsAreInteractive()
 {
     QFETCH(QStringList, arguments);
-    // The interactive program is not part of this build yet: it says so and fails.
-    const Run run = runProgram(arguments);
-    QCOMPARE(run.status, QProcess::NormalExit);
-    QCOMPARE(run.code, 1);
-    QVERIFY(run.err.contains("interactive program is not built yet"));
-    QVERIFY(run.out.isEmpty());
+    const QString catalog = QProcessEnvironment::systemEnvironment().value("XDG_DATA_HOME")
+                            + "/" QY_ORGANIZATION_NAME "/QuilloryOrganizer/quillory-organizer.qkl";
+    QVERIFY(!catalog.startsWith("/" QY_ORGANIZATION_NAME));
+    QFile::remove(catalog);
+
+    QProcess primary;
+    primary.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    primary.start(QStringLiteral(QY_PROGRAM_PATH), arguments);
+    QVERIFY(primary.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(catalog), 30000);
+    QCOMPARE(primary.state(), QProcess::Running);
+
+    const Run second = runProgram(arguments);
+    QCOMPARE(second.status, QProcess::NormalExit);
+    QCOMPARE(second.code, 0);
+    QCOMPARE(primary.state(), QProcess::Running);
+
+    primary.terminate();
+    QVERIFY(primary.waitForFinished(10000));
 }
 
 void TestProgramModes::verificationChildStatuses()

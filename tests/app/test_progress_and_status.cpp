@@ -126,6 +126,33 @@ private slots:
         QCOMPARE(delivered, 2);
     }
 
+    // A handler run by proceed() that reports progress itself is counted, but does not
+    // process events again from inside: that would nest without bound.
+    void proceedFromAnEventDoesNotNest()
+    {
+        QMainWindow window;
+        ProgressDialog dialog(&window);
+        qint64 now = 1000;
+        dialog.setClock([&now] { return now; });
+        dialog.setSteps(10);
+        int delivered = 0;
+        int nestedDeliveries = 0;
+        QTimer::singleShot(0, &dialog, [&] {
+            ++delivered;
+            QTimer::singleShot(0, &dialog, [&] { ++nestedDeliveries; });
+            now += 10 * ProgressDialog::kEventIntervalMs;
+            dialog.proceed(QStringLiteral("inner"));
+            QCOMPARE(nestedDeliveries, 0);
+        });
+        dialog.proceed(QStringLiteral("outer"));
+        QCOMPARE(delivered, 1);
+        QCOMPARE(dialog.progressBar()->value(), 2);
+        QCOMPARE(dialog.stepLabel()->text(), QStringLiteral("inner"));
+        now += 10 * ProgressDialog::kEventIntervalMs;
+        dialog.proceed(QString());
+        QCOMPARE(nestedDeliveries, 1);
+    }
+
     void statusBarShowsTheFill()
     {
         QMainWindow window;

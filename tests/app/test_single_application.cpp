@@ -4,6 +4,9 @@
 #include "support/TempHome.h"
 
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
@@ -13,6 +16,7 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -20,10 +24,12 @@ constexpr int kGuardMode = SingleApplication::UserScope | SingleApplication::Ign
                            SingleApplication::IgnoreAppPath;
 constexpr int kChildIsPrimary = 3;
 
+// The names the program's application object sets for itself; each test's user data keeps
+// its guard apart from any other.
 void setNames()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("QyGuardTest"));
-    QCoreApplication::setOrganizationName(QStringLiteral("QyTestOrg"));
+    QCoreApplication::setApplicationName(QStringLiteral("QuilloryOrganizer"));
+    QCoreApplication::setOrganizationName(QStringLiteral(QY_ORGANIZATION_NAME));
     QCoreApplication::setOrganizationDomain(QStringLiteral("example.invalid"));
 }
 
@@ -107,6 +113,46 @@ private slots:
         QCOMPARE(child->exitCode(), 0);
         QCOMPARE(started.count(), 1);
         QTRY_COMPARE(primary.connectionCount(), 0);
+    }
+
+    // A start that hands over changes nothing stored: the older installation's settings are
+    // carried over only by the process that goes on to run.
+    void onlyTheRunningInstanceStartsUp_data()
+    {
+        QTest::addColumn<bool>("primaryRunning");
+        QTest::newRow("second start") << true;
+        QTest::newRow("first start") << false;
+    }
+    void onlyTheRunningInstanceStartsUp()
+    {
+        QFETCH(bool, primaryRunning);
+        TempHome home;
+        const QString oldSettings =
+            home.configHome() + QStringLiteral("/" QY_ORGANIZATION_NAME "/Quillory Organizer.conf");
+        const QString newSettings =
+            home.configHome() + QStringLiteral("/" QY_ORGANIZATION_NAME "/QuilloryOrganizer.conf");
+        QVERIFY(QDir().mkpath(QFileInfo(oldSettings).absolutePath()));
+        {
+            QFile file(oldSettings);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[General]\ngridScaleFactor=150\n");
+        }
+        const QString data = uniqueData();
+        std::unique_ptr<SingleApplicationPrivate> primary;
+        if (primaryRunning) {
+            primary = std::make_unique<SingleApplicationPrivate>(kGuardMode, data);
+            QCOMPARE(primary->start(false, 1000), SingleApplicationPrivate::Outcome::Primary);
+        }
+        QProcess* child = startChild(data);
+        QSignalSpy finished(child, &QProcess::finished);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(child->exitCode(), primaryRunning ? 0 : kChildIsPrimary);
+
+        QSettings old(oldSettings, QSettings::IniFormat);
+        QCOMPARE(old.contains(QStringLiteral("gridScaleFactor")), primaryRunning);
+        QSettings current(newSettings, QSettings::IniFormat);
+        QCOMPARE(current.value(QStringLiteral("gridScaleFactor")).toInt(),
+                 primaryRunning ? 0 : 150);
     }
 
     void hungPrimaryIsReported()

@@ -250,6 +250,27 @@ void TestCatalogRecords::validateRejectsUnknownThreadId()
     }
     file->setThreadIds({0, 0});
     project.validateThreadUsagesOrThrow();
+
+    // With several bad records the first in list order is named, whatever order the records
+    // were made in (the check visits them in memory order) and however many there are.
+    for (const int count : {3, 40000}) {
+        PropertyList::Items items;
+        for (int i = count - 1; i >= 0; --i) {
+            QSharedPointer<File> record = makeFile(project, QStringLiteral("/d%1.pes").arg(i));
+            record->setThreadIds({0});
+            items.prepend(record);
+        }
+        qSharedPointerCast<File>(items.at(1))->setThreadIds({0, 21});
+        qSharedPointerCast<File>(items.at(count - 1))->setThreadIds({33});
+        project.filesProp()->setValueWithoutUndoAndAnnounceChange(items);
+        try {
+            project.validateThreadUsagesOrThrow();
+            QFAIL("no error");
+        } catch (const Error& e) {
+            QCOMPARE(e.toString(),
+                     QStringLiteral("Corrupt project: file references unknown thread id 21"));
+        }
+    }
 }
 
 // The path named is that of the first record, in list order, whose path an earlier record

@@ -9,6 +9,41 @@
 #include <limits>
 #include <numeric>
 
+namespace {
+
+// Texts of one to maxParts pieces drawn from parts by a fixed sequence; with pathLike, two in
+// three begin with a folder path, as the catalog's paths do.
+QStringList randomTexts(const QStringList& parts, int count, int maxParts, quint32 seed,
+                        bool pathLike)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i) {
+        QString text = pathLike && i % 3 ? QStringLiteral("/home/user/Designs/") : QString();
+        seed = seed * 1103515245u + 12345u;
+        const int length = 1 + int(seed >> 16) % maxParts;
+        for (int k = 0; k < length; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            text += parts.at(int(seed >> 16) % parts.size());
+        }
+        texts.append(text);
+    }
+    return texts;
+}
+
+// The positions of the texts stably sorted by a three-way comparison.
+template <typename Compare>
+QList<qsizetype> orderByComparison(const QStringList& texts, Compare compare)
+{
+    QList<qsizetype> order(texts.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return compare(texts.at(a), texts.at(b)) < 0;
+    });
+    return order;
+}
+
+} // namespace
+
 class TestLocaleAwareFunctions : public QObject
 {
     Q_OBJECT
@@ -88,23 +123,10 @@ void TestLocaleAwareFunctions::stableOrderMatchesComparison()
                                QStringLiteral("9"),        QStringLiteral("10"),
                                QStringLiteral(" "),        QStringLiteral("/"),
                                QString::fromUtf8("e\xCC\x81"), QStringLiteral("-")};
-    QStringList texts;
-    quint32 seed = 7;
     // Enough texts for the keys to be made and sorted in parts, and merged.
-    for (int i = 0; i < 20000; ++i) {
-        QString text;
-        seed = seed * 1103515245u + 12345u;
-        const int length = 1 + int(seed >> 16) % 4;
-        for (int k = 0; k < length; ++k) {
-            seed = seed * 1103515245u + 12345u;
-            text += parts.at(int(seed >> 16) % parts.size());
-        }
-        texts.append(text);
-    }
-    QList<qsizetype> expected(texts.size());
-    std::iota(expected.begin(), expected.end(), qsizetype(0));
-    std::stable_sort(expected.begin(), expected.end(), [&](qsizetype a, qsizetype b) {
-        return LocaleAwareFunctions::compare(texts.at(a), texts.at(b)) < 0;
+    const QStringList texts = randomTexts(parts, 20000, 4, 7, false);
+    const QList<qsizetype> expected = orderByComparison(texts, [](const QString& a, const QString& b) {
+        return LocaleAwareFunctions::compare(a, b);
     });
     QCOMPARE(LocaleAwareFunctions::stableOrder(texts), expected);
     QVERIFY(LocaleAwareFunctions::stableOrder({}).isEmpty());
@@ -153,25 +175,10 @@ void TestLocaleAwareFunctions::stableOrderMatchesCollator()
         QStringLiteral(" "), QStringLiteral("/"), QStringLiteral("-"), QStringLiteral("_"),
         QString::fromUtf8("\xE3\x81\x8B"), QString::fromUtf8("\xE3\x82\xAB"),
         QString::fromUtf8("\xF0\x9F\xA7\xB5"), QStringLiteral("z"), QStringLiteral("Z")};
-    QStringList texts;
-    quint32 seed = 11;
-    for (int i = 0; i < 12000; ++i) {
-        QString text = i % 3 ? QStringLiteral("/home/user/Designs/") : QString();
-        seed = seed * 1103515245u + 12345u;
-        const int length = 1 + int(seed >> 16) % 5;
-        for (int k = 0; k < length; ++k) {
-            seed = seed * 1103515245u + 12345u;
-            text += parts.at(int(seed >> 16) % parts.size());
-        }
-        texts.append(text);
-    }
-    QList<qsizetype> expected(texts.size());
-    std::iota(expected.begin(), expected.end(), qsizetype(0));
-    std::stable_sort(expected.begin(), expected.end(), [&](qsizetype a, qsizetype b) {
-        const int byCollator = collator.compare(texts.at(a), texts.at(b));
-        if (byCollator != 0)
-            return byCollator < 0;
-        return QString::compare(texts.at(a), texts.at(b), Qt::CaseSensitive) < 0;
+    const QStringList texts = randomTexts(parts, 12000, 5, 11, true);
+    const QList<qsizetype> expected = orderByComparison(texts, [&](const QString& a, const QString& b) {
+        const int byCollator = collator.compare(a, b);
+        return byCollator != 0 ? byCollator : QString::compare(a, b, Qt::CaseSensitive);
     });
     const QList<qsizetype> order = LocaleAwareFunctions::stableOrder(texts, collator);
     for (qsizetype i = 0; i < order.size() && i < expected.size(); ++i) {

@@ -185,13 +185,13 @@ void TestDropClassifier::designCount()
     QTemporaryDir dir;
     // Half the designs in a subfolder, a link back up that must not be followed.
     for (int i = 0; i < designs; ++i)
-        writeFile(dir.filePath(QStringLiteral("%1/d%2.%3")
+        writeFixtureFile(dir.filePath(QStringLiteral("%1/d%2.%3")
                                    .arg(i % 2 ? "sub" : ".")
                                    .arg(i)
                                    .arg(i % 3 ? "pes" : "DST")),
                   "");
     for (int i = 0; i < others; ++i)
-        writeFile(dir.filePath(QStringLiteral("sub/n%1.txt").arg(i)), "");
+        writeFixtureFile(dir.filePath(QStringLiteral("sub/n%1.txt").arg(i)), "");
     QVERIFY(QFile::link(dir.path(), dir.filePath("sub/loop")));
     bool wasTruncated = !truncated;
     QCOMPARE(DropClassifier::countDesignsInFolder(dir.path(), kFormats, &wasTruncated), count);
@@ -224,9 +224,9 @@ void TestDropClassifier::findFileByPath()
     QFETCH(QString, dropped);
     QFETCH(int, record);
     QTemporaryDir dir;
-    writeFile(dir.filePath("a/Rose.pes"), "");
-    writeFile(dir.filePath(QString::fromUtf8("a/Caf\u00e9.pes")), "");
-    writeFile(dir.filePath("a/Tulip.pes"), "");
+    writeFixtureFile(dir.filePath("a/Rose.pes"), "");
+    writeFixtureFile(dir.filePath(QString::fromUtf8("a/Caf\u00e9.pes")), "");
+    writeFixtureFile(dir.filePath("a/Tulip.pes"), "");
     QVERIFY(QFile::link(dir.filePath("a"), dir.filePath("link")));
     QSharedPointer<Project> project(new Project);
     const IFileList records = fileRecords(

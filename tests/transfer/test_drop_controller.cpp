@@ -32,14 +32,14 @@ struct DropSetup
     DropSetup()
     {
         const QDir dir(root.path());
-        writeFile(dir.filePath("lib/a/rose.pes"), "");
-        writeFile(dir.filePath("lib/a/tulip.dst"), "");
-        writeFile(dir.filePath("out/cat.jef"), "");
-        writeFile(dir.filePath("out/dog.pes"), "");
-        writeFile(dir.filePath("out2/heart.pes"), "");
-        writeFile(dir.filePath("moved/Old/star.pes"), "");
-        writeFile(dir.filePath("text/readme.txt"), "");
-        writeFile(dir.filePath("text/NOSUFFIX"), "");
+        writeFixtureFile(dir.filePath("lib/a/rose.pes"), "");
+        writeFixtureFile(dir.filePath("lib/a/tulip.dst"), "");
+        writeFixtureFile(dir.filePath("out/cat.jef"), "");
+        writeFixtureFile(dir.filePath("out/dog.pes"), "");
+        writeFixtureFile(dir.filePath("out2/heart.pes"), "");
+        writeFixtureFile(dir.filePath("moved/Old/star.pes"), "");
+        writeFixtureFile(dir.filePath("text/readme.txt"), "");
+        writeFixtureFile(dir.filePath("text/NOSUFFIX"), "");
         QVERIFY(dir.mkpath("other/Fresh"));
         // Back on disk, though the catalog still knows it as missing until the rescan.
         QVERIFY(dir.mkpath("gone/Old"));
@@ -307,7 +307,7 @@ void TestDropController::bigFolderIsDescribedWithPlus()
 {
     DropSetup setup;
     for (int i = 0; i < 1000; ++i)
-        writeFile(setup.path(QStringLiteral("big/d%1.pes").arg(i)), "");
+        writeFixtureFile(setup.path(QStringLiteral("big/d%1.pes").arg(i)), "");
     PromptRecorder prompts(QMessageBox::No);
     setup.controller.itemsDropped({setup.path("big/d7.pes")});
     QCOMPARE(prompts.prompts().first().text, QStringLiteral("It contains 1000+ designs."));

@@ -64,7 +64,7 @@ struct CopySetup
         QStringList paths;
         for (const QString& name : relative) {
             paths.append(root.filePath("home/" + name));
-            writeFile(paths.last(), bytes);
+            writeFixtureFile(paths.last(), bytes);
         }
         return paths;
     }
@@ -390,8 +390,8 @@ void TestExportDialog::sameNamesAreAskedAboutAndKeptApart()
     CopySetup setup;
     const QString first = setup.root.filePath("home/a/rose.pes");
     const QString second = setup.root.filePath("home/b/rose.pes");
-    writeFile(first, "first rose");
-    writeFile(second, "second rose");
+    writeFixtureFile(first, "first rose");
+    writeFixtureFile(second, "second rose");
     PromptRecorder prompts(answer);
     SheetRecorder sheet;
     ExportDialog dialog(nullptr, fileRecords(setup.project, {first, second}), setup.environment);
@@ -401,8 +401,8 @@ void TestExportDialog::sameNamesAreAskedAboutAndKeptApart()
     QVERIFY(prompts.prompts().first().text.startsWith("rose.pes\n\n"));
     QCOMPARE(folderEntries(setup.stick), onStick);
     if (!onStick.isEmpty()) {
-        QCOMPARE(readFile(setup.stick + "/rose.pes"), QByteArray("first rose"));
-        QCOMPARE(readFile(setup.stick + "/rose (2).pes"), QByteArray("second rose"));
+        QCOMPARE(readFixtureFile(setup.stick + "/rose.pes"), QByteArray("first rose"));
+        QCOMPARE(readFixtureFile(setup.stick + "/rose (2).pes"), QByteArray("second rose"));
     }
 }
 
@@ -427,9 +427,9 @@ void TestExportDialog::existingFilesAreNotReplacedWithoutAsking()
     QFETCH(QStringList, onStick);
     QFETCH(QByteArray, rose);
     CopySetup setup;
-    writeFile(setup.stick + "/rose.pes", "old rose");
+    writeFixtureFile(setup.stick + "/rose.pes", "old rose");
     const QString newRose = setup.root.filePath("home/rose.pes");
-    writeFile(newRose, "new rose");
+    writeFixtureFile(newRose, "new rose");
     const QString tulip = setup.designs({"tulip.pes"}).first();
     PromptRecorder prompts(answer);
     SheetRecorder sheet;
@@ -440,14 +440,14 @@ void TestExportDialog::existingFilesAreNotReplacedWithoutAsking()
     QCOMPARE(question.customButtons, (QStringList{"Keep Both", "Replace"}));
     QCOMPARE(question.defaultCustomButton, 0);
     QCOMPARE(folderEntries(setup.stick), onStick);
-    QCOMPARE(readFile(setup.stick + "/rose.pes"), rose);
+    QCOMPARE(readFixtureFile(setup.stick + "/rose.pes"), rose);
 }
 
 void TestExportDialog::designOnTheStickIsNotRewritten()
 {
     CopySetup setup;
     const QString onStick = setup.stick + "/rose.pes";
-    writeFile(onStick, "rose");
+    writeFixtureFile(onStick, "rose");
     QVERIFY(QFile::setPermissions(onStick, QFile::ReadOwner | QFile::ReadUser));
     const QDateTime written = QFileInfo(onStick).lastModified();
     PromptRecorder prompts;

@@ -171,8 +171,8 @@ void TestUsbCopyDiagnostics::sameFile()
     QFETCH(QString, b);
     QFETCH(bool, same);
     QTemporaryDir dir;
-    writeFile(dir.filePath("design.pes"), "1");
-    writeFile(dir.filePath("other.pes"), "1");
+    writeFixtureFile(dir.filePath("design.pes"), "1");
+    writeFixtureFile(dir.filePath("other.pes"), "1");
     QVERIFY(QFile::link(dir.filePath("design.pes"), dir.filePath("link.pes")));
     QVERIFY(QFile::link(dir.path(), dir.filePath("linked")));
     QCOMPARE(UsbCopyDiagnostics::isSameFile(dir.filePath(a), dir.filePath(b)), same);
@@ -197,15 +197,15 @@ void TestUsbCopyDiagnostics::copyCreatesAndReplaces()
     QByteArray bytes(sourceBytes, Qt::Uninitialized);
     for (int i = 0; i < sourceBytes; ++i)
         bytes[i] = char(i * 7);
-    writeFile(home.filePath("rose.pes"), bytes);
+    writeFixtureFile(home.filePath("rose.pes"), bytes);
     if (targetExists)
-        writeFile(stick.filePath("rose.pes"), QByteArray(1000, 'o'));
+        writeFixtureFile(stick.filePath("rose.pes"), QByteArray(1000, 'o'));
 
     QString error = QStringLiteral("stale");
     QVERIFY(UsbCopyDiagnostics::copyFileSafely(home.filePath("rose.pes"),
                                                stick.filePath("rose.pes"), &error));
     QVERIFY(error.isEmpty());
-    QCOMPARE(readFile(stick.filePath("rose.pes")), bytes);
+    QCOMPARE(readFixtureFile(stick.filePath("rose.pes")), bytes);
     QCOMPARE(folderEntries(stick.path()), QStringList{"rose.pes"});
 }
 
@@ -213,7 +213,7 @@ void TestUsbCopyDiagnostics::copyTakesTheSourcePermissions()
 {
     QTemporaryDir home;
     QTemporaryDir stick;
-    writeFile(home.filePath("rose.pes"), "abc");
+    writeFixtureFile(home.filePath("rose.pes"), "abc");
     const QFile::Permissions permissions =
         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup;
     QVERIFY(QFile::setPermissions(home.filePath("rose.pes"), permissions));
@@ -238,13 +238,13 @@ void TestUsbCopyDiagnostics::failedCopyLeavesTheOldFile()
     const QByteArray old("the design that was on the stick");
     const QString source = home.filePath("rose.pes");
     QString target = stick.filePath("rose.pes");
-    writeFile(target, old);
+    writeFixtureFile(target, old);
     if (failure != QLatin1String("source"))
-        writeFile(source, QByteArray(64 * 1024, 'n'));
+        writeFixtureFile(source, QByteArray(64 * 1024, 'n'));
     if (failure == QLatin1String("folder")) {
         target = stick.filePath("folder.pes");
         QVERIFY(QDir(stick.path()).mkdir("folder.pes"));
-        writeFile(stick.filePath("folder.pes/inside"), "x");
+        writeFixtureFile(stick.filePath("folder.pes/inside"), "x");
     }
 
     QString error;
@@ -259,7 +259,7 @@ void TestUsbCopyDiagnostics::failedCopyLeavesTheOldFile()
     }
     QVERIFY(!copied);
     QVERIFY(!error.isEmpty());
-    QCOMPARE(readFile(stick.filePath("rose.pes")), old);
+    QCOMPARE(readFixtureFile(stick.filePath("rose.pes")), old);
     QStringList expected{"rose.pes"};
     if (failure == QLatin1String("folder"))
         expected.prepend("folder.pes");

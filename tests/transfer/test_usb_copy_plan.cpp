@@ -69,12 +69,12 @@ void TestUsbCopyPlan::targets()
     const QString stick = dir.filePath("stick");
     QVERIFY(dir.mkpath("stick"));
     for (const QString& name : onStick)
-        writeFile(QDir(stick).filePath(name), "old");
+        writeFixtureFile(QDir(stick).filePath(name), "old");
     QStringList paths;
     for (const QString& source : sources) {
         paths.append(dir.filePath(source));
         if (!QFileInfo::exists(paths.last()))
-            writeFile(paths.last(), "new");
+            writeFixtureFile(paths.last(), "new");
     }
     const QList<UsbCopyPlan::Entry> plan = UsbCopyPlan::build(
         paths, stick, replace ? UsbCopyPlan::Existing::Replace : UsbCopyPlan::Existing::KeepBoth);
@@ -98,10 +98,10 @@ void TestUsbCopyPlan::existingNamesLeaveOutTheSourceItself()
 {
     QTemporaryDir root;
     const QDir dir(root.path());
-    writeFile(dir.filePath("stick/rose.pes"), "old");
-    writeFile(dir.filePath("stick/tulip.pes"), "on the stick");
-    writeFile(dir.filePath("home/rose.pes"), "new");
-    writeFile(dir.filePath("home/lily.pes"), "new");
+    writeFixtureFile(dir.filePath("stick/rose.pes"), "old");
+    writeFixtureFile(dir.filePath("stick/tulip.pes"), "on the stick");
+    writeFixtureFile(dir.filePath("home/rose.pes"), "new");
+    writeFixtureFile(dir.filePath("home/lily.pes"), "new");
     QCOMPARE(UsbCopyPlan::existingNames({dir.filePath("home/rose.pes"),
                                          dir.filePath("home/lily.pes"),
                                          dir.filePath("stick/tulip.pes")},

@@ -82,7 +82,7 @@ void TestUsbFatVolume::initTestCase()
     if (::geteuid() != 0)
         QSKIP("mounting a FAT image needs root");
     const QString imagePath = mDir.filePath("stick.img");
-    writeFile(imagePath, fatImage());
+    writeFixtureFile(imagePath, fatImage());
     mMountPoint = mDir.filePath("EMB");
     QVERIFY(QDir().mkpath(mMountPoint));
     QProcess mount;
@@ -120,12 +120,12 @@ void TestUsbFatVolume::volumeIsSeenAsFat()
 void TestUsbFatVolume::copyReplacesAtomicallyOnFat()
 {
     const QString source = mDir.filePath("home/ROSE.PES");
-    writeFile(source, QByteArray(200000, 'r'));
+    writeFixtureFile(source, QByteArray(200000, 'r'));
     const QString target = QDir(mMountPoint).filePath("ROSE.PES");
-    writeFile(target, "old");
+    writeFixtureFile(target, "old");
     QString error;
     QVERIFY2(UsbCopyDiagnostics::copyFileSafely(source, target, &error), qPrintable(error));
-    QCOMPARE(readFile(target), QByteArray(200000, 'r'));
+    QCOMPARE(readFixtureFile(target), QByteArray(200000, 'r'));
     QVERIFY(!folderEntries(mMountPoint).join(' ').contains("QuilloryOrganizer"));
     QVERIFY(QFile::remove(target));
 }
@@ -134,8 +134,8 @@ void TestUsbFatVolume::dialogCopiesOntoTheStick()
 {
     const QStringList sources = {mDir.filePath("home/a/tulip.dst"),
                                  mDir.filePath("home/b/TULIP.dst")};
-    writeFile(sources.at(0), "first");
-    writeFile(sources.at(1), "second");
+    writeFixtureFile(sources.at(0), "first");
+    writeFixtureFile(sources.at(1), "second");
     UsbVolume volume = UsbVolume::fromStorage(QStorageInfo(mMountPoint));
     // A loop device is no removable drive; the stick stands in for one here.
     volume.isRemovable = true;
@@ -150,8 +150,8 @@ void TestUsbFatVolume::dialogCopiesOntoTheStick()
     QCOMPARE(prompts.titles(),
              QStringList{"1 file name(s) are used by more than one selected design."});
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(readFile(QDir(mMountPoint).filePath("tulip.dst")), QByteArray("first"));
-    QCOMPARE(readFile(QDir(mMountPoint).filePath("TULIP (2).dst")), QByteArray("second"));
+    QCOMPARE(readFixtureFile(QDir(mMountPoint).filePath("tulip.dst")), QByteArray("first"));
+    QCOMPARE(readFixtureFile(QDir(mMountPoint).filePath("TULIP (2).dst")), QByteArray("second"));
 }
 
 QTEST_MAIN(TestUsbFatVolume)

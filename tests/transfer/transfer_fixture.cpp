@@ -167,7 +167,15 @@ UsbVolume folderVolume(const QString& rootPath, const QString& name, const QByte
     return volume;
 }
 
-QByteArray readFile(const QString& path)
+void writeFixtureFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFixtureFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -6,7 +6,6 @@
 #include "transfer/TransferPrompt.h"
 #include "transfer/UsbVolume.h"
 
-#include "support/embroidery/builders.h" // writeFile
 
 #include <QJsonObject>
 #include <QList>
@@ -95,6 +94,7 @@ IFileList fileRecords(const QSharedPointer<Project>& project, const QStringList&
 UsbVolume folderVolume(const QString& rootPath, const QString& name = QStringLiteral("EMB"),
                        const QByteArray& type = "vfat", qint64 bytesTotal = 512LL << 20);
 
-QByteArray readFile(const QString& path);
+void writeFixtureFile(const QString& path, const QByteArray& bytes);
+QByteArray readFixtureFile(const QString& path);
 // Every entry of a folder, hidden ones too, sorted by name.
 QStringList folderEntries(const QString& folder);

@@ -1,0 +1,415 @@
+#include "app/LibraryOperations.h"
+
+#include "app/ProgressDialog.h"
+
+#include "appframe/GFileDialog.h"
+#include "catalog/FilterSelectionModel.h"
+#include "catalog/FolderPath.h"
+#include "catalog/GlobalSettings.h"
+#include "catalog/IFilterModel.h"
+#include "catalog/Project.h"
+#include "catalog/ProjectController.h"
+#include "foundation/GDebug.h"
+#include "uikit/GMessageBox.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const char* const kFacility = "LibraryOperations";
+
+KeyValueList<QString> backupTypes()
+{
+    KeyValueList<QString> types;
+    types.append(QStringLiteral(".qlb"),
+                 LibraryOperations::tr("QuilloryOrganizer Backup files"));
+    return types;
+}
+
+LibraryOperations::Prompts defaultPrompts()
+{
+    LibraryOperations::Prompts prompts;
+    prompts.chooseFolder = [](QWidget* parent, const QString& title, const QString& start) {
+        return GFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
+    };
+    prompts.chooseSaveFile = [](QWidget* parent, const QString& title, const QString& suggested) {
+        return GFileDialog::getSaveFileName(parent, title, suggested, backupTypes(), false, false);
+    };
+    prompts.chooseOpenFile = [](QWidget* parent, const QString& title, const QString& start) {
+        return GFileDialog::getOpenFileName(parent, title, start, backupTypes(), false, false);
+    };
+    prompts.runBox = [](GMessageBox& box) { box.exec(); };
+    return prompts;
+}
+
+// The answer of a box run by the prompts: the standard button that closed it, No when none did.
+int answerOf(GMessageBox& box)
+{
+    QAbstractButton* clicked = box.box().clickedButton();
+    if (!clicked)
+        return QMessageBox::No;
+    const QMessageBox::StandardButton button = box.box().standardButton(clicked);
+    return button == QMessageBox::NoButton ? int(QMessageBox::No) : int(button);
+}
+
+// The same folder seen through symbolic links and spelling: a target that reaches a watched
+// folder through a link lies in the library all the same.
+QString resolved(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+}
+
+} // namespace
+
+LibraryOperations::Busy::Busy(LibraryOperations& operations)
+    : mOperations(operations), mEngaged(!operations.mBusy)
+{
+    if (mEngaged)
+        mOperations.mBusy = true;
+}
+
+LibraryOperations::Busy::~Busy()
+{
+    if (mEngaged)
+        mOperations.mBusy = false;
+}
+
+LibraryOperations::LibraryOperations(QWidget* window, ProjectController* controller,
+                                     ProgressDialog* progress, QObject* parent)
+    : QObject(parent), mWindow(window), mController(controller), mProgress(progress),
+      mPrompts(defaultPrompts()), mDisplayName(&FolderPath::displayName)
+{
+}
+
+QString LibraryOperations::backupFileName(const QDateTime& when)
+{
+    return QStringLiteral("quillory-backup-%1.qlb")
+        .arg(when.toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
+}
+
+IFilterModel* LibraryOperations::filter() const
+{
+    FilterSelectionModel* model = mController->selectionModel();
+    return model ? model->filter() : nullptr;
+}
+
+void LibraryOperations::runBox(GMessageBox& box)
+{
+    mPrompts.runBox(box);
+}
+
+int LibraryOperations::askQuestion(const QString& text, const QString& informativeText)
+{
+    GMessageBox box(GMessageBox::Question);
+    box.setMessage(text, informativeText);
+    runBox(box);
+    return answerOf(box);
+}
+
+void LibraryOperations::tell(int type, const QString& text, const QString& informativeText)
+{
+    GMessageBox box{GMessageBox::MessageType(type)};
+    box.setMessage(text, informativeText);
+    runBox(box);
+}
+
+void LibraryOperations::showProgress()
+{
+    if (mProgress)
+        mProgress->show();
+}
+
+void LibraryOperations::hideProgress()
+{
+    if (mProgress)
+        mProgress->hide();
+}
+
+// An operation that finds another one running says so in the log and does nothing: the
+// running one holds the catalog and the progress sheet.
+#define QY_REFUSE_WHILE_BUSY(name)                                                              \
+    if (mBusy) {                                                                                \
+        GDebug(kFacility, GDebug::Warning) << name " refused: another library operation runs"; \
+        Q_EMIT refused();                                                                       \
+        return;                                                                                 \
+    }
+
+void LibraryOperations::addDirectory()
+{
+    QY_REFUSE_WHILE_BUSY("add folder")
+    QString start = GlobalSettings().lastImportPath();
+    const int slash = start.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        start = start.left(slash);
+    const QString chosen = mPrompts.chooseFolder(
+        mWindow, tr("Select the folder with your embroidery files"), start);
+    if (chosen.isEmpty())
+        return;
+    const QString folder = QDir::cleanPath(chosen);
+    GlobalSettings().setLastImportPath(folder);
+    if (mFolderHandler)
+        mFolderHandler({folder});
+    else
+        addFolders({folder});
+}
+
+void LibraryOperations::addFolders(const QStringList& folders)
+{
+    QY_REFUSE_WHILE_BUSY("add folders")
+    if (folders.isEmpty())
+        return;
+    {
+        Busy busy(*this);
+        showProgress();
+        mController->addDirectories(folders);
+        hideProgress();
+    }
+    GlobalSettings().setLastImportPath(folders.first());
+}
+
+void LibraryOperations::removeSelectedDirectory()
+{
+    QY_REFUSE_WHILE_BUSY("remove folder")
+    IFilterModel* model = filter();
+    const QString folder = model ? model->directoryFilter() : QString();
+    if (folder.isEmpty())
+        return;
+    if (!mController->project()->smartFolders().contains(folder)) {
+        tell(GMessageBox::Information, tr("Subfolders cannot be removed"),
+             tr("Select the top-level folder to remove it."));
+        return;
+    }
+    if (askQuestion(tr("Remove selected folder from list?"), folder) == QMessageBox::No)
+        return;
+    Busy busy(*this);
+    showProgress();
+    mController->removeSelectedDirectory();
+    hideProgress();
+    const QStringList remaining = mController->project()->smartFolders();
+    model->setDirectory(remaining.isEmpty() ? QString() : remaining.first());
+}
+
+void LibraryOperations::rescanDirectories()
+{
+    QY_REFUSE_WHILE_BUSY("rescan")
+    scanWithConfirmation(false);
+}
+
+void LibraryOperations::reloadAllFiles()
+{
+    QY_REFUSE_WHILE_BUSY("reload all files")
+    scanWithConfirmation(true);
+}
+
+void LibraryOperations::scanWithConfirmation(bool reload)
+{
+    Busy busy(*this);
+    showProgress();
+    if (reload)
+        mController->beginReload();
+    else
+        mController->beginScan();
+    finishScanWithConfirmation();
+    hideProgress();
+}
+
+void LibraryOperations::finishScanWithConfirmation()
+{
+    const int missing = mController->disappearedFileCount();
+    if (missing <= 0) {
+        mController->finishScan(true);
+        return;
+    }
+    const int answer = askQuestion(
+        tr("%n file(s) are no longer accessible.", nullptr, missing),
+        tr("Remove them from your QuilloryOrganizer library? This will also remove tags, notes, "
+           "and favorites for these files."));
+    mController->finishScan(answer == QMessageBox::Yes);
+}
+
+void LibraryOperations::selectNewLocation(const QString& missingFolder)
+{
+    QY_REFUSE_WHILE_BUSY("select new location")
+    QString start = missingFolder;
+    while (!start.isEmpty() && !QFileInfo(start).isDir()) {
+        const QString parent = QFileInfo(start).path();
+        if (parent == start)
+            break;
+        start = parent;
+    }
+    const QString chosen = mPrompts.chooseFolder(mWindow, tr("Select New Location"), start);
+    if (chosen.isEmpty())
+        return;
+    relocateFolder(missingFolder, QDir::cleanPath(chosen), false);
+}
+
+QString LibraryOperations::watchedFolderHolding(const QString& folder) const
+{
+    const QString target = resolved(folder);
+    const QStringList watched = mController->project()->smartFolders();
+    for (const QString& root : watched) {
+        if (folder == root || FolderPath::isBelow(folder, root))
+            return root;
+        const QString resolvedRoot = resolved(root);
+        if (target == resolvedRoot || FolderPath::isBelow(target, resolvedRoot))
+            return root;
+    }
+    return QString();
+}
+
+void LibraryOperations::relocateFolder(const QString& missingFolder, const QString& newFolder,
+                                       bool offerAddAsNew)
+{
+    QY_REFUSE_WHILE_BUSY("relocate folder")
+    IFilterModel* model = filter();
+    if (newFolder == missingFolder) {
+        scanWithConfirmation(false);
+        if (model)
+            model->setDirectory(missingFolder);
+        return;
+    }
+    // A target inside a watched folder would be swallowed by it: the catalog keeps no watched
+    // folder below another, so the moved folder would vanish from the list.
+    if (!watchedFolderHolding(newFolder).isEmpty()) {
+        tell(GMessageBox::Information,
+             tr("'%1' is already in your library").arg(mDisplayName(newFolder)), QString());
+        return;
+    }
+
+    RelocationPlan plan;
+    {
+        Busy busy(*this);
+        showProgress();
+        plan = mController->planRelocation(missingFolder, newFolder);
+        hideProgress();
+    }
+    if (plan.aborted)
+        return;
+    if (plan.additions.isEmpty() && plan.removals.isEmpty()) {
+        applyRelocation(plan);
+        return;
+    }
+
+    QStringList summary;
+    QStringList details;
+    auto describe = [&](const QString& line, const QStringList& paths, const QString& root) {
+        if (paths.isEmpty())
+            return;
+        summary.append(line);
+        details.append(line);
+        for (const QString& path : paths)
+            details.append(QStringLiteral("    ")
+                           + QDir::toNativeSeparators(FolderPath::relative(path, root)));
+        details.append(QString());
+    };
+    describe(tr("%n new design(s) will be added.", nullptr, int(plan.additions.size())),
+             plan.additions, newFolder);
+    describe(tr("%n missing design(s) will be removed.", nullptr, int(plan.removals.size())),
+             plan.removals, missingFolder);
+
+    GMessageBox box(GMessageBox::Question);
+    box.setButtons(QMessageBox::NoButton, QMessageBox::NoButton);
+    box.setMessage(tr("Use '%1' as the new location of '%2'?")
+                       .arg(FolderPath::displayPath(newFolder),
+                            FolderPath::displayPath(missingFolder)),
+                   summary.join(QLatin1Char('\n')));
+    box.setDetailedText(details.join(QLatin1Char('\n')).trimmed());
+    box.addButton(tr("Update"), QMessageBox::AcceptRole);
+    if (offerAddAsNew)
+        box.addButton(tr("Add as New Folder"), QMessageBox::ActionRole);
+    box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    runBox(box);
+
+    switch (box.clickedButtonRole()) {
+    case QMessageBox::ActionRole:
+        addFolders({newFolder});
+        if (model)
+            model->setDirectory(newFolder);
+        break;
+    case QMessageBox::AcceptRole: applyRelocation(plan); break;
+    default: break;
+    }
+}
+
+void LibraryOperations::applyRelocation(const RelocationPlan& plan)
+{
+    {
+        Busy busy(*this);
+        showProgress();
+        mController->applyRelocation(plan);
+        hideProgress();
+    }
+    if (IFilterModel* model = filter())
+        model->setDirectory(plan.newRoot);
+}
+
+bool LibraryOperations::saveBackup(const QString& title,
+                                   bool (ProjectController::*write)(const QString&),
+                                   const QString& failure)
+{
+    const QString suggested = GlobalSettings().lastBackupPath() + QLatin1Char('/')
+                              + backupFileName(QDateTime::currentDateTime());
+    const QString file = mPrompts.chooseSaveFile(mWindow, title, suggested);
+    if (file.isEmpty())
+        return false;
+    GlobalSettings().setLastBackupPath(QFileInfo(file).absolutePath());
+    bool written = false;
+    {
+        Busy busy(*this);
+        written = (mController->*write)(file);
+    }
+    if (!written)
+        tell(GMessageBox::Warning, tr("Backup failed"), failure);
+    return written;
+}
+
+void LibraryOperations::backupProject()
+{
+    QY_REFUSE_WHILE_BUSY("create backup")
+    saveBackup(tr("Create Backup"), &ProjectController::backupProject,
+               tr("Could not create backup file."));
+}
+
+void LibraryOperations::saveLibraryBackup()
+{
+    QY_REFUSE_WHILE_BUSY("save library backup")
+    saveBackup(tr("Save Library Backup"), &ProjectController::exportBackup,
+               tr("Could not write the backup to that location."));
+}
+
+void LibraryOperations::restoreProject()
+{
+    QY_REFUSE_WHILE_BUSY("restore backup")
+    const QString file =
+        mPrompts.chooseOpenFile(mWindow, tr("Restore Backup"), GlobalSettings().lastBackupPath());
+    if (file.isEmpty())
+        return;
+    GlobalSettings().setLastBackupPath(QFileInfo(file).absolutePath());
+    if (askQuestion(tr("Restore backup?"),
+                    tr("This will replace your current configuration with the backup."))
+        == QMessageBox::No)
+        return;
+
+    QString error;
+    {
+        Busy busy(*this);
+        showProgress();
+        error = mController->restoreProject(file);
+        if (error.isEmpty())
+            finishScanWithConfirmation();
+        hideProgress();
+    }
+    if (!error.isEmpty()) {
+        tell(GMessageBox::Warning, tr("Restore failed"), error);
+        return;
+    }
+    const QStringList missing = mController->project()->missingSmartFolders();
+    if (!missing.isEmpty()) {
+        if (IFilterModel* model = filter())
+            model->setDirectory(missing.first());
+    }
+}

@@ -1,0 +1,587 @@
+#include "app/MainWindow.h"
+
+#include "app/Contexts.h"
+#include "app/LibraryOperations.h"
+#include "app/OnboardingTracker.h"
+#include "app/ProgressDialog.h"
+#include "app/StatusBar.h"
+
+#include "appframe/DesktopInteraction.h"
+#include "appframe/GApplication.h"
+#include "browser/CenterView.h"
+#include "browser/LeftSidebar.h"
+#include "browser/RightSidebar.h"
+#include "catalog/FilterSelectionModel.h"
+#include "catalog/IFilterModel.h"
+#include "catalog/ISelectionModel.h"
+#include "catalog/Project.h"
+#include "catalog/ProjectController.h"
+#include "foundation/Error.h"
+#include "foundation/GDebug.h"
+#include "foundation/GSettings.h"
+#include "foundation/Metrics.h"
+#include "preview/PreviewCache.h"
+#include "transfer/CatalogExportController.h"
+#include "transfer/DropClassifier.h"
+#include "transfer/DropController.h"
+#include "transfer/ExportDialog.h"
+#include "uikit/GAction.h"
+#include "uikit/GMessageBox.h"
+#include "uikit/GSvgIcon.h"
+#include "uikit/GToolBar.h"
+#include "uikit/GWidgetStyles.h"
+#include "uikit/Icons.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplashScreen>
+#include <QSplitter>
+
+#include <cstdlib>
+
+// The program's own pictures (icon, splash) live in a static library: registered explicitly.
+static void initApplicationResources()
+{
+    Q_INIT_RESOURCE(app);
+}
+
+namespace {
+
+const char* const kFacility = "MainWindow";
+const QString kSplitterKey = QStringLiteral("mainWindowSplitter");
+constexpr int kFolderPollMs = 3000;
+
+MainWindow::ExitFunction& exitFunction()
+{
+    static MainWindow::ExitFunction exit = [](int status) { std::exit(status); };
+    return exit;
+}
+
+QPixmap splashPixmap()
+{
+    const QPixmap image(QStringLiteral(":/SplashScreen@2x.png"));
+    if (!image.isNull())
+        return image;
+    return QIcon(QStringLiteral(":/app/quillory-organizer.svg")).pixmap(256, 256);
+}
+
+} // namespace
+
+void MainWindow::setExitFunction(ExitFunction exit)
+{
+    exitFunction() = std::move(exit);
+}
+
+MainWindow::MainWindow() : GMainWindow(nullptr), mController(std::make_unique<ProjectController>())
+{
+    initApplicationResources();
+    QSplashScreen splash(splashPixmap());
+    splash.show();
+    splash.showMessage(tr("Loading ..."), Qt::AlignHCenter | Qt::AlignBottom, Qt::black);
+    QCoreApplication::processEvents();
+
+    try {
+        mProject = mController->loadOrCreateProject();
+    } catch (const Error& error) {
+        splash.close();
+        showLoadFailedAndExit(error);
+    }
+    mController->markAbsentSmartFoldersMissing();
+
+    mProgress = new ProgressDialog(this);
+    mController->setProgressAbortListener(mProgress);
+    mOperations = new LibraryOperations(this, mController.get(), mProgress, this);
+
+    mSplitter = new QSplitter(Qt::Horizontal, this);
+    mSplitter->setChildrenCollapsible(false);
+    GWidgetStyles::set(mSplitter, &GWidgetStyles::MainWindow_SplitterStyle, false);
+    setCentralWidget(mSplitter, TopBorder);
+
+    createPanes();
+
+    mStatusBar = new StatusBar(this);
+    setStatusBar(mStatusBar);
+    PreviewCache* cache = PreviewCache::instance();
+    connect(cache, &PreviewCache::previewWorkStarted, this, [this] {
+        mStatusBar->showPreparing();
+        refreshStatusBar();
+    });
+    connect(cache, &PreviewCache::previewRenderTotal, this, [this](int total) {
+        mStatusBar->showRenderProgress(0, total);
+        refreshStatusBar();
+    });
+    connect(cache, &PreviewCache::previewRenderProgress, mStatusBar,
+            &StatusBar::showRenderProgress);
+    connect(cache, &PreviewCache::previewWorkFinished, this, [this] {
+        mStatusBar->hideRenderProgress();
+        refreshStatusBar();
+    });
+    if (cache->backgroundPassActive()) {
+        const RenderProgressTracker& fill = cache->renderProgress();
+        if (fill.totalKnown)
+            mStatusBar->showRenderProgress(fill.completed, fill.total);
+        else
+            mStatusBar->showPreparing();
+    }
+    refreshStatusBar();
+
+    createActions();
+    createMenus();
+    createToolbars();
+    connectPanes();
+    setupInitialLayout();
+    restoreWindowState(QString());
+
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            &MainWindow::applicationStateChanged);
+    mFolderPollTimer.setInterval(kFolderPollMs);
+    connect(&mFolderPollTimer, &QTimer::timeout, this, &MainWindow::pollReappearedFolders);
+    mFolderPollTimer.start();
+
+    IFilterModel* filter = filterSelectionModel()->filter();
+    connect(filter, &IFilterModel::directoryFilterChanged, this, &MainWindow::updateUI);
+    const QStringList folders = mProject->smartFolders();
+    if (!folders.isEmpty())
+        filter->setDirectory(folders.first());
+    else
+        updateUI();
+}
+
+MainWindow::~MainWindow()
+{
+    mFolderPollTimer.stop();
+    if (mProject)
+        Metrics::submitProperty(
+            QStringLiteral("num tags"),
+            Metrics::buildSegments(int(mProject->allTags().size()), {0, 9, 49, 99, 499, 999}));
+    PreviewCache::instance()->clear();
+    // The panes observe the catalog; they go before the controller and the catalog do.
+    delete mSplitter;
+    mSplitter = nullptr;
+    mController.reset();
+    mProject.reset();
+}
+
+FilterSelectionModel* MainWindow::filterSelectionModel() const
+{
+    return mController->selectionModel();
+}
+
+GAction* MainWindow::action(const QString& objectName) const
+{
+    return findChild<GAction*>(objectName, Qt::FindDirectChildrenOnly);
+}
+
+bool MainWindow::loadFile(const QString&)
+{
+    return false;
+}
+
+bool MainWindow::saveFile(const QString&)
+{
+    return false;
+}
+
+bool MainWindow::isModified() const
+{
+    return false;
+}
+
+void MainWindow::showLoadFailedAndExit(const Error& error)
+{
+    GMessageBox box(GMessageBox::Critical);
+    box.setButtons(QMessageBox::NoButton, QMessageBox::NoButton);
+    box.setMessage(tr("Failed to load configuration:"),
+                   error.toString() + QStringLiteral("\n\n") + mController->projectFilePath()
+                       + QStringLiteral("\n\n")
+                       + tr("To start fresh, delete this file and restart the application.\n"
+                            "This will remove your folder list, tags, and favorites."));
+    box.addButton(tr("Quit"), QMessageBox::RejectRole);
+    box.addButton(DesktopInteraction::revealActionTextString(), QMessageBox::ActionRole);
+    mOperations ? mOperations->prompts().runBox(box) : void(box.exec());
+    if (box.clickedButtonRole() == QMessageBox::ActionRole)
+        DesktopInteraction::revealInFinder(nullptr, mController->projectFilePath());
+    const QString catalog = mController->projectFilePath();
+    mController.reset();
+    GDebug(kFacility, GDebug::Critical) << "catalog could not be read:" << catalog;
+    exitFunction()(1);
+    std::abort(); // the exit function must not return
+}
+
+void MainWindow::createPanes()
+{
+    FilterSelectionModel* model = filterSelectionModel();
+
+    mLeftSidebar = new LeftSidebar(this, mProject, model->filter());
+    mSplitter->addWidget(mLeftSidebar);
+    connect(mLeftSidebar, &LeftSidebar::removeSelectedDirectory, this,
+            &MainWindow::removeSelectedDirectory);
+
+    mDropController = new DropController(this, mProject, model);
+    connect(mDropController, &DropController::addFoldersRequested, this,
+            &MainWindow::addFolders);
+    connect(mDropController, &DropController::rescanRequested, this,
+            &MainWindow::rescanDirectories);
+    connect(mDropController, &DropController::relocationRequested, this,
+            &MainWindow::relocateFolder);
+    // A folder chosen with "Add folder" is classified like a dropped one.
+    mOperations->setFolderHandler(
+        [drops = mDropController](const QStringList& folders) { drops->handleFolders(folders); });
+    mOperations->setFolderDisplayName(&DropClassifier::folderDisplayName);
+
+    mExportController =
+        new CatalogExportController(this, mProject, model, mController.get(), mProgress);
+    connect(mExportController, &CatalogExportController::showProgressRequested, mProgress,
+            [progress = mProgress] { progress->show(); });
+    connect(mExportController, &CatalogExportController::hideProgressRequested, mProgress,
+            [progress = mProgress] { progress->hide(); });
+
+    mCenterView = new CenterView(this, mProject, model);
+    mSplitter->addWidget(mCenterView);
+
+    mRightSidebar = new RightSidebar(this, mProject, model->selection());
+    mSplitter->addWidget(mRightSidebar);
+}
+
+void MainWindow::connectPanes()
+{
+    mCenterView->setCopyToUsbAction(mCopyToUsbAction);
+    connect(mCenterView, &CenterView::copyToUsbRequested, this, &MainWindow::exportFiles);
+    connect(mCenterView, &CenterView::addFolderRequested, mAddFolderAction, &QAction::trigger);
+    connect(mCenterView, &CenterView::selectNewLocationRequested, this,
+            &MainWindow::selectNewLocation);
+    connect(mCenterView, &CenterView::removeFolderRequested, this,
+            &MainWindow::removeSelectedDirectory);
+    connect(mLeftSidebar, &LeftSidebar::addFolderRequested, mAddFolderAction, &QAction::trigger);
+}
+
+GAction* MainWindow::makeAction(const QString& icon, const QString& text, const char* name,
+                                const char* slot)
+{
+    GAction* action = icon.isEmpty() ? new GAction(text, this, slot)
+                                     : new GAction(GSvgIcon(icon), text, this, slot);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+void MainWindow::createActions()
+{
+    mAddFolderAction = makeAction(Icons::ToolbarAddFolder, tr("&Add folder..."), "add-folder",
+                                  SLOT(addDirectory()));
+    mRemoveFolderAction = makeAction(Icons::ToolbarRemoveFolder, tr("&Remove folder"),
+                                     "remove-folder", SLOT(removeSelectedDirectory()));
+    mSelectAllAction = makeAction(QString(), tr("Select all"), "select-all", nullptr);
+    mSelectAllAction->setShortcut(QKeySequence::SelectAll);
+    connect(mSelectAllAction, &QAction::triggered, mCenterView, &CenterView::selectAll);
+    mZoomInAction = makeAction(Icons::ToolbarZoomIn, tr("&Zoom in"), "zoom-in", nullptr);
+    connect(mZoomInAction, &QAction::triggered, mCenterView, &CenterView::zoomIn);
+    mZoomOutAction = makeAction(Icons::ToolbarZoomOut, tr("&Zoom out"), "zoom-out", nullptr);
+    connect(mZoomOutAction, &QAction::triggered, mCenterView, &CenterView::zoomOut);
+    mCopyToUsbAction = makeAction(Icons::ToolbarUsbStick, tr("Copy to USB"),
+                                  "transfer-to-machine", SLOT(exportSelectedFiles()));
+    mRescanAction =
+        makeAction(Icons::ToolbarSync, tr("Re&scan"), "rescan", SLOT(rescanDirectories()));
+    mRescanAction->setShortcut(QKeySequence::Refresh);
+    mReloadAllAction = makeAction(Icons::ToolbarSync, tr("Re&load all files"),
+                                  "reload-all-files", SLOT(reloadAllFiles()));
+    mReloadAllAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    mCreateBackupAction = makeAction(QString(), tr("Create &Backup..."), "create-backup",
+                                     SLOT(backupProject()));
+    mRestoreBackupAction = makeAction(QString(), tr("Restore Bac&kup..."), "restore-backup",
+                                      SLOT(restoreProject()));
+    mSavePdfAction = makeAction(Icons::ToolbarPdf, tr("Save as PDF..."), "save-catalog-pdf",
+                                SLOT(saveCatalogPdf()));
+    mPrintCatalogAction = makeAction(Icons::ToolbarPrint, tr("Print catalog..."),
+                                     "print-catalog", SLOT(printCatalog()));
+
+    auto* close = new QShortcut(QKeySequence::Close, this);
+    connect(close, &QShortcut::activated, this, &GMainWindow::closeWindow);
+    if (GApplication* app = GApplication::instance()) {
+        if (GAction* tutorials = app->tutorialAction())
+            tutorials->setIcon(GSvgIcon(Icons::ToolbarTutorials));
+    }
+}
+
+void MainWindow::createMenus()
+{
+    mFileMenu = menuBar()->addMenu(tr("&File"));
+    mFileMenu->addAction(mAddFolderAction);
+    mFileMenu->addAction(mRemoveFolderAction);
+    mFileMenu->addAction(mRescanAction);
+    mFileMenu->addAction(mReloadAllAction);
+    mFileMenu->addSeparator();
+    mFileMenu->addAction(mCreateBackupAction);
+    mFileMenu->addAction(mRestoreBackupAction);
+    mFileMenu->addSeparator();
+    mFileMenu->addAction(mSavePdfAction);
+    mFileMenu->addAction(mPrintCatalogAction);
+    mFileMenu->addSeparator();
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addAction(mSelectAllAction);
+
+    mHelpMenu = menuBar()->addMenu(tr("&Help"));
+    if (GApplication* app = GApplication::instance()) {
+        const QList<GAction*> help = app->applicationLevelHelpActions();
+        for (GAction* action : help)
+            mHelpMenu->addAction(action);
+    }
+    installApplicationMenuItems(mFileMenu, mHelpMenu);
+}
+
+void MainWindow::createToolbars()
+{
+    mToolbar = std::make_unique<GToolBar>(tr("Toolbar"), this);
+    mToolbar->addAction(mAddFolderAction);
+    mToolbar->addAction(mRemoveFolderAction);
+    mToolbar->addAction(mRescanAction);
+    mToolbar->addSeparator(false);
+    mToolbar->addAction(mZoomOutAction);
+    mToolbar->addAction(mZoomInAction);
+    mToolbar->addSeparator(false);
+    mToolbar->addAction(mCopyToUsbAction);
+    mToolbar->addAction(mSavePdfAction);
+    mToolbar->addAction(mPrintCatalogAction);
+    mToolbar->addSeparator(true);
+    if (GApplication* app = GApplication::instance()) {
+        if (GAction* tutorials = app->tutorialAction())
+            mToolbar->addAction(tutorials);
+        if (GAction* feedback = app->feedbackAction())
+            mToolbar->addAction(feedback);
+    }
+    mToolbar->setUnifiedTitleAndToolBar(true);
+    mToolbar->showInWindow(this);
+}
+
+void MainWindow::setupInitialLayout()
+{
+    const int width =
+        qMax(mLeftSidebar->minimumContentWidth(), mRightSidebar->minimumContentWidth());
+    mLeftSidebar->setMinimumWidth(width);
+    mRightSidebar->setMinimumWidth(width);
+    resize(1024, 700);
+    mSplitter->setStretchFactor(0, 0);
+    mSplitter->setStretchFactor(1, 100);
+    mSplitter->setStretchFactor(2, 0);
+    mSplitter->setSizes({1, 1000, 1});
+}
+
+void MainWindow::writeSettings(GSettings& settings)
+{
+    settings.setValue(kSplitterKey, mSplitter->saveState());
+    mLeftSidebar->saveWidgetState(settings);
+    mLeftSidebar->saveFolderState(settings);
+    mRightSidebar->saveWidgetState(settings);
+}
+
+void MainWindow::readSettings(GSettings& settings)
+{
+    if (settings.contains(kSplitterKey))
+        mSplitter->restoreState(settings.value(kSplitterKey).toByteArray());
+    mLeftSidebar->restoreWidgetState(settings);
+    mLeftSidebar->restoreFolderState(settings);
+    mRightSidebar->restoreWidgetState(settings);
+}
+
+void MainWindow::updateUI()
+{
+    const QString folder = filterSelectionModel()->filter()->directoryFilter();
+    mRemoveFolderAction->setEnabled(!folder.isEmpty()
+                                    && mProject->smartFolders().contains(folder));
+}
+
+void MainWindow::refreshStatusBar()
+{
+    PreviewCache* cache = PreviewCache::liveInstance();
+    mStatusBar->setVisible(cache && cache->backgroundPassActive());
+}
+
+void MainWindow::applicationStateChanged(Qt::ApplicationState state)
+{
+    if (state == Qt::ApplicationActive) {
+        // Unsaved edits in memory are kept: the controller reads the file again only when
+        // the catalog has nothing to save.
+        mController->reloadProjectIfNewerOnDisk();
+        return;
+    }
+    if (mClosing || mController->isSyncInProgress() || mOperations->isBusy())
+        return;
+    if (!mController->saveProjectIfModified())
+        mStatusBar->showMessage(
+            tr("Couldn't save your library \u2014 will retry on the next change."));
+}
+
+void MainWindow::pollReappearedFolders()
+{
+    if (mProject->missingSmartFolders().isEmpty() || mController->isSyncInProgress()
+        || mOperations->isBusy())
+        return;
+    if (QApplication::activeModalWidget())
+        return;
+    const QStringList folders = mController->reappearedSmartFolders();
+    if (folders.isEmpty())
+        return;
+    LibraryOperations::Busy busy(*mOperations);
+    mProgress->show();
+    mController->rescanFolders(folders);
+    mProgress->hide();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (mClosing) {
+        event->ignore();
+        return;
+    }
+    // A close that arrives while an operation runs behind the progress sheet would delete the
+    // window under it.
+    if (mOperations->isBusy() || mController->isSyncInProgress()) {
+        event->ignore();
+        return;
+    }
+    mClosing = true;
+    while (!mController->saveProjectIfModified()) {
+        GMessageBox box(GMessageBox::Warning);
+        box.box().setWindowTitle(tr("Couldn't save your library"));
+        box.setButtons(QMessageBox::NoButton, QMessageBox::NoButton);
+        box.setMessage(tr("Your library could not be saved."),
+                       tr("Your disk may be full. Free up some space and try again, or save a "
+                          "backup of your library to another location."));
+        box.addButton(tr("Retry"), QMessageBox::AcceptRole);
+        box.addButton(tr("Save a Backup\u2026"), QMessageBox::ActionRole);
+        box.addButton(tr("Quit Without Saving"), QMessageBox::DestructiveRole);
+        const QList<QAbstractButton*> buttons = box.box().buttons();
+        for (QAbstractButton* button : buttons) {
+            if (box.box().buttonRole(button) == QMessageBox::AcceptRole)
+                box.box().setDefaultButton(qobject_cast<QPushButton*>(button));
+        }
+        mOperations->prompts().runBox(box);
+        const QMessageBox::ButtonRole role = box.clickedButtonRole();
+        if (role == QMessageBox::DestructiveRole)
+            break;
+        if (role == QMessageBox::ActionRole) {
+            mOperations->saveLibraryBackup();
+            continue;
+        }
+        if (role == QMessageBox::AcceptRole)
+            continue;
+        event->ignore();
+        mClosing = false;
+        return;
+    }
+    GMainWindow::closeEvent(event);
+    mClosing = false;
+}
+
+void MainWindow::addDirectory()
+{
+    mOperations->addDirectory();
+}
+
+void MainWindow::removeSelectedDirectory()
+{
+    mOperations->removeSelectedDirectory();
+}
+
+void MainWindow::rescanDirectories()
+{
+    mOperations->rescanDirectories();
+}
+
+void MainWindow::reloadAllFiles()
+{
+    mOperations->reloadAllFiles();
+}
+
+void MainWindow::backupProject()
+{
+    mOperations->backupProject();
+}
+
+void MainWindow::restoreProject()
+{
+    mOperations->restoreProject();
+}
+
+void MainWindow::addFolders(const QStringList& folders)
+{
+    mOperations->addFolders(folders);
+}
+
+void MainWindow::selectNewLocation(const QString& missingFolder)
+{
+    mOperations->selectNewLocation(missingFolder);
+}
+
+void MainWindow::relocateFolder(const QString& missingFolder, const QString& newFolder,
+                                bool offerAddAsNew)
+{
+    mOperations->relocateFolder(missingFolder, newFolder, offerAddAsNew);
+}
+
+void MainWindow::exportSelectedFiles()
+{
+    const IFileList files = filterSelectionModel()->selection()->selectedFiles();
+    if (!files.isEmpty()) {
+        exportFiles(files);
+        return;
+    }
+    GMessageBox box(GMessageBox::Information);
+    box.setMessage(tr("No embroidery files selected!"),
+                   tr("Please select the files you want to copy to your USB drive."));
+    mOperations->prompts().runBox(box);
+}
+
+void MainWindow::exportFiles(const IFileList& files)
+{
+    if (mOperations->isBusy())
+        return;
+    OnboardingTracker::record(Contexts::Application, QStringLiteral("export dialog opened"),
+                              {{QStringLiteral("designs"), QString::number(files.size())}});
+    LibraryOperations::Busy busy(*mOperations);
+    ExportDialog dialog(this, files);
+    dialog.exec();
+}
+
+void MainWindow::saveCatalogPdf()
+{
+    LibraryOperations::Busy busy(*mOperations);
+    if (busy)
+        mExportController->exportToPdf();
+}
+
+void MainWindow::printCatalog()
+{
+    LibraryOperations::Busy busy(*mOperations);
+    if (busy)
+        mExportController->printCatalog();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    mDropController->handleDragEnter(event);
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    mDropController->handleDragMove(event);
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    // A drop while an operation runs behind the progress sheet would start a second one.
+    if (mOperations->isBusy()) {
+        event->ignore();
+        return;
+    }
+    mDropController->handleDrop(event);
+}

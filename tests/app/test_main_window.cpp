@@ -1,0 +1,488 @@
+#include "app/LibraryOperations.h"
+#include "app/MainWindow.h"
+#include "app/ProgressDialog.h"
+#include "app/QuilloryApplication.h"
+#include "app/StatusBar.h"
+
+#include "browser/CenterView.h"
+#include "browser/EmbroideryGridModel.h"
+#include "browser/PreviewBrowser.h"
+#include "catalog/FilterSelectionModel.h"
+#include "catalog/GlobalSettings.h"
+#include "catalog/IFilterModel.h"
+#include "catalog/Project.h"
+#include "catalog/ProjectController.h"
+#include "preview/PreviewCache.h"
+#include "preview/RenderDiagnostics.h"
+#include "transfer/DropController.h"
+#include "properties/GUndoStack.h"
+#include "support/FileSizeLimit.h"
+#include "support/TempHome.h"
+#include "tests/preview/preview_fixture.h"
+#include "uikit/GAction.h"
+#include "uikit/GMessageBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSet>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The program's application object without its start-up (no launch opens a window of its
+// own here), counting the requests to end the program instead of ending it.
+class CountingApplication : public QuilloryApplication
+{
+public:
+    CountingApplication(int& argc, char** argv) : QuilloryApplication(argc, argv, true) {}
+    int quitRequests = 0;
+    void launchNow() { launchAsync(); }
+
+protected:
+    void quitEventLoop() override { ++quitRequests; }
+};
+
+// The boxes the window shows, and the buttons the test presses in them.
+struct Boxes
+{
+    QStringList press;
+    QStringList texts;
+    std::function<void()> whileOpen;
+
+    void run(GMessageBox& box)
+    {
+        texts.append(box.box().text());
+        if (whileOpen) {
+            auto once = std::move(whileOpen);
+            whileOpen = nullptr;
+            once();
+        }
+        const QString wanted = press.isEmpty() ? QString() : press.takeFirst();
+        const QList<QAbstractButton*> buttons = box.box().buttons();
+        for (QAbstractButton* button : buttons) {
+            if (!wanted.isEmpty() && button->text() == wanted) {
+                button->click();
+                return;
+            }
+        }
+    }
+};
+
+void touchLater(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)
+        || !file.setFileTime(QDateTime::currentDateTime().addSecs(10),
+                             QFileDevice::FileModificationTime))
+        qFatal("cannot touch %s", qPrintable(path));
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(mHome.isValid());
+        registerDataModelPrototypes();
+    }
+    void init()
+    {
+        ++mRun;
+        mData = mHome.filePath(QStringLiteral("data%1").arg(mRun));
+        GlobalSettings().setApplicationDataPath(mData);
+        GSettings().remove(QStringLiteral("windowSettings"));
+        mDesigns = mHome.filePath(QStringLiteral("designs%1").arg(mRun));
+        QDir().mkpath(mDesigns);
+        PreviewCache::instance()->paused = false;
+        mBoxes = Boxes();
+        mFolderAnswers.clear();
+    }
+    void cleanup()
+    {
+        delete mWindow;
+        PreviewCache::instance()->clear();
+        PreviewCache::instance()->stopSweeper();
+    }
+    void cleanupTestCase() { PreviewCache::shutdown(); }
+
+    // The whole road of a first start: an empty library, a folder of designs added, their
+    // previews made, and the library there again at the next start.
+    void firstStartAddFolderAndRestart()
+    {
+        openWindow();
+        QVERIFY(project()->files().isEmpty());
+        QVERIFY(filter()->directoryFilter().isEmpty());
+        QVERIFY(!mWindow->action("remove-folder")->isEnabled());
+
+        for (int i = 0; i < 3; ++i)
+            pvtest::writeFile(mDesigns + QStringLiteral("/d%1.dst").arg(i),
+                              pvtest::dstDesign(200, i));
+        mFolderAnswers = {mDesigns};
+        mWindow->action("add-folder")->trigger();
+        QCOMPARE(project()->smartFolders(), QStringList{mDesigns});
+        QCOMPARE(project()->files().size(), 3);
+
+        // Every design is read on a worker, its preview written and its facts stored, and the
+        // grid's tiles of the folder get their pictures.
+        EmbroideryGridModel* grid = mWindow->centerView()->previewBrowser()->model();
+        QSet<int> tilesFilled;
+        connect(grid, &QAbstractItemModel::dataChanged, this,
+                [&tilesFilled](const QModelIndex& first, const QModelIndex& last,
+                               const QList<int>& roles) {
+                    if (roles.contains(Qt::DecorationRole))
+                        for (int row = first.row(); row <= last.row(); ++row)
+                            tilesFilled.insert(row);
+                });
+        filter()->setDirectory(mDesigns);
+        QTRY_COMPARE_WITH_TIMEOUT(grid->rowCount(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(tilesFilled.size(), 3, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(allDesignsRead(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QDir(mData + "/previews").entryList({"*.png"}, QDir::Files).size(), 3, 20000);
+
+        mWindow->close();
+        QTRY_VERIFY(mWindow.isNull());
+        openWindow();
+        QCOMPARE(project()->smartFolders(), QStringList{mDesigns});
+        QCOMPARE(project()->files().size(), 3);
+        QVERIFY(allDesignsRead());
+        QCOMPARE(filter()->directoryFilter(), mDesigns);
+        QVERIFY(mWindow->action("remove-folder")->isEnabled());
+    }
+
+    void removeFolderActionFollowsTheFolderFilter_data()
+    {
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("watched folder") << QStringLiteral("a") << true;
+        QTest::newRow("subfolder") << QStringLiteral("a/sub") << false;
+        QTest::newRow("none") << QString() << false;
+    }
+    void removeFolderActionFollowsTheFolderFilter()
+    {
+        QFETCH(QString, directory);
+        QFETCH(bool, enabled);
+        pvtest::writeFile(mDesigns + "/a/sub/d.dst", pvtest::dstDesign(20, 1));
+        openWindow();
+        mWindow->addFolders({mDesigns + "/a"});
+        filter()->setDirectory(directory.isEmpty() ? QString() : mDesigns + "/" + directory);
+        QCOMPARE(mWindow->action("remove-folder")->isEnabled(), enabled);
+    }
+
+    // Coming back to the program reads a catalog another process wrote, but never over edits
+    // that were not saved yet.
+    void activationReloadKeepsUnsavedEdits_data()
+    {
+        QTest::addColumn<bool>("unsavedEdit");
+        QTest::newRow("nothing unsaved: reloaded") << false;
+        QTest::newRow("unsaved edit: kept") << true;
+    }
+    void activationReloadKeepsUnsavedEdits()
+    {
+        QFETCH(bool, unsavedEdit);
+        openWindow();
+        {
+            // Another process's catalog with one watched folder, written after ours.
+            Project other;
+            other.smartFoldersProp()->setValueWithoutUndoAndAnnounceChange({"/elsewhere"});
+            other.save(mWindow->projectController()->projectFilePath());
+            touchLater(mWindow->projectController()->projectFilePath());
+        }
+        if (unsavedEdit)
+            project()->setSmartFolders({"/mine"}, QStringLiteral("add directory"));
+        mWindow->applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(project()->smartFolders(),
+                 QStringList{unsavedEdit ? QStringLiteral("/mine") : QStringLiteral("/elsewhere")});
+    }
+
+    void leavingTheProgramSaves()
+    {
+        openWindow();
+        project()->setSmartFolders({"/mine"}, QStringLiteral("add directory"));
+        {
+            FileSizeLimit full(16);
+            QVERIFY(full.isActive());
+            mWindow->applicationStateChanged(Qt::ApplicationInactive);
+        }
+        QCOMPARE(mWindow->statusBarWidget()->currentMessage(),
+                 QStringLiteral("Couldn't save your library \u2014 will retry on the next change."));
+        QVERIFY(!project()->undoStack()->isClean());
+        mWindow->applicationStateChanged(Qt::ApplicationInactive);
+        QVERIFY(project()->undoStack()->isClean());
+        Project saved;
+        saved.load(mWindow->projectController()->projectFilePath());
+        QCOMPARE(saved.smartFolders(), QStringList{"/mine"});
+    }
+
+    // A close whose save fails asks; only its three buttons end the question.
+    void closeWithAFailingSave_data()
+    {
+        QTest::addColumn<QStringList>("press");
+        QTest::addColumn<bool>("diskFreedAtFirstQuestion");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("backupWritten");
+        QTest::addColumn<QStringList>("expectedTexts");
+        const QString question = QStringLiteral("Your library could not be saved.");
+        QTest::newRow("quit without saving")
+            << QStringList{"Quit Without Saving"} << false << true << false << false
+            << QStringList{question};
+        QTest::newRow("escape keeps the window")
+            << QStringList{""} << false << false << false << false << QStringList{question};
+        QTest::newRow("retry succeeds")
+            << QStringList{"Retry"} << true << true << true << false << QStringList{question};
+        QTest::newRow("backup, then the save succeeds")
+            << QStringList{"Save a Backup\u2026"} << true << true << true << true
+            << QStringList{question};
+        QTest::newRow("backup fails too, asked again")
+            << QStringList{"Save a Backup\u2026", "OK", "Quit Without Saving"} << false << true
+            << false << false << QStringList{question, "Backup failed", question};
+    }
+    void closeWithAFailingSave()
+    {
+        QFETCH(QStringList, press);
+        QFETCH(bool, diskFreedAtFirstQuestion);
+        QFETCH(bool, closed);
+        QFETCH(bool, saved);
+        QFETCH(bool, backupWritten);
+        QFETCH(QStringList, expectedTexts);
+        openWindow();
+        project()->setSmartFolders({"/mine"}, QStringLiteral("add directory"));
+        const QString backup = mHome.filePath(QStringLiteral("backup%1.qlb").arg(mRun));
+        mSaveAnswer = backup;
+
+        auto full = std::make_unique<FileSizeLimit>(16);
+        QVERIFY(full->isActive());
+        mBoxes.press = press;
+        // A second close request while the question is open is refused.
+        mBoxes.whileOpen = [this, &full, diskFreedAtFirstQuestion] {
+            QCloseEvent again;
+            QApplication::sendEvent(mWindow.data(), &again);
+            QVERIFY(!again.isAccepted());
+            if (diskFreedAtFirstQuestion)
+                full.reset();
+        };
+        QPointer<MainWindow> window = mWindow.data();
+        window->close();
+        full.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(mBoxes.texts, expectedTexts);
+        QCOMPARE(window.isNull() || !window->isVisible(), closed);
+        QCOMPARE(QFileInfo::exists(backup), backupWritten);
+        Project onDisk;
+        onDisk.load(mData + "/quillory-organizer.qkl");
+        QCOMPARE(onDisk.smartFolders(), saved ? QStringList{"/mine"} : QStringList());
+    }
+
+    // Dropped folders reach the library through the window's operations: a new folder is
+    // added, the new place of a missing folder is offered as its relocation.
+    void droppedFoldersBecomeLibraryActions()
+    {
+        pvtest::writeFile(mDesigns + "/new/a.dst", pvtest::dstDesign(20, 1));
+        pvtest::writeFile(mDesigns + "/gone/b.dst", pvtest::dstDesign(20, 2));
+        openWindow();
+        mWindow->dropController()->itemsDropped({mDesigns + "/new"});
+        QCOMPARE(project()->smartFolders(), QStringList{mDesigns + "/new"});
+
+        mWindow->addFolders({mDesigns + "/gone"});
+        // The same folder name at another place is taken for the missing folder's new place.
+        QVERIFY(QDir().mkpath(mDesigns + "/disk2"));
+        QVERIFY(QDir(mDesigns).rename("gone", "disk2/gone"));
+        pvtest::writeFile(mDesigns + "/disk2/gone/c.dst", pvtest::dstDesign(20, 3));
+        mWindow->projectController()->markAbsentSmartFoldersMissing();
+        mBoxes.press = {QStringLiteral("Update")};
+        mWindow->dropController()->itemsDropped({mDesigns + "/disk2/gone"});
+        QCOMPARE(mBoxes.texts.size(), 1);
+        QVERIFY2(mBoxes.texts.first().startsWith(QStringLiteral("Use '")),
+                 qPrintable(mBoxes.texts.first()));
+        QCOMPARE(project()->smartFolders(),
+                 QStringList({mDesigns + "/disk2/gone", mDesigns + "/new"}));
+        QVERIFY(project()->missingSmartFolders().isEmpty());
+        QCOMPARE(filter()->directoryFilter(), mDesigns + "/disk2/gone");
+    }
+
+    // While an operation runs behind the progress sheet, a drop is turned away.
+    void dropWhileAnOperationRunsIsRefused()
+    {
+        pvtest::writeFile(mDesigns + "/new/a.dst", pvtest::dstDesign(20, 1));
+        openWindow();
+        {
+            LibraryOperations::Busy busy(*mWindow->libraryOperations());
+            mWindow->dropController()->itemsDropped({mDesigns + "/new"});
+        }
+        QVERIFY(project()->smartFolders().isEmpty());
+    }
+
+    // The application opens a window only when none is open, and closing its last window
+    // ends the program.
+    void oneWindowAndQuitWhenItCloses()
+    {
+        auto* app = static_cast<CountingApplication*>(QuilloryApplication::instance());
+        QCOMPARE(app->mainWindowCount(), 0);
+        app->newDocument();
+        QCOMPARE(app->mainWindowCount(), 1);
+        QPointer<MainWindow> first = app->mainWindow();
+        QVERIFY(first && first->isVisible());
+        app->newDocument();
+        QCOMPARE(app->mainWindowCount(), 1);
+        QCOMPARE(app->mainWindow(), first.data());
+
+        const int quits = app->quitRequests;
+        first->close();
+        QTRY_VERIFY(first.isNull());
+        QTRY_COMPARE(app->quitRequests, quits + 1);
+        QCOMPARE(app->mainWindowCount(), 0);
+    }
+
+    // After a crash the launch either checks the designs first (here there is nothing to
+    // check: the flag is cleared and previews go on) or, after repeated crashes, shows the
+    // window first and then says that previews stay paused.
+    void launchAfterACrash_data()
+    {
+        QTest::addColumn<int>("unexplainedCrashes");
+        QTest::addColumn<bool>("staysPaused");
+        QTest::newRow("verification first") << 0 << false;
+        QTest::newRow("previews paused") << 2 << true;
+    }
+    void launchAfterACrash()
+    {
+        QFETCH(int, unexplainedCrashes);
+        QFETCH(bool, staysPaused);
+        auto* app = static_cast<CountingApplication*>(QuilloryApplication::instance());
+        {
+            GSettings settings;
+            settings.setValue(QLatin1String(RenderDiagnostics::kFlagKey), true);
+            settings.setValue(QLatin1String(RenderDiagnostics::kCounterKey), unexplainedCrashes);
+        }
+        RenderDiagnostics::resetForTest();
+        QStringList titles;
+        bool windowShownFirst = false;
+        QuilloryApplication::setBoxRunner([&](QMessageBox& box) {
+            titles.append(box.windowTitle());
+            windowShownFirst = app->mainWindow() && app->mainWindow()->isVisible();
+        });
+        app->launchNow();
+        QuilloryApplication::setBoxRunner({});
+        mWindow = app->mainWindow();
+        QVERIFY(mWindow && mWindow->isVisible());
+        QCOMPARE(PreviewCache::instance()->paused, staysPaused);
+        QCOMPARE(GSettings().value(QLatin1String(RenderDiagnostics::kFlagKey)).toBool(),
+                 staysPaused);
+        if (staysPaused) {
+            QCOMPARE(titles, QStringList{QStringLiteral("Preview generation paused")});
+            QVERIFY(windowShownFirst);
+        } else {
+            QVERIFY(titles.isEmpty());
+        }
+        RenderDiagnostics::resetForTest();
+    }
+
+    void copyToUsbWithNothingSelectedExplains()
+    {
+        openWindow();
+        mWindow->action("transfer-to-machine")->trigger();
+        QCOMPARE(mBoxes.texts, QStringList{QStringLiteral("No embroidery files selected!")});
+    }
+
+    void helpMenuOffersTheDiagnosticLogWithoutDocumentation()
+    {
+        openWindow();
+        QMenu* help = nullptr;
+        const QList<QAction*> menus = mWindow->menuBar()->actions();
+        for (QAction* menu : menus) {
+            if (menu->text() == QLatin1String("&Help"))
+                help = menu->menu();
+        }
+        QVERIFY(help);
+        const QList<QAction*> actions = help->actions();
+        QVERIFY(!actions.isEmpty());
+        for (QAction* action : actions)
+            QVERIFY(action->objectName() != QLatin1String("documentation"));
+        QStringList texts;
+        for (QAction* action : actions)
+            texts.append(action->text());
+        QVERIFY2(texts.contains(QStringLiteral("Reveal Diagnostic Log")), qPrintable(texts.join(',')));
+    }
+
+    // A watched folder that comes back is rescanned by the poll, but never while a dialog is
+    // open or another library operation runs.
+    void reappearedFolderIsRescanned()
+    {
+        pvtest::writeFile(mDesigns + "/away/d.dst", pvtest::dstDesign(20, 1));
+        openWindow();
+        mWindow->addFolders({mDesigns + "/away"});
+        QVERIFY(QDir(mDesigns).rename("away", "parked"));
+        mWindow->projectController()->markAbsentSmartFoldersMissing();
+        mWindow->pollReappearedFolders();
+        QCOMPARE(project()->missingSmartFolders(), QStringList{mDesigns + "/away"});
+        QVERIFY(QDir(mDesigns).rename("parked", "away"));
+        pvtest::writeFile(mDesigns + "/away/new.dst", pvtest::dstDesign(20, 2));
+        {
+            LibraryOperations::Busy busy(*mWindow->libraryOperations());
+            mWindow->pollReappearedFolders();
+        }
+        QCOMPARE(project()->files().size(), 1);
+        mWindow->pollReappearedFolders();
+        QCOMPARE(project()->files().size(), 2);
+    }
+
+private:
+    void openWindow()
+    {
+        mWindow = new MainWindow;
+        LibraryOperations::Prompts prompts = mWindow->libraryOperations()->prompts();
+        prompts.chooseFolder = [this](QWidget*, const QString&, const QString&) {
+            return mFolderAnswers.isEmpty() ? QString() : mFolderAnswers.takeFirst();
+        };
+        prompts.chooseSaveFile = [this](QWidget*, const QString&, const QString&) {
+            return mSaveAnswer;
+        };
+        prompts.runBox = [this](GMessageBox& box) { mBoxes.run(box); };
+        mWindow->libraryOperations()->setPrompts(prompts);
+        mWindow->show();
+    }
+    bool allDesignsRead() const
+    {
+        const IFileList files = project()->files();
+        for (const IFilePtr& file : files) {
+            if (file->contentHash().isEmpty() || file->stitchCount() <= 0)
+                return false;
+        }
+        return !files.isEmpty();
+    }
+    Project* project() const { return mWindow->project().data(); }
+    IFilterModel* filter() const { return mWindow->filterSelectionModel()->filter(); }
+
+    TempHome mHome;
+    QPointer<MainWindow> mWindow;
+    Boxes mBoxes;
+    QStringList mFolderAnswers;
+    QString mSaveAnswer;
+    QString mData;
+    QString mDesigns;
+    int mRun = 0;
+};
+
+int main(int argc, char** argv)
+{
+    CountingApplication app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_main_window.moc"
