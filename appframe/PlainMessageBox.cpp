@@ -1,30 +1,18 @@
 #include "appframe/PlainMessageBox.h"
 
-#include "uikit/GSvgPixmap.h"
-#include "uikit/Icons.h"
+#include "uikit/GMessageBox.h"
 
 int PlainMessageBox::show(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                           const QString& text)
 {
-    QMessageBox box(parent);
+    GMessageBox message(icon == QMessageBox::Critical  ? GMessageBox::Critical
+                        : icon == QMessageBox::Warning ? GMessageBox::Warning
+                                                       : GMessageBox::Information);
+    QMessageBox& box = message.box();
+    // Parented as the caller says, not to the active window: a box of no window stays apart.
+    box.setParent(parent, box.windowFlags());
     box.setWindowTitle(title);
-    box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    box.setIcon(icon);
-    switch (icon) {
-    case QMessageBox::Critical:
-        box.setIconPixmap(GSvgPixmap(Icons::MessageboxCritical));
-        break;
-    case QMessageBox::Warning:
-        box.setIconPixmap(GSvgPixmap(Icons::MessageboxWarning));
-        break;
-    case QMessageBox::Information:
-        box.setIconPixmap(GSvgPixmap(Icons::MessageboxInfo));
-        break;
-    default:
-        break;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    return box.exec();
+    GMessageBox::makePlainText(box);
+    return message.exec();
 }

@@ -125,8 +125,7 @@ void DataModelReader::readContent(Project* project, ReadContent&& read)
     try {
         read();
         project->threadPool()->rebuildThreadIndex();
-        project->validateThreadUsagesOrThrow();
-        project->validateUniquePathsOrThrow();
+        project->validateRecordsOrThrow();
     } catch (...) {
         project->clear();
         changes->finishBulkOperation();

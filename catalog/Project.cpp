@@ -187,10 +187,29 @@ constexpr qsizetype kShareChecksFrom = 16384;
 
 void Project::validateThreadUsagesOrThrow() const
 {
-    // The error names the first record in list order that uses an unknown thread. Each part
-    // finds its own first; the least of them is the one.
+    const PropertyList::Items items = mFiles->items();
+    validateThreadUsagesOrThrow(items, positionsInMemoryOrder(items));
+}
+
+void Project::validateUniquePathsOrThrow() const
+{
+    const PropertyList::Items items = mFiles->items();
+    validateUniquePathsOrThrow(items, positionsInMemoryOrder(items));
+}
+
+void Project::validateRecordsOrThrow() const
+{
     const PropertyList::Items items = mFiles->items();
     const std::vector<int> positions = positionsInMemoryOrder(items);
+    validateThreadUsagesOrThrow(items, positions);
+    validateUniquePathsOrThrow(items, positions);
+}
+
+void Project::validateThreadUsagesOrThrow(const PropertyList::Items& items,
+                                          const std::vector<int>& positions) const
+{
+    // The error names the first record in list order that uses an unknown thread. Each part
+    // finds its own first; the least of them is the one.
     const qsizetype n = qsizetype(positions.size());
     const int parts = ParallelParts::partCount(n, kShareChecksFrom);
     std::vector<std::pair<int, int>> firstBad(size_t(parts), {int(n), 0});
@@ -240,14 +259,13 @@ IFilePtr Project::findFileByPath(const QString& path) const
     return sameFormCount == 1 ? sameForm : IFilePtr();
 }
 
-void Project::validateUniquePathsOrThrow() const
+void Project::validateUniquePathsOrThrow(const PropertyList::Items& items,
+                                         const std::vector<int>& positions) const
 {
     // Compared byte for byte: a composed and a decomposed spelling of one name are two files.
     // The paths are ordered by hash rather than put into a set, which costs a catalog of many
     // records far more; the record named is the first one, in list order, whose path an
     // earlier record has.
-    const PropertyList::Items items = mFiles->items();
-    const std::vector<int> positions = positionsInMemoryOrder(items);
     const int n = int(positions.size());
     std::vector<QString> paths(static_cast<size_t>(n));
     std::vector<std::pair<size_t, int>> hashed(static_cast<size_t>(n));

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The catalog: watched folders, the records of every design file below them, the pool of
 // thread colours those records refer to and the catalog-wide tag names. Its serialisation is
 // the catalog file.
@@ -60,8 +62,15 @@ public:
     void validateThreadUsagesOrThrow() const;
     // The catalog holds one record per path.
     void validateUniquePathsOrThrow() const;
+    // Both checks after a load, in that order, with one walk order for the two.
+    void validateRecordsOrThrow() const;
 
 private:
+    void validateThreadUsagesOrThrow(const PropertyList::Items& items,
+                                     const std::vector<int>& positions) const;
+    void validateUniquePathsOrThrow(const PropertyList::Items& items,
+                                    const std::vector<int>& positions) const;
+
     PropertyStringList* mSmartFolders;
     // Transient: never saved and never visited by the serialisers.
     PropertyStringList* mMissingSmartFolders;

@@ -19,7 +19,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -43,12 +42,10 @@ int showPlainBox(GMessageBox::MessageType type, const QString& text, const QStri
                  const QString& details = QString())
 {
     GMessageBox box(type);
-    box.box().setTextFormat(Qt::PlainText);
     box.setMessage(text, informative);
     if (!details.isEmpty())
         box.setDetailedText(details);
-    for (QLabel* label : box.box().findChildren<QLabel*>())
-        label->setTextFormat(Qt::PlainText);
+    GMessageBox::makePlainText(box.box());
     return box.exec();
 }
 

@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -92,13 +91,10 @@ void TransferServices::setPresenter(const Presenter& p)
 
 void TransferServices::fillMessageBox(QMessageBox& box, const TransferPrompt& prompt)
 {
-    box.setTextFormat(Qt::PlainText);
     box.setText(prompt.title);
     box.setInformativeText(prompt.text);
-    // The informative label does not follow setTextFormat; a file name such as "<b>.pes" must
-    // still read as written.
-    if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
-        informative->setTextFormat(Qt::PlainText);
+    // A file name such as "<b>.pes" must still read as written.
+    GMessageBox::makePlainText(box);
     box.setStandardButtons(prompt.buttons);
     if (prompt.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(prompt.defaultButton);

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 
 GMessageBox::GMessageBox(MessageType type)
     : mBox(QApplication::activeWindow())
@@ -59,6 +60,14 @@ QMessageBox::ButtonRole GMessageBox::clickedButtonRole() const
 {
     QAbstractButton* button = mBox.clickedButton();
     return button ? mBox.buttonRole(button) : QMessageBox::InvalidRole;
+}
+
+void GMessageBox::makePlainText(QMessageBox& box)
+{
+    // The informative label does not follow the box's own text format.
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
 }
 
 int GMessageBox::messagebox(MessageType type, const QString& text, const QString& informativeText)

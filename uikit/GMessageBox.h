@@ -27,6 +27,11 @@ public:
     // The role of the button that closed the box; invalid when none did.
     QMessageBox::ButtonRole clickedButtonRole() const;
 
+    // Shows every text of the box as written (file names, server replies, system errors hold
+    // no markup). The informative label exists only once its text is set, so this comes after
+    // the texts.
+    static void makePlainText(QMessageBox& box);
+
     // The dialog itself, for tests and for callers that need to reach it while it runs.
     QMessageBox& box() { return mBox; }
 
