@@ -8,7 +8,7 @@
 #include "catalog/GlobalSettings.h"
 #include "catalog/IFilterModel.h"
 #include "catalog/Project.h"
-#include "catalog/ProjectController.h"
+#include "catalog/controller/ProjectController.h"
 #include "foundation/GDebug.h"
 #include "uikit/GMessageBox.h"
 

@@ -15,7 +15,7 @@
 #include "catalog/IFilterModel.h"
 #include "catalog/ISelectionModel.h"
 #include "catalog/Project.h"
-#include "catalog/ProjectController.h"
+#include "catalog/controller/ProjectController.h"
 #include "foundation/Error.h"
 #include "foundation/GDebug.h"
 #include "foundation/GSettings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uikit/GExpandingTitle.h"
+#include "uikit/composite/GExpandingTitle.h"
 
 #include <QMainWindow>
 #include <QString>

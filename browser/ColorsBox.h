@@ -2,7 +2,7 @@
 
 #include "catalog/IFile.h"
 #include "properties/Observer.h"
-#include "uikit/GSideBarBox.h"
+#include "uikit/composite/GSideBarBox.h"
 
 #include <QList>
 

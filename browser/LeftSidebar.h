@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uikit/GSideBar.h"
+#include "uikit/composite/GSideBar.h"
 
 #include <QSharedPointer>
 

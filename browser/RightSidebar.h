@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalog/IFile.h"
-#include "uikit/GSideBar.h"
+#include "uikit/composite/GSideBar.h"
 
 #include <QList>
 #include <QSharedPointer>

@@ -3,7 +3,7 @@
 #include "browser/TagController.h"
 
 #include "properties/Observer.h"
-#include "uikit/GSideBarBox.h"
+#include "uikit/composite/GSideBarBox.h"
 
 #include <QList>
 #include <QSharedPointer>

@@ -8,37 +8,33 @@ endmacro()
 
 # One static library per subsystem folder. Sources are globbed so that several people can add
 # files to a folder without editing a shared list; CONFIGURE_DEPENDS picks up new files.
-# A folder whose classes form two layers (the upper one building on another library that in turn
-# builds on the lower one) passes the upper layer's file base names as ONLY to one call and as
-# EXCLUDE to the other.
+# A subfolder with a CMakeLists.txt of its own is another library (a layer above or below this
+# one) and is left out of this folder's sources; other subfolders belong to this library.
 # A .qrc is compiled into the library too, also when it is the folder's only source; code that
-# uses its files calls Q_INIT_RESOURCE(<qrc base name>) once, so that the linker keeps them.
+# uses its files calls Q_INIT_RESOURCE(<qrc name>) once, so that the linker keeps them.
 # A folder's main.cpp is not part of its library: qy_add_program builds it into a program.
 function(qy_add_library name)
-    cmake_parse_arguments(ARG "" "" "DEPS;ONLY;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     qy_refuse_extra_arguments(qy_add_library ${name} "the libraries it uses")
     if(TARGET ${name})
         message(FATAL_ERROR "qy_add_library(${name}) in ${CMAKE_CURRENT_SOURCE_DIR}: a target of "
             "that name exists already")
     endif()
+    get_directory_property(_built QY_LIBRARY)
+    if(_built)
+        message(FATAL_ERROR "qy_add_library(${name}) in ${CMAKE_CURRENT_SOURCE_DIR}: the folder "
+            "builds ${_built} already; a second library goes into a subfolder of its own")
+    endif()
+    set_directory_properties(PROPERTIES QY_LIBRARY ${name})
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
         "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
         "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
     list(REMOVE_ITEM _sources "${CMAKE_CURRENT_SOURCE_DIR}/main.cpp")
-    if(ARG_ONLY OR ARG_EXCLUDE)
-        set(_picked "")
-        foreach(_s IN LISTS _sources)
-            get_filename_component(_base "${_s}" NAME_WE)
-            if(ARG_ONLY)
-                if(_base IN_LIST ARG_ONLY)
-                    list(APPEND _picked "${_s}")
-                endif()
-            elseif(NOT _base IN_LIST ARG_EXCLUDE)
-                list(APPEND _picked "${_s}")
-            endif()
-        endforeach()
-        set(_sources ${_picked})
-    endif()
+    file(GLOB_RECURSE _own_lists CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
+    foreach(_list IN LISTS _own_lists)
+        get_filename_component(_other "${_list}" DIRECTORY)
+        list(FILTER _sources EXCLUDE REGEX "^${_other}/")
+    endforeach()
     set(_has_cpp FALSE)
     foreach(_s IN LISTS _sources)
         if(_s MATCHES "\\.(cpp|qrc)$")

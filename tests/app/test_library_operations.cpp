@@ -5,7 +5,7 @@
 #include "catalog/GlobalSettings.h"
 #include "catalog/IFilterModel.h"
 #include "catalog/Project.h"
-#include "catalog/ProjectController.h"
+#include "catalog/controller/ProjectController.h"
 #include "preview/PreviewCache.h"
 #include "support/TempHome.h"
 #include "support/embroidery/builders.h"

@@ -11,7 +11,7 @@
 #include "catalog/GlobalSettings.h"
 #include "catalog/IFilterModel.h"
 #include "catalog/Project.h"
-#include "catalog/ProjectController.h"
+#include "catalog/controller/ProjectController.h"
 #include "preview/PreviewCache.h"
 #include "preview/RenderDiagnostics.h"
 #include "transfer/DropController.h"

@@ -49,6 +49,10 @@ expect_refusal(two_libraries_of_one_name
     "qy_add_library(fixture)\nqy_add_library(fixture)"
     "a target of that name exists already"
     a.cpp)
+expect_refusal(two_libraries_in_one_folder
+    "qy_add_library(lower)\nqy_add_library(upper)"
+    "builds lower already; a second library goes into a subfolder of its own"
+    a.cpp)
 expect_refusal(program_without_main
     "qy_add_program(tool)"
     "has no main.cpp")

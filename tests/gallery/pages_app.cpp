@@ -14,7 +14,7 @@
 #include "catalog/IFilterModel.h"
 #include "catalog/ISelectionModel.h"
 #include "catalog/Project.h"
-#include "catalog/ProjectController.h"
+#include "catalog/controller/ProjectController.h"
 #include "preview/PreviewCache.h"
 
 #include <QCoreApplication>

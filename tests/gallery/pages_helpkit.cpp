@@ -11,17 +11,17 @@
 #include "foundation/GLogSettingsWidget.h"
 #include "foundation/GDebug.h"
 #include "foundation/GLogServer.h"
-#include "uikit/EditorGraphicsView.h"
-#include "uikit/EditorScene.h"
+#include "uikit/composite/EditorGraphicsView.h"
+#include "uikit/composite/EditorScene.h"
 #include "uikit/GFrameworkDescription.h"
-#include "uikit/GFrameworkSelector.h"
+#include "uikit/composite/GFrameworkSelector.h"
 #include "uikit/GHelpZone.h"
 #include "uikit/GListDialog.h"
 #include "editors/GPopupIcon.h"
 #include "uikit/GProgressDialog.h"
 #include "uikit/GSvgIcon.h"
 #include "uikit/Icons.h"
-#include "uikit/ZoomWidget.h"
+#include "uikit/composite/ZoomWidget.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsRectItem>

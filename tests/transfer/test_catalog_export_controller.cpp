@@ -6,7 +6,7 @@
 #include "catalog/FilterSelectionModel.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/Project.h"
-#include "catalog/ProjectController.h"
+#include "catalog/controller/ProjectController.h"
 #include "foundation/Metrics.h"
 #include "foundation/SystemInquiry.h"
 #include "preview/PreviewCache.h"

@@ -1,7 +1,7 @@
 #include "editors/GTextButton.h"
 #include "support/UrlRecorder.h"
 #include "uikit/GFrameworkDescription.h"
-#include "uikit/GFrameworkSelector.h"
+#include "uikit/composite/GFrameworkSelector.h"
 #include "uikit/GListDialog.h"
 #include "uikit/GProgressDialog.h"
 #include "uikit/KitServices.h"

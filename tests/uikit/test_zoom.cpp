@@ -1,7 +1,7 @@
 #include "editors/GIntEdit.h"
-#include "uikit/EditorGraphicsView.h"
-#include "uikit/EditorScene.h"
-#include "uikit/ZoomWidget.h"
+#include "uikit/composite/EditorGraphicsView.h"
+#include "uikit/composite/EditorScene.h"
+#include "uikit/composite/ZoomWidget.h"
 
 #include <QCheckBox>
 #include <QCursor>

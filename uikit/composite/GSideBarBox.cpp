@@ -1,4 +1,4 @@
-#include "uikit/GSideBarBox.h"
+#include "uikit/composite/GSideBarBox.h"
 
 #include "uikit/GWidgetStyles.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uikit/ZoomWidget.h"
+#include "uikit/composite/ZoomWidget.h"
 
 #include <QGraphicsView>
 #include <QList>

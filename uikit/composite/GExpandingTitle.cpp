@@ -1,4 +1,4 @@
-#include "uikit/GExpandingTitle.h"
+#include "uikit/composite/GExpandingTitle.h"
 
 #include "editors/GTextButton.h"
 #include "uikit/GWidgetStyles.h"

@@ -1,4 +1,4 @@
-#include "uikit/EditorScene.h"
+#include "uikit/composite/EditorScene.h"
 
 #include <QGraphicsSceneDragDropEvent>
 

@@ -1,4 +1,4 @@
-#include "catalog/ProjectController.h"
+#include "catalog/controller/ProjectController.h"
 
 #include "catalog/DataModelWriter.h"
 #include "catalog/EmptyProgressListener.h"

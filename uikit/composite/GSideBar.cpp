@@ -1,7 +1,7 @@
-#include "uikit/GSideBar.h"
+#include "uikit/composite/GSideBar.h"
 
 #include "foundation/GSettings.h"
-#include "uikit/GSideBarBox.h"
+#include "uikit/composite/GSideBarBox.h"
 
 #include <QScrollBar>
 #include <QSplitter>

@@ -1,6 +1,6 @@
-#include "uikit/EditorGraphicsView.h"
+#include "uikit/composite/EditorGraphicsView.h"
 
-#include "uikit/EditorScene.h"
+#include "uikit/composite/EditorScene.h"
 
 #include <QCursor>
 #include <QGuiApplication>

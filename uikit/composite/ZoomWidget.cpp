@@ -1,4 +1,4 @@
-#include "uikit/ZoomWidget.h"
+#include "uikit/composite/ZoomWidget.h"
 
 #include "editors/GIntEdit.h"
 #include "uikit/GSvgIcon.h"

@@ -1,4 +1,4 @@
-#include "uikit/GFrameworkSelector.h"
+#include "uikit/composite/GFrameworkSelector.h"
 
 #include "editors/GTextButton.h"
 #include "uikit/DesktopLinks.h"
