@@ -12,6 +12,7 @@
 #include "appframe/FeedbackDialog.h"
 #include "browser/FilterModel.h"
 #include "browser/WidgetStyles.h"
+#include "catalog/FileSync.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/Project.h"
 #include "foundation/Error.h"
@@ -30,6 +31,7 @@
 #include "preview/VerificationScanController.h"
 #include "transfer/TransferServices.h"
 #include "uikit/GAction.h"
+#include "uikit/GMessageBox.h"
 #include "uikit/GSvgIconEngine.h"
 
 #include <QIcon>
@@ -75,6 +77,15 @@ QuilloryApplication::QuilloryApplication(int& argc, char** argv, bool deferStart
     // The grid, the filter bar and the folder tree filter through the browsing interface's
     // filter; every catalog loaded from here on gets it.
     FilterModel::installAsCatalogFilter();
+    // The catalog library has no widgets: an error of a folder sync reaches the user here. Its
+    // text names files, so it is shown as written.
+    FileSync::sShowImporterError = [](const QString& title, const QString& text) {
+        GMessageBox box(GMessageBox::Critical);
+        box.setMessage(title, text);
+        GMessageBox::makePlainText(box.box());
+        if (QuilloryApplication* app = instance())
+            app->showBox(box.box());
+    };
     TransferServices::setProgressFactory(
         [](QWidget* parent) { return std::make_unique<ProgressDialogSheet>(parent); });
 

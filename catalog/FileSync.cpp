@@ -11,9 +11,7 @@
 #include "foundation/GDebug.h"
 #include "platform/FileStatus.h"
 #include "platform/FolderAccess.h"
-#include "uikit/GMessageBox.h"
 
-#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -75,19 +73,16 @@ QStringList sortedCaseSensitive(const QSet<QString>& paths)
     return list;
 }
 
-// In the application the error is shown in a message box; a process without widgets (a test,
-// a benchmark) has nowhere to show it and logs it.
-void showImporterErrorDefault(const QString& title, const QString& text)
+// The catalog has no widgets: the application installs its message box in place of the log,
+// and a process without one (a console mode, a benchmark) keeps the log.
+void logImporterError(const QString& title, const QString& text)
 {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        GMessageBox::critical(title, text);
-    else
-        GDebug("FileSync", GDebug::Warning) << title << text;
+    GDebug("FileSync", GDebug::Warning) << title << text;
 }
 
 } // namespace
 
-FileSync::ImporterErrorFunction FileSync::sShowImporterError = showImporterErrorDefault;
+FileSync::ImporterErrorFunction FileSync::sShowImporterError = logImporterError;
 FileSync::FolderTestFunction FileSync::sPrivacyBlocked = FolderAccess::isPrivacyBlocked;
 std::atomic<qint32> FileSync::sContentHashCallCount{0};
 

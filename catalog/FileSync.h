@@ -31,8 +31,8 @@ public:
     using ImporterErrorFunction = void (*)(const QString& title, const QString& text);
     using FolderTestFunction = bool (*)(const QString& path);
 
-    // Shows an error met while adding or refreshing records: a critical message box, or the log
-    // where there are no widgets. Replaceable so that the error path can be exercised.
+    // Shows an error met while adding or refreshing records. The log by default; the application
+    // puts its critical message box here when it starts.
     static ImporterErrorFunction sShowImporterError;
     // Tells whether the system's privacy protection keeps the program out of a folder.
     // Replaceable so that callers can be exercised against a blocked folder.

@@ -12,7 +12,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/RecordingProgress.h"
 #include "support/TempHome.h"
-#include "sync_fixture.h"
+#include "tests/catalog/sync_fixture.h"
 
 #include <QBuffer>
 #include <QDateTime>

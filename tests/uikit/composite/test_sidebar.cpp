@@ -18,7 +18,7 @@
 
 #include <memory>
 
-#include "palette_fixture.h"
+#include "tests/uikit/palette_fixture.h"
 
 namespace {
 
