@@ -6,23 +6,9 @@ macro(qy_refuse_extra_arguments function name what)
     endif()
 endmacro()
 
-# The headers most files parse (cmake/pch/qy_pch.h), compiled once for the target, or taken
-# from the donor target when one is named: programs of one test folder share their flags, so
-# one compiled header serves them all.
-function(qy_precompile_headers target)
-    if(NOT QY_PCH)
-        return()
-    endif()
-    if(ARGC GREATER 1)
-        target_precompile_headers(${target} REUSE_FROM ${ARGV1})
-    else()
-        target_precompile_headers(${target} PRIVATE "${QY_PCH_HEADER}")
-    endif()
-endfunction()
-set(QY_PCH_HEADER "${CMAKE_CURRENT_LIST_DIR}/pch/qy_pch.h")
-
-# One library per subsystem folder, static unless QY_SHARED_LIBS. Sources are globbed so that several people can add
-# files to a folder without editing a shared list; CONFIGURE_DEPENDS picks up new files.
+# One library per subsystem folder, static unless QY_SHARED_LIBS. Sources are globbed so that
+# several people can add files to a folder without editing a shared list; CONFIGURE_DEPENDS
+# picks up new files.
 # A subfolder with a CMakeLists.txt of its own is another library (a layer above or below this
 # one) and is left out of this folder's sources; other subfolders belong to this library.
 # A .qrc is compiled into the library too, also when it is the folder's only source; code that
@@ -59,13 +45,15 @@ function(qy_add_library name)
     if(_has_cpp)
         if(QY_SHARED_LIBS)
             add_library(${name} SHARED ${_sources})
+            # Every symbol is visible on Linux: no export macro, and so the same compile
+            # command (and compiler cache entry) as the static library.
+            set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
             install(TARGETS ${name} LIBRARY DESTINATION "${QY_INSTALL_LIBDIR}")
         else()
             add_library(${name} STATIC ${_sources})
         endif()
         target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
         target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-        qy_precompile_headers(${name})
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
@@ -120,20 +108,13 @@ function(qy_add_tests label)
         set(_fixtures "${label}_test_fixtures")
         add_library(${_fixtures} STATIC ${_extra})
         target_link_libraries(${_fixtures} PUBLIC ${ARG_DEPS} qy_test_support Qt6::Test)
-        qy_precompile_headers(${_fixtures})
     endif()
-    # The folder's first test program compiles the header the others take.
-    set(_donor "")
     foreach(_t IN LISTS _tests)
         get_filename_component(_base "${_t}" NAME_WE)
         set(_target "${label}_${_base}")
         add_executable(${_target} "${_t}")
         target_link_libraries(${_target} PRIVATE ${_fixtures} ${ARG_DEPS} qy_test_support
             Qt6::Test)
-        qy_precompile_headers(${_target} ${_donor})
-        if(NOT _donor)
-            set(_donor ${_target})
-        endif()
         add_test(NAME ${_target} COMMAND ${_target})
         set_tests_properties(${_target} PROPERTIES LABELS "${label}" TIMEOUT ${ARG_TIMEOUT}
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QY_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
