@@ -43,8 +43,10 @@ int usage(ExtensionHost::Kind kind)
 
 void ExtensionHost::prepareEnvironment()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    // They never show a window, and a display inherited from the file manager's session may be
+    // one they cannot reach (a stale DISPLAY, a Wayland socket without a Qt plugin): connecting
+    // to it would abort them before any design is read.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
