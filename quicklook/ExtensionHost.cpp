@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -61,7 +62,8 @@ int ExtensionHost::run(Kind kind, const QStringList& arguments)
         const int size = arguments[1].toInt(&ok);
         if (!ok || size < 1)
             return usage(kind);
-        request.maximumSize = QSize(size, size);
+        const int side = std::min(size, kMaxThumbnailSize);
+        request.maximumSize = QSize(side, side);
         request.path = localPath(arguments[2]);
         output = arguments[3];
     } else {

@@ -336,13 +336,18 @@ void TestHosts::orphanNamesOtherThanDigestsAreLeftAlone()
 
 void TestHosts::thumbnailFitsRequestedSize_data()
 {
+    QTest::addColumn<int>("requested");
     QTest::addColumn<int>("size");
-    QTest::newRow("down to 64") << 64;
-    QTest::newRow("up to 900") << 900;
+    QTest::newRow("down to 64") << 64 << 64;
+    QTest::newRow("up to 900") << 900 << 900;
+    QTest::newRow("the largest thumbnail size") << 1024 << 1024;
+    // File managers ask for at most 1024; more would only spend time and memory on upscaling.
+    QTest::newRow("12000 is capped") << 12000 << ExtensionHost::kMaxThumbnailSize;
 }
 
 void TestHosts::thumbnailFitsRequestedSize()
 {
+    QFETCH(int, requested);
     QFETCH(int, size);
     const QString input = design(QStringLiteral("thumb.dst"), colouredDesign(6));
     const QString preview = mHome->filePath(QStringLiteral("preview.png"));
@@ -352,7 +357,7 @@ void TestHosts::thumbnailFitsRequestedSize()
 
     const QString output = mHome->filePath(QStringLiteral("thumb.png"));
     const HostRun result = run(QStringLiteral(QY_THUMBNAIL_HOST),
-                               {QStringLiteral("-s"), QString::number(size),
+                               {QStringLiteral("-s"), QString::number(requested),
                                 QUrl::fromLocalFile(input).toString(), output});
     QCOMPARE(result.exitCode, 0);
     const QImage thumb = pngImage(output);
