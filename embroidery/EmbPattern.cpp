@@ -1,5 +1,6 @@
 #include "embroidery/EmbPattern.h"
 
+#include "embroidery/DesignText.h"
 #include "foundation/GDebug.h"
 
 #include <QRandomGenerator>
@@ -201,10 +202,11 @@ QList<StitchBlock> EmbPattern::asStitchBlock()
 
 void EmbPattern::setMetadata(const QString& key, const QString& value)
 {
-    if (value.isEmpty())
+    const QString text = DesignText::shown(value);
+    if (text.isEmpty())
         mMetadata.remove(key);
     else
-        mMetadata.insert(key, value);
+        mMetadata.insert(key, text);
 }
 
 QString EmbPattern::metadata(const QString& key, const QString& defaultValue) const

@@ -1,11 +1,14 @@
 #include "embroidery/EmbThread.h"
 
+#include "embroidery/DesignText.h"
+
 namespace Embroidery {
 
 EmbThread::EmbThread(quint32 colour, const QString& description, const QString& catalogNumber,
                      const QString& brand, const QString& chart)
-    : mColour(colour | 0xFF000000u), mDescription(description), mCatalogNumber(catalogNumber),
-      mBrand(brand), mChart(chart)
+    : mColour(colour | 0xFF000000u), mDescription(DesignText::shown(description)),
+      mCatalogNumber(DesignText::shown(catalogNumber)), mBrand(DesignText::shown(brand)),
+      mChart(DesignText::shown(chart))
 {
 }
 
@@ -13,7 +16,9 @@ EmbThread::EmbThread(int r, int g, int b, const QString& description, const QStr
                      const QString& brand, const QString& chart)
     : mColour(0xFF000000u | (quint32(r & 0xFF) << 16) | (quint32(g & 0xFF) << 8) |
               quint32(b & 0xFF)),
-      mDescription(description), mCatalogNumber(catalogNumber), mBrand(brand), mChart(chart)
+      mDescription(DesignText::shown(description)),
+      mCatalogNumber(DesignText::shown(catalogNumber)), mBrand(DesignText::shown(brand)),
+      mChart(DesignText::shown(chart))
 {
 }
 

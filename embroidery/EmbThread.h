@@ -1,5 +1,7 @@
 #pragma once
 
+#include "embroidery/DesignText.h"
+
 #include <cstddef>
 
 #include <QList>
@@ -31,17 +33,17 @@ public:
     QString getHexColor() const;
 
     QString getDescription() const { return mDescription; }
-    void setDescription(const QString& text) { mDescription = text; }
+    void setDescription(const QString& text) { mDescription = DesignText::shown(text); }
     QString getCatalogNumber() const { return mCatalogNumber; }
-    void setCatalogNumber(const QString& text) { mCatalogNumber = text; }
+    void setCatalogNumber(const QString& text) { mCatalogNumber = DesignText::shown(text); }
     QString getDetails() const { return mDetails; }
-    void setDetails(const QString& text) { mDetails = text; }
+    void setDetails(const QString& text) { mDetails = DesignText::shown(text); }
     QString getBrand() const { return mBrand; }
-    void setBrand(const QString& text) { mBrand = text; }
+    void setBrand(const QString& text) { mBrand = DesignText::shown(text); }
     QString getChart() const { return mChart; }
-    void setChart(const QString& text) { mChart = text; }
+    void setChart(const QString& text) { mChart = DesignText::shown(text); }
     QString getWeight() const { return mWeight; }
-    void setWeight(const QString& text) { mWeight = text; }
+    void setWeight(const QString& text) { mWeight = DesignText::shown(text); }
 
 private:
     quint32 mColour = 0xFF000000u;

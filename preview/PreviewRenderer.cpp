@@ -11,6 +11,9 @@ using Embroidery::StitchBlock;
 
 namespace {
 
+// The width of a painted thread in design units (0.4 mm).
+constexpr double kThreadWidth = 4.0;
+
 // Whether any stitch covers a distance. A design of moves and stitches in place paints
 // nothing, and a blank picture must not pass for its preview.
 bool hasVisibleStitch(const QList<StitchBlock>& blocks)
@@ -44,7 +47,14 @@ QImage PreviewRenderer::render(const QSharedPointer<EmbPattern>& pattern, double
     if (!hasVisibleStitch(blocks))
         return QImage();
 
-    const QRectF bounds = pattern->boundingRect();
+    // A design sewn along one straight line has no extent across it, but its thread still has
+    // a width there: that side takes the thread's width, centred on the line, instead of
+    // giving an image without pixels.
+    QRectF bounds = pattern->boundingRect();
+    if (bounds.width() <= 0.0)
+        bounds.adjust(-kThreadWidth / 2, 0.0, kThreadWidth / 2, 0.0);
+    if (bounds.height() <= 0.0)
+        bounds.adjust(0.0, -kThreadWidth / 2, 0.0, kThreadWidth / 2);
     const double longer = std::max(bounds.width(), bounds.height());
     if (!(longer > 0.0))
         return QImage();

@@ -64,7 +64,11 @@ void RenderCrashUploader::uploadNext()
         // stall the GUI thread this runs on.
         const Embroidery::DesignFileReader::Result read = Embroidery::DesignFileReader::read(path);
         if (!read.ok()) {
-            GDebug(kFacility, GDebug::Warning) << "skipping unreadable file:" << path;
+            // The read takes no more than a design can be, which is less than may be sent.
+            if (read.status == Embroidery::DesignFileReader::Status::TooLarge)
+                GDebug(kFacility, GDebug::Warning) << "skipping file too large to read:" << path;
+            else
+                GDebug(kFacility, GDebug::Warning) << "skipping unreadable file:" << path;
             continue;
         }
         const QByteArray boundary = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);

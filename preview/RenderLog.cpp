@@ -1,6 +1,7 @@
 #include "preview/RenderLog.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,8 +27,11 @@ void RenderLog::write(const QString& line) const
         QFile::rename(mPath, old);
     }
     QFile file(mPath);
-    if (!file.open(QIODevice::Append | QIODevice::Text))
-        return;
+    if (!file.open(QIODevice::Append | QIODevice::Text)) {
+        // On a fresh account nothing has made the data folder yet when the first line comes.
+        if (!QDir().mkpath(info.absolutePath()) || !file.open(QIODevice::Append | QIODevice::Text))
+            return;
+    }
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     file.write((stamp + QLatin1Char(' ') + line + QLatin1Char('\n')).toUtf8());

@@ -52,6 +52,19 @@ quint32 readU32(const QByteArray& bytes, qsizetype offset)
     return qFromLittleEndian<quint32>(bytes.constData() + offset);
 }
 
+// The size of the whole request as its header announces it, or what has arrived while the
+// header is incomplete. Bytes a client sends beyond its request are not counted: at most one
+// read-ahead of them is ever taken in.
+qint64 announcedBytes(const QByteArray& buffer)
+{
+    if (buffer.size() < 5)
+        return buffer.size();
+    const qint64 payloadOffset = 2 * qint64(readU32(buffer, 1)) + 9;
+    if (buffer.size() < payloadOffset)
+        return buffer.size();
+    return payloadOffset + readU32(buffer, payloadOffset - 4);
+}
+
 } // namespace
 
 RenderServer::RenderServer(const QString& previewsFolder, const QString& logPath, QObject* parent)
@@ -207,6 +220,9 @@ void RenderServer::onNewConnection()
             socket->deleteLater();
             continue;
         }
+        // Without a limit the socket would take in whatever the client sends, also after its
+        // request was accepted, beside the bytes this server counts.
+        socket->setReadBufferSize(kSocketReadAheadBytes);
         buffers.insert(socket, QByteArray());
         bufferAge[socket].start();
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
@@ -254,6 +270,14 @@ void RenderServer::onReadyRead(QLocalSocket* socket)
     const quint32 p = readU32(buffer, 2 * qsizetype(n) + 5);
     if (p > kMaxPayloadBytes) {
         log(QStringLiteral("refused: oversize request"));
+        refuse(socket, Unsupported);
+        return;
+    }
+    // Each connection is bounded by the limits above, but many of them at once could still
+    // take all memory.
+    const qint64 heldByOthers = heldBytes() - announcedBytes(buffer);
+    if (heldByOthers + payloadOffset + qint64(p) > maxHeldBytes) {
+        log(QStringLiteral("refused: busy, %1 bytes held by other requests").arg(heldByOthers));
         refuse(socket, Unsupported);
         return;
     }
@@ -368,6 +392,16 @@ void RenderServer::onDisconnected(QLocalSocket* socket)
 bool RenderServer::isQuiet() const
 {
     return buffers.isEmpty() && busySockets.isEmpty() && jobs.isEmpty();
+}
+
+qint64 RenderServer::heldBytes() const
+{
+    qint64 total = 0;
+    for (const QByteArray& buffer : buffers)
+        total += announcedBytes(buffer);
+    for (const Job& job : jobs)
+        total += job.size;
+    return total;
 }
 
 void RenderServer::restartIdleTimerOrExit()

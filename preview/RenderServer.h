@@ -53,6 +53,10 @@ public:
     static constexpr quint32 kMaxNameUnits = 260;
     static constexpr quint32 kMaxPayloadBytes = 67108864;
     static constexpr quint32 kMaxPngBytes = 16777216;
+    // A request of the longest name and the largest payload.
+    static constexpr qint64 kMaxRequestBytes = 9 + 2 * qint64(kMaxNameUnits) + kMaxPayloadBytes;
+    // What a connection's socket reads ahead of the server; data beyond it waits in the system.
+    static constexpr qint64 kSocketReadAheadBytes = 262144;
     static constexpr int kIdleMs = 60000;
     static constexpr int kWatchdogTickMs = 1000;
     // Exit status when the watchdog caught a hung render.
@@ -65,6 +69,9 @@ public:
     void shutdown();
     void requestExit();
     bool isQuiet() const;
+    // The bytes held for requests: those still arriving, counted at their announced size once
+    // their header is in, and the payloads waiting for or in a render.
+    qint64 heldBytes() const;
     void log(const QString& text);
     void respond(QLocalSocket* socket, quint8 status, const QByteArray& payload);
     void onDisconnected(QLocalSocket* socket);
@@ -87,6 +94,9 @@ public:
     qint64 cacheByteCap = 262144000;
     // A request must be complete this long after its connection opened.
     int requestTimeoutMs = 10000;
+    // The bytes all connections together may hold (heldBytes()); a request that would go
+    // beyond is refused as too large. Two of the largest requests fit, one per render thread.
+    qint64 maxHeldBytes = 2 * kMaxRequestBytes;
     // How long leaving waits for renders still running before it ends the process.
     int shutdownWaitMs = 20000;
 

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -43,8 +44,10 @@ int usage(ExtensionHost::Kind kind)
 
 void ExtensionHost::prepareEnvironment()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    // They never show a window, and a display inherited from the file manager's session may be
+    // one they cannot reach (a stale DISPLAY, a Wayland socket without a Qt plugin): connecting
+    // to it would abort them before any design is read.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
@@ -59,7 +62,8 @@ int ExtensionHost::run(Kind kind, const QStringList& arguments)
         const int size = arguments[1].toInt(&ok);
         if (!ok || size < 1)
             return usage(kind);
-        request.maximumSize = QSize(size, size);
+        const int side = std::min(size, kMaxThumbnailSize);
+        request.maximumSize = QSize(side, side);
         request.path = localPath(arguments[2]);
         output = arguments[3];
     } else {

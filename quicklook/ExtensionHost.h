@@ -19,8 +19,12 @@ public:
 
     static constexpr int kRefused = 1;
     static constexpr int kUsage = 2;
+    // The largest size file managers ask for (the freedesktop "xx-large" thumbnails); a larger
+    // -s is served at this size.
+    static constexpr int kMaxThumbnailSize = 1024;
 
-    // Before the application object exists: without a display the helpers render offscreen.
+    // Before the application object exists: the helpers render offscreen unless the caller
+    // chose a platform.
     static void prepareEnvironment();
     // arguments without the program name.
     static int run(Kind kind, const QStringList& arguments);

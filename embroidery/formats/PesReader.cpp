@@ -258,7 +258,12 @@ QString PesReader::readStringV11()
 {
     const int length = readInt8();
     if (length != 255) {
-        const QByteArray bytes = readData(length);
+        // The field's width is consumed whole, but its text ends at a NUL as every other text
+        // of the format does: what follows it is filler, binary in some generators' files.
+        QByteArray bytes = readData(length);
+        const qsizetype nul = bytes.indexOf('\0');
+        if (nul >= 0)
+            bytes.truncate(nul);
         return QString::fromUtf8(bytes);
     }
     const int marker1 = readInt8();

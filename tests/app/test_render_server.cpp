@@ -167,6 +167,8 @@ private slots:
     void versionMismatchDrainsAndLeaves();
     void secondServerFailsAtTheLock();
     void incompleteRequestIsDropped();
+    void heldBytesAreBoundedAcrossConnections();
+    void requestLargerThanTheReadAheadIsServed();
     void thirdRequestWaitsWithoutCountingForTheWatchdog();
     void watchdogQuarantinesAndExits();
     void idleTimerRestartsWhilePending();
@@ -431,6 +433,59 @@ void TestRenderServer::incompleteRequestIsDropped()
     QVERIFY(clock.elapsed() < 5000);
     QVERIFY(readLog(logPath()).contains("dropped: request incomplete"));
     QTRY_VERIFY(server->isQuiet());
+}
+
+void TestRenderServer::heldBytesAreBoundedAcrossConnections()
+{
+    const QString name = uniqueName();
+    auto server = makeServer(name);
+    QVERIFY(server);
+    // Two of the largest requests are announced and still arriving; each connection is within
+    // its own limits, but together they hold all the server may hold.
+    const QByteArray largest = announce(4, RenderServer::kMaxPayloadBytes);
+    const qint64 largestBytes = largest.size() + RenderServer::kMaxPayloadBytes;
+    QLocalSocket first;
+    QLocalSocket second;
+    QVERIFY(connectAndSend(first, name, largest));
+    QVERIFY(connectAndSend(second, name, largest));
+    QTRY_COMPARE(server->heldBytes(), 2 * largestBytes);
+
+    // Larger than the room the two leave (twice the longest name they do not use).
+    const QByteArray design = pvtest::dstDesign(400, 3);
+    QVERIFY(design.size() > 2 * 2 * qint64(RenderServer::kMaxNameUnits));
+    QCOMPARE(parse(exchange(name, request("rose.dst", design))).status,
+             quint8(RenderServer::Unsupported));
+    QVERIFY(readLog(logPath()).contains("refused: busy"));
+
+    // Once a connection lets go, the next request is served again.
+    first.abort();
+    QTRY_COMPARE(server->heldBytes(), largestBytes);
+    const Response served = parse(exchange(name, request("rose.dst", design)));
+    QVERIFY(served.complete);
+    QCOMPARE(served.status, quint8(RenderServer::Ok));
+    second.abort();
+    QTRY_VERIFY(server->isQuiet());
+}
+
+void TestRenderServer::requestLargerThanTheReadAheadIsServed()
+{
+    const QString name = uniqueName();
+    auto server = makeServer(name);
+    QVERIFY(server);
+    QByteArray payload;
+    server->render = [&payload](const QString&, const QByteArray& bytes) {
+        payload = bytes;
+        PreviewRender::Result r;
+        r.status = PreviewRender::NoReader;
+        r.md5 = pvtest::md5(bytes);
+        return r;
+    };
+    QByteArray big(int(4 * RenderServer::kSocketReadAheadBytes + 17), '\0');
+    for (int i = 0; i < big.size(); ++i)
+        big[i] = char(i * 7);
+    QCOMPARE(parse(exchange(name, request("big.dst", big))).status,
+             quint8(RenderServer::Unsupported));
+    QCOMPARE(payload, big);
 }
 
 void TestRenderServer::thirdRequestWaitsWithoutCountingForTheWatchdog()

@@ -172,6 +172,8 @@ private Q_SLOTS:
     void textEndingAtNulKeepsFieldWidth_data();
     void textEndingAtNulKeepsFieldWidth();
     void nonZeroCountReadsNoThreads();
+    void binaryBytesInTextsAreNotShown_data();
+    void binaryBytesInTextsAreNotShown();
     void emptyImageFileStoresNoKey();
     void pecLabelWinsOverHeaderName();
     void shortSignatureStillFindsOffset();
@@ -345,6 +347,55 @@ void TestPes::textEndingAtNulKeepsFieldWidth()
     QCOMPARE(list.at(1)->getHexColor(), QString("#040506"));
     QCOMPARE(list.at(1)->getCatalogNumber(), QString("34"));
     QCOMPARE(list.at(1)->getChart(), QString("G"));
+}
+
+void TestPes::binaryBytesInTextsAreNotShown_data()
+{
+    QTest::addColumn<QString>("layout"); // "6", "11" or "11 utf-16"
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("shown");
+    // Some generators fill text fields with binary bytes; the name and every thread text read
+    // from such a field carry no control characters.
+    QTest::newRow("6, control bytes only") << "6" << QByteArray("\x01\x02\x1b\x7f") << "";
+    QTest::newRow("6, controls around a text") << "6" << QByteArray("\x02Gold\x10") << "Gold";
+    QTest::newRow("6, line break") << "6" << QByteArray("Gold\r\nSilk") << "Gold  Silk";
+    QTest::newRow("11, binary filler") << "11" << QByteArray("\0\x9c\x01\xfe\x02", 5) << "";
+    QTest::newRow("11, text before filler")
+        << "11" << QByteArray("Gold\0\x13\x88\x01", 8) << "Gold";
+    QTest::newRow("11, utf-16 controls") << "11 utf-16" << QByteArray("\x01Gold\x1f") << "Gold";
+}
+
+void TestPes::binaryBytesInTextsAreNotShown()
+{
+    QFETCH(QString, layout);
+    QFETCH(QByteArray, field);
+    QFETCH(QString, shown);
+    QByteArray header;
+    if (layout == "6") {
+        const QByteArray threads =
+            threadSection({threadRecord(field, 1, 2, 3, field, field, field)});
+        header = versionHeader("6", descriptions(field, "Cat", "", "", ""), "", "", threads);
+    } else {
+        V11Parts parts;
+        const QByteArray text = layout == "11" ? v11(field) : v11Utf16(QString::fromLatin1(field));
+        parts.name = text;
+        ByteWriter record;
+        record.bytes(text).u8(1).u8(2).u8(3).fill(5, 0xAA).bytes(text).bytes(text).bytes(text);
+        parts.records = {record.data()};
+        header = buildV11Header(parts);
+    }
+    const EmbPatternPtr p = readPes(pesFile(layout == "6" ? "#PES0060" : "#PES0110", header,
+                                            pecBlock("", {5}, simpleStitches())));
+    QVERIFY(p);
+    QCOMPARE(p->getName(), shown);
+    QCOMPARE(p->metadata("category"), QString("Cat"));
+    const auto list = p->threadList();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.at(0)->getHexColor(), QString("#010203"));
+    QCOMPARE(list.at(0)->getDescription(), shown);
+    QCOMPARE(list.at(0)->getCatalogNumber(), shown);
+    QCOMPARE(list.at(0)->getBrand(), shown);
+    QCOMPARE(list.at(0)->getChart(), shown);
 }
 
 void TestPes::nonZeroCountReadsNoThreads()

@@ -46,9 +46,10 @@ void TestPreviewRender::statuses_data()
                                  << int(PreviewRender::Failure);
     // A design without a single stitch has no picture: a blank tile would pass for a preview.
     QTest::newRow("no stitch") << "empty.dst" << emptyDst() << int(PreviewRender::Failure);
+    // A design sewn along one line is drawn: it has a picture, however thin.
     QTest::newRow("stitches on one line") << "line.dst"
                                           << dstFile({{QPoint(10, 0), QPoint(10, 0)}})
-                                          << int(PreviewRender::Failure);
+                                          << int(PreviewRender::Image);
 }
 
 void TestPreviewRender::statuses()

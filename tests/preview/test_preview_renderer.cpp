@@ -57,6 +57,8 @@ private Q_SLOTS:
     void aspectFitting();
     void designsWithoutAPictureGiveNoImage_data();
     void designsWithoutAPictureGiveNoImage();
+    void designsOnOneLineAreDrawn_data();
+    void designsOnOneLineAreDrawn();
     void laterBlocksPaintOverEarlierOnes();
     void blockWithOnePointPaintsNothing();
     void pixelsMatchPaintingThroughAPainter();
@@ -148,8 +150,6 @@ void TestPreviewRenderer::designsWithoutAPictureGiveNoImage_data()
     QTest::addColumn<QList<QList<QPointF>>>("blocks");
     QTest::newRow("no point at all") << QList<QList<QPointF>>{};
     QTest::newRow("one point") << QList<QList<QPointF>>{{QPointF(5, 5)}};
-    QTest::newRow("horizontal line") << QList<QList<QPointF>>{{QPointF(0, 5), QPointF(90, 5)}};
-    QTest::newRow("vertical line") << QList<QList<QPointF>>{{QPointF(3, 0), QPointF(3, 70)}};
     // Moves spread the bounds, but every stitch stays in place: nothing would be painted.
     QTest::newRow("stitches in place") << QList<QList<QPointF>>{{QPointF(0, 0), QPointF(0, 0)},
                                                                 {QPointF(90, 60), QPointF(90, 60)}};
@@ -161,6 +161,35 @@ void TestPreviewRenderer::designsWithoutAPictureGiveNoImage()
     const EmbPatternPtr p = blocks.isEmpty() ? EmbPattern::create() : pattern(blocks, {});
     QVERIFY(PreviewRenderer().render(p, 400.0).isNull());
     QVERIFY(PreviewRenderer().render(EmbPatternPtr(), 400.0).isNull());
+}
+
+void TestPreviewRenderer::designsOnOneLineAreDrawn_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<QSize>("image");
+    // Across the line the picture is as wide as the thread (4 units), so 400 / 665 * 4
+    // rounds up to 3 pixels.
+    QList<QPointF> horizontal;
+    for (int i = 0; i < 24; ++i)
+        horizontal.append(QPointF(-120 + i * 665.0 / 23, 37));
+    QTest::newRow("horizontal, 66.5 mm") << horizontal << QSize(400, 3);
+    QTest::newRow("vertical") << QList<QPointF>{QPointF(3, 0), QPointF(3, 70)} << QSize(23, 400);
+}
+
+void TestPreviewRenderer::designsOnOneLineAreDrawn()
+{
+    QFETCH(QList<QPointF>, points);
+    QFETCH(QSize, image);
+    const EmbPatternPtr p = pattern({points}, {makeThread(200, 40, 40)});
+    const QImage img = PreviewRenderer().render(p, 400.0);
+    QCOMPARE(img.size(), image);
+    // The thread runs from end to end through the middle of the picture.
+    const bool wide = image.width() >= image.height();
+    const int across = (wide ? image.height() : image.width()) / 2;
+    for (int along : {1, 200, 398}) {
+        const QPoint at = wide ? QPoint(along, across) : QPoint(across, along);
+        QVERIFY2(qAlpha(img.pixel(at)) != 0, qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+    }
 }
 
 void TestPreviewRenderer::laterBlocksPaintOverEarlierOnes()

@@ -1,4 +1,6 @@
 #include "catalog/GlobalSettings.h"
+#include "embroidery/DesignFileReader.h"
+#include "foundation/GLogServer.h"
 #include "preview/RenderCrashMetrics.h"
 #include "preview/RenderCrashUploader.h"
 #include "preview_fixture.h"
@@ -44,6 +46,7 @@ private slots:
     void endpointFromSettings();
     void uploadsEachFileToTheStub();
     void sizeLimit();
+    void fileAboveTheReadCapIsLoggedAsTooLarge();
     void allMissingFinishesAtOnce();
     void refusedAddressSendsNothing();
     void crashPayload_data();
@@ -211,6 +214,31 @@ void TestRenderCrashUploader::sizeLimit()
     QVERIFY(runToEnd(uploader));
     QCOMPARE(stub.requestCount(), 1);
     QVERIFY(stub.lastRequest().body.contains("filename=\"small.dst\""));
+}
+
+void TestRenderCrashUploader::fileAboveTheReadCapIsLoggedAsTooLarge()
+{
+    // Below the upload limit but above what a design read takes: the log must not call it
+    // unreadable, which sends whoever reads it looking for a permission or disk fault.
+    HttpStubServer stub;
+    ScopedEnv env("PVW_RENDER_CRASH_UPLOAD_URL", stub.url("/crash").toEncoded());
+    const QString big = home->designsDir() + "/big.dst";
+    QVERIFY(pvtest::writeFile(big, QByteArray()) == big);
+    QVERIFY(QFile::resize(big, Embroidery::DesignFileReader::kMaxBytes + 1));
+    QVERIFY(Embroidery::DesignFileReader::kMaxBytes + 1 <= RenderCrashUploader::kMaxFileBytes);
+    const QString logPath = home->designsDir() + "/log.txt";
+    theLogServer()->setOutputFile(logPath);
+    const bool ended = runToEnd(new RenderCrashUploader({big}, "1", "os"));
+    theLogServer()->setOutputFile(QString());
+    QVERIFY(ended);
+    QCOMPARE(stub.requestCount(), 0);
+
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    QVERIFY2(text.contains(QStringLiteral("skipping file too large to read:")), qPrintable(text));
+    QVERIFY2(text.contains(big), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("unreadable")), qPrintable(text));
 }
 
 void TestRenderCrashUploader::allMissingFinishesAtOnce()

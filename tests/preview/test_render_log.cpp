@@ -3,6 +3,7 @@
 #include "support/TempHome.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 #include <QtTest>
@@ -13,6 +14,7 @@ class TestRenderLog : public QObject
 private Q_SLOTS:
     void mirrorWithoutFile();
     void linesAreStampedAndAppended();
+    void missingFoldersAreCreated();
     void rotatesAboveOneMebibyte_data();
     void rotatesAboveOneMebibyte();
     void concurrentLinesNeverInterleave();
@@ -48,6 +50,19 @@ void TestRenderLog::linesAreStampedAndAppended()
     QVERIFY(lines.at(1).endsWith(" a"));
     QCOMPARE(lines.at(2), QStringLiteral("b"));
     QCOMPARE(lines.at(3), QString());
+}
+
+void TestRenderLog::missingFoldersAreCreated()
+{
+    // On a fresh account the data folder does not exist yet when the first line is written.
+    TempHome home;
+    const QString path = home.dataHome() + "/Quillory/QuilloryOrganizer/render-server.log";
+    QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
+    RenderLog log(path);
+    log.write("start pid=1");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().endsWith(" start pid=1\n"));
 }
 
 void TestRenderLog::rotatesAboveOneMebibyte_data()

@@ -37,6 +37,9 @@ struct HostRun
     QByteArray lastLine() const { return stderrText.trimmed().split('\n').last(); }
 };
 
+// Variables set in a helper's environment.
+using Environment = QHash<QString, QString>;
+
 // A process id that cannot be running: above every possible pid_max.
 constexpr qint64 kDeadPid = 999999999;
 
@@ -69,12 +72,16 @@ private slots:
     void orphanNamesOtherThanDigestsAreLeftAlone();
     void thumbnailFitsRequestedSize_data();
     void thumbnailFitsRequestedSize();
+    void unreachableDisplayIsNotUsed_data();
+    void unreachableDisplayIsNotUsed();
     void wrongCommandLine_data();
     void wrongCommandLine();
     void installedThumbnailerEntryProducesPng();
 
 private:
-    HostRun run(const QString& program, const QStringList& arguments) const;
+    // extraEnvironment is set after the display variables were taken out.
+    HostRun run(const QString& program, const QStringList& arguments,
+                const Environment& extraEnvironment = {}) const;
     QString design(const QString& name, const QByteArray& bytes) const;
     QString previews() const;
     QString logText() const;
@@ -105,13 +112,16 @@ void TestHosts::init()
     QuarantineList::instance()->reload();
 }
 
-HostRun TestHosts::run(const QString& program, const QStringList& arguments) const
+HostRun TestHosts::run(const QString& program, const QStringList& arguments,
+                       const Environment& extraEnvironment) const
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // The helpers must choose the offscreen platform themselves.
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QString::fromLatin1(name));
+    for (auto it = extraEnvironment.cbegin(); it != extraEnvironment.cend(); ++it)
+        env.insert(it.key(), it.value());
     process.setProcessEnvironment(env);
     process.start(program, arguments);
     HostRun result;
@@ -326,13 +336,18 @@ void TestHosts::orphanNamesOtherThanDigestsAreLeftAlone()
 
 void TestHosts::thumbnailFitsRequestedSize_data()
 {
+    QTest::addColumn<int>("requested");
     QTest::addColumn<int>("size");
-    QTest::newRow("down to 64") << 64;
-    QTest::newRow("up to 900") << 900;
+    QTest::newRow("down to 64") << 64 << 64;
+    QTest::newRow("up to 900") << 900 << 900;
+    QTest::newRow("the largest thumbnail size") << 1024 << 1024;
+    // File managers ask for at most 1024; more would only spend time and memory on upscaling.
+    QTest::newRow("12000 is capped") << 12000 << ExtensionHost::kMaxThumbnailSize;
 }
 
 void TestHosts::thumbnailFitsRequestedSize()
 {
+    QFETCH(int, requested);
     QFETCH(int, size);
     const QString input = design(QStringLiteral("thumb.dst"), colouredDesign(6));
     const QString preview = mHome->filePath(QStringLiteral("preview.png"));
@@ -342,7 +357,7 @@ void TestHosts::thumbnailFitsRequestedSize()
 
     const QString output = mHome->filePath(QStringLiteral("thumb.png"));
     const HostRun result = run(QStringLiteral(QY_THUMBNAIL_HOST),
-                               {QStringLiteral("-s"), QString::number(size),
+                               {QStringLiteral("-s"), QString::number(requested),
                                 QUrl::fromLocalFile(input).toString(), output});
     QCOMPARE(result.exitCode, 0);
     const QImage thumb = pngImage(output);
@@ -351,6 +366,46 @@ void TestHosts::thumbnailFitsRequestedSize()
     QCOMPARE(thumb.size(), QSize(qRound(bordered.width() * scale), qRound(bordered.height() * scale)));
     // The border stays transparent.
     QCOMPARE(thumb.pixelColor(0, 0).alpha(), 0);
+}
+
+void TestHosts::unreachableDisplayIsNotUsed_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<Environment>("environment");
+    // A file manager started from a session passes its display on; the helpers never draw on
+    // it, and one that cannot be reached must not stop them.
+    const Environment x11{{QStringLiteral("DISPLAY"), QStringLiteral(":99")}};
+    const Environment wayland{
+        {QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("qy-no-such-wayland-display")}};
+    const Environment both{
+        {QStringLiteral("DISPLAY"), QStringLiteral(":99")},
+        {QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("qy-no-such-wayland-display")}};
+    const QString thumbnail = QStringLiteral(QY_THUMBNAIL_HOST);
+    const QString preview = QStringLiteral(QY_PREVIEW_HOST);
+    QTest::newRow("thumbnail, X display") << thumbnail << x11;
+    QTest::newRow("preview, X display") << preview << x11;
+    QTest::newRow("thumbnail, Wayland display") << thumbnail << wayland;
+    QTest::newRow("preview, Wayland display") << preview << wayland;
+    QTest::newRow("preview, both") << preview << both;
+    // A platform the caller chose is kept.
+    Environment chosen = x11;
+    chosen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+    QTest::newRow("thumbnail, platform chosen") << thumbnail << chosen;
+}
+
+void TestHosts::unreachableDisplayIsNotUsed()
+{
+    QFETCH(QString, program);
+    QFETCH(Environment, environment);
+    const QString input = design(QStringLiteral("display.dst"), colouredDesign(8));
+    const QString output = mHome->filePath(QStringLiteral("display.png"));
+    QFile::remove(output);
+    QStringList arguments{input, output};
+    if (program == QLatin1String(QY_THUMBNAIL_HOST))
+        arguments = QStringList{QStringLiteral("-s"), QStringLiteral("128")} + arguments;
+    const HostRun result = run(program, arguments, environment);
+    QVERIFY2(result.exitCode == 0, result.stderrText.constData());
+    QVERIFY(!pngImage(output).isNull());
 }
 
 void TestHosts::wrongCommandLine_data()
