@@ -74,28 +74,24 @@ KeyValueList<QString> fileTypes(const FileDialogFilters& filters)
     return types;
 }
 
+template <typename FrameDialog>
+FilePathDialogs::FileFn frameFileDialog(FrameDialog dialog)
+{
+    return [dialog](QWidget* parent, const QString& title, const QString& start,
+                    const FileDialogFilters& filters, bool addMatchAll, bool addAllSupported,
+                    QFileDialog::Options options) {
+        return dialog(parent, title, start, fileTypes(filters), addMatchAll, addAllSupported,
+                      options);
+    };
+}
+
 // The path edits of the editor widgets know nothing of the frame; their dialogs become the
 // program's own (its filter texts, a save's default suffix, the frame's result observer).
 void installPathEditDialogs()
 {
-    FilePathDialogs::getExistingDirectory = [](QWidget* parent, const QString& title,
-                                               const QString& start, QFileDialog::Options options) {
-        return GFileDialog::getExistingDirectory(parent, title, start, options);
-    };
-    FilePathDialogs::getOpenFileName =
-        [](QWidget* parent, const QString& title, const QString& start,
-           const FileDialogFilters& filters, bool addMatchAll, bool addAllSupported,
-           QFileDialog::Options options) {
-            return GFileDialog::getOpenFileName(parent, title, start, fileTypes(filters),
-                                                addMatchAll, addAllSupported, options);
-        };
-    FilePathDialogs::getSaveFileName =
-        [](QWidget* parent, const QString& title, const QString& start,
-           const FileDialogFilters& filters, bool addMatchAll, bool addAllSupported,
-           QFileDialog::Options options) {
-            return GFileDialog::getSaveFileName(parent, title, start, fileTypes(filters),
-                                                addMatchAll, addAllSupported, options);
-        };
+    FilePathDialogs::getExistingDirectory = &GFileDialog::getExistingDirectory;
+    FilePathDialogs::getOpenFileName = frameFileDialog(&GFileDialog::getOpenFileName);
+    FilePathDialogs::getSaveFileName = frameFileDialog(&GFileDialog::getSaveFileName);
 }
 
 } // namespace
