@@ -4,6 +4,7 @@
 #include "app/OnboardingKillswitch.h"
 #include "app/OnboardingSubmitter.h"
 #include "app/OnboardingTransport.h"
+#include "appframe/GApplication.h"
 #include "catalog/GlobalSettings.h"
 #include "foundation/Metrics.h"
 
@@ -21,14 +22,12 @@ std::atomic<OnboardingRecorder*> sInstance{nullptr};
 
 const int kTrackedActionType = qRegisterMetaType<TrackedAction>();
 
-// The framework application publishes whether this run is the installation's first start.
+// Whether this run is the installation's first start, as the framework application read it
+// before its launch cleared the stored flag; false under any other application object.
 bool applicationFirstStart()
 {
-    const QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return false;
-    const QVariant flag = app->property("firstStart");
-    return flag.isValid() && flag.toBool();
+    const GApplication* app = GApplication::instance();
+    return app && app->isFirstStart();
 }
 
 } // namespace

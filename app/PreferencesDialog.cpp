@@ -1,5 +1,6 @@
 #include "app/PreferencesDialog.h"
 
+#include "app/QuilloryApplication.h"
 #include "app/Ui_PreferencesDialog.h"
 #include "catalog/GlobalSettings.h"
 #include "foundation/GSettings.h"
@@ -107,9 +108,8 @@ void PreferencesDialog::on_useImperialUnits_clicked(bool checked)
 {
     GlobalSettings().setImperialUnits(checked);
     // The application class tells the open views to show sizes in the new unit.
-    if (QCoreApplication* app = QCoreApplication::instance();
-        app && app->metaObject()->indexOfMethod("emitSyncGlobalSettings()") >= 0)
-        QMetaObject::invokeMethod(app, "emitSyncGlobalSettings");
+    if (QuilloryApplication* app = QuilloryApplication::instance())
+        app->emitSyncGlobalSettings();
 }
 
 void PreferencesDialog::on_openAppDataDirectory_clicked()

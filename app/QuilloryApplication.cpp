@@ -10,11 +10,15 @@
 #include "appframe/AutoUpdater.h"
 #include "appframe/DesktopInteraction.h"
 #include "appframe/FeedbackDialog.h"
+#include "appframe/GFileDialog.h"
+#include "appframe/GTranslationLoader.h"
+#include "browser/DesignActionsMenu.h"
 #include "browser/FilterModel.h"
 #include "browser/WidgetStyles.h"
 #include "catalog/FileSync.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/Project.h"
+#include "editors/FilePathDialogs.h"
 #include "foundation/Error.h"
 #include "foundation/GDebug.h"
 #include "foundation/GpuInfo.h"
@@ -64,6 +68,34 @@ QString supportAddress()
     return GApplicationAddons::supportAddress();
 }
 
+KeyValueList<QString> fileTypes(const FileDialogFilters& filters)
+{
+    KeyValueList<QString> types;
+    for (const auto& [extension, description] : filters)
+        types.append(extension, description);
+    return types;
+}
+
+template <typename FrameDialog>
+FilePathDialogs::FileFn frameFileDialog(FrameDialog dialog)
+{
+    return [dialog](QWidget* parent, const QString& title, const QString& start,
+                    const FileDialogFilters& filters, bool addMatchAll, bool addAllSupported,
+                    QFileDialog::Options options) {
+        return dialog(parent, title, start, fileTypes(filters), addMatchAll, addAllSupported,
+                      options);
+    };
+}
+
+// The path edits of the editor widgets know nothing of the frame; their dialogs become the
+// program's own (its filter texts, a save's default suffix, the frame's result observer).
+void installPathEditDialogs()
+{
+    FilePathDialogs::getExistingDirectory = &GFileDialog::getExistingDirectory;
+    FilePathDialogs::getOpenFileName = frameFileDialog(&GFileDialog::getOpenFileName);
+    FilePathDialogs::getSaveFileName = frameFileDialog(&GFileDialog::getSaveFileName);
+}
+
 } // namespace
 
 QuilloryApplication::QuilloryApplication(int& argc, char** argv, bool deferStartUp)
@@ -88,6 +120,14 @@ QuilloryApplication::QuilloryApplication(int& argc, char** argv, bool deferStart
     };
     TransferServices::setProgressFactory(
         [](QWidget* parent) { return std::make_unique<ProgressDialogSheet>(parent); });
+    installPathEditDialogs();
+    // The application owns the translators that a language choice replaces.
+    PreferencesDialog::setLanguageSwitcher(
+        [](const QString& code) { GTranslationLoader::instance()->switchLanguage(code); });
+    // "Show in File Manager" shows the designs selected, not just their folders.
+    DesignActionsMenu::setRevealer([](const QList<QString>& paths) {
+        DesktopInteraction::revealFilesInFinder(nullptr, paths);
+    });
 
     mRevealAction = new GAction(this);
     mRevealAction->setText(tr("Reveal Diagnostic Log"));
@@ -354,6 +394,9 @@ void QuilloryApplication::runRenderCrashRecovery(MainWindow* window)
     dialog.show();
     QTimer::singleShot(0, &controller, &VerificationScanController::start);
     dialog.exec();
+    // Whatever the verdict, the files the scan read safely keep their hashes, so that the next
+    // scan (after a cancel, an abort or another crash) leaves them out.
+    RecoveryStartupPolicy::keepVerifiedHashes(project.data(), controller.result());
 
     const RecoveryStartupPolicy::FinishActions actions =
         RecoveryStartupPolicy::finishActionsFor(controller.result());

@@ -1,6 +1,7 @@
 #include "appframe/GApplication.h"
 #include "appframe/About.h"
 #include "appframe/AutoUpdater.h"
+#include "appframe/FeedbackDialog.h"
 #include "appframe/GCrashLogCollector.h"
 #include "appframe/GFileAssociationHandler.h"
 #include "appframe/GFileDialog.h"
@@ -109,6 +110,10 @@ GApplication::GApplication(int& argc, char** argv, const char* applicationName, 
     // The interface kit builds its news and redirect addresses through the same provider.
     urlProvider()->installIntoKit();
     KitServices::setUnitTest(isUnitTest());
+    // The crash reporter is the feedback dialog in crash mode; a presenter set before the
+    // application object (a test's) stays.
+    if (!crashReportPresenter())
+        crashReportPresenter() = &FeedbackDialog::presentDialogIfCrashed;
 
     if (QCoreApplication::arguments().contains(QStringLiteral("--report-crash"))) {
         presentCrashReportIfCrashed();

@@ -33,9 +33,9 @@ public:
                  const QString& applicationShortName, bool singleProject);
     ~GApplication() override;
 
-    // What a start with "--report-crash" shows before the process ends: the feedback dialog's
-    // crash report. Set before the application object is made; unset, only the crash flag is
-    // kept.
+    // What the launch and a start with "--report-crash" show when new crash logs exist. The
+    // application object installs the feedback dialog's crash report unless one was set before
+    // it was made; unset (a test that unset it), only the crash flag is kept.
     using CrashReportPresenter = std::function<void()>;
     static void setCrashReportPresenter(CrashReportPresenter presenter);
     // Runs the presenter, or else notes whether crash logs newer than the last look exist.

@@ -31,7 +31,8 @@ DesignActionsMenu::Opener& opener()
 
 DesignActionsMenu::Revealer& revealer()
 {
-    // Without a file manager interface of our own, the folders of the files are opened.
+    // The browser cannot reach the file manager; until the application installs its reveal,
+    // the folders of the files are opened.
     static DesignActionsMenu::Revealer reveal = [](const QList<QString>& paths) {
         QSet<QString> opened;
         for (const QString& path : paths) {

@@ -10,9 +10,9 @@
 // File types of a file dialog: extension with its leading dot, and its description.
 using FileDialogFilters = QList<QPair<QString, QString>>;
 
-// The dialogs through which the path edits choose files and folders. The application frame
-// points these at its own file dialogs; until then they open Qt's dialogs. Every returned
-// path is in Unicode normalisation form C.
+// The dialogs through which the path edits choose files and folders. The program's
+// application object points these at the frame's own file dialogs; until then they open Qt's.
+// Every returned path is in Unicode normalisation form C.
 struct FilePathDialogs
 {
     using DirectoryFn = std::function<QString(QWidget* parent, const QString& title,

@@ -15,6 +15,7 @@
 #include "foundation/FileTools.h"
 #include "foundation/GDebug.h"
 #include "foundation/IProgressAbortListener.h"
+#include "foundation/Metrics.h"
 #include "preview/PreviewCache.h"
 #include "preview/PreviewDiskGC.h"
 #include "properties/ChangeManager.h"
@@ -225,6 +226,8 @@ QSharedPointer<Project> ProjectController::loadOrCreateProject()
         return cache && cache->backgroundPassActive();
     };
     mUpdater = new MetaDataUpdater(mProject, callbacks);
+    // The end of every preview pass ("qy sweep finished") is a usage event.
+    mUpdater->setUsageEventSink(&Metrics::submitEvent);
 
     PreviewCache* cache = PreviewCache::instance();
     QObject::connect(cache, &PreviewCache::metadataReady, mUpdater,

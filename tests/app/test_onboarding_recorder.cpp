@@ -265,11 +265,9 @@ private slots:
         QCOMPARE(OnboardingRecorder::instance()->buildHeader().appVersion, QStringLiteral("2.4.0"));
         OnboardingRecorder::createInstance(Metrics::instance());
         QCOMPARE(OnboardingRecorder::instance()->buildHeader().startNumber, 2);
-        // Not the installation's first start: classified as existing, for ever.
+        // No framework application, so no first start: classified as existing, for ever.
         QCOMPARE(GlobalSettings().onboardingFreshInstall(), false);
-        qApp->setProperty("firstStart", true);
         OnboardingRecorder::createInstance(Metrics::instance());
-        qApp->setProperty("firstStart", QVariant());
         QCOMPARE(GlobalSettings().onboardingFreshInstall(), false);
     }
 
