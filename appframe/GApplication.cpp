@@ -15,6 +15,7 @@
 #include "foundation/GSettings.h"
 #include "foundation/MacHelper.h"
 #include "foundation/Metrics.h"
+#include "platform/ApplicationIdentity.h"
 #include "uikit/GAction.h"
 #include "uikit/GRecentFileProvider.h"
 #include "uikit/GSvgIcon.h"
@@ -77,7 +78,7 @@ GApplication::GApplication(int& argc, char** argv, const char* applicationName, 
     , mSingleProject(singleProject)
 {
     setApplicationName(QString::fromUtf8(applicationName));
-    setApplicationVersion(QStringLiteral("2.4.0"));
+    setApplicationVersion(ApplicationIdentity::shortVersion());
     setApplicationDisplayName(QString::fromUtf8(applicationName));
     setOrganizationName(QString::fromUtf8(organizationName));
     QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);

@@ -9,6 +9,7 @@
 #include "foundation/Error.h"
 #include "foundation/GSettings.h"
 #include "foundation/Metrics.h"
+#include "platform/ApplicationIdentity.h"
 #include "support/HttpStubServer.h"
 #include "support/TempHome.h"
 #include "uikit/GAction.h"
@@ -132,6 +133,8 @@ private slots:
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("appframe_unit_tests"));
         QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("QuilloryTests"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.4.0"));
+        // One version for the whole program: the build's, which the helper programs report too.
+        QCOMPARE(ApplicationIdentity::shortVersion(), QCoreApplication::applicationVersion());
         QCOMPARE(app()->applicationShortName(), QStringLiteral("qy"));
         QVERIFY(GApplicationAddons::isUnitTest());
         QVERIFY(KitServices::isUnitTest());
