@@ -1,6 +1,7 @@
 #include "appframe/GApplication.h"
 #include "appframe/About.h"
 #include "appframe/AutoUpdater.h"
+#include "appframe/DesktopInteraction.h"
 #include "appframe/GCrashLogCollector.h"
 #include "appframe/GFileAssociationHandler.h"
 #include "appframe/GFileDialog.h"
@@ -9,6 +10,7 @@
 #include "appframe/GMainWindow.h"
 #include "appframe/GTranslationLoader.h"
 #include "appframe/GUrlProvider.h"
+#include "appframe/PlainMessageBox.h"
 
 #include "foundation/Error.h"
 #include "foundation/GDebug.h"
@@ -656,15 +658,21 @@ void GApplication::showDocumentation()
 
 void GApplication::showTutorials()
 {
-    openIfSet(urlProvider()->tutorialsUrl(false, QString()));
+    const QUrl url = urlProvider()->tutorialsUrl(false, QString());
+    if (url.isEmpty()) {
+        PlainMessageBox::show(nullptr, QMessageBox::Critical, tr("Opening tutorials failed"),
+                              tr("No address is configured for the tutorials."));
+        return;
+    }
+    QDesktopServices::openUrl(url);
 }
 
 void GApplication::showLicenseAgreements()
 {
-    openIfSet(urlProvider()->licenseAgreementUrl());
+    DesktopInteraction::openLocalPath(nullptr, urlProvider()->licenseAgreementUrl().toLocalFile());
 }
 
 void GApplication::showAcknowledgements()
 {
-    openIfSet(urlProvider()->acknowledgementsUrl());
+    DesktopInteraction::openLocalPath(nullptr, urlProvider()->acknowledgementsUrl().toLocalFile());
 }
