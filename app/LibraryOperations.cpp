@@ -63,6 +63,48 @@ QString resolved(const QString& path)
     return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
 }
 
+// The records shown in the grid before a scan, to follow them when the scan finds that their
+// folder was renamed on disk (it reconnects the records to their new paths).
+struct ShownRecords
+{
+    QString folder;
+    QList<QPair<IFilePtr, QString>> records; // each with its path before the scan
+};
+
+ShownRecords recordsBelow(const IProject& project, const QString& folder)
+{
+    ShownRecords shown{folder, {}};
+    if (folder.isEmpty())
+        return shown;
+    const IFileList files = project.files();
+    for (const IFilePtr& file : files) {
+        const QString path = file->absoluteFilePath();
+        if (FolderPath::isBelow(path, folder))
+            shown.records.append({file, path});
+    }
+    return shown;
+}
+
+// Where the records of a folder that is gone from disk are now: the folder that holds them
+// at the same place below it. Empty when the folder is still there or none of them moved so.
+QString folderRecordsMovedTo(const ShownRecords& shown)
+{
+    if (shown.folder.isEmpty() || QFileInfo(shown.folder).isDir())
+        return QString();
+    for (const auto& [file, oldPath] : shown.records) {
+        const QString newPath = file->absoluteFilePath();
+        if (newPath == oldPath)
+            continue;
+        const QString below = QLatin1Char('/') + FolderPath::relative(oldPath, shown.folder);
+        if (newPath.endsWith(below)) {
+            const QString target = newPath.left(newPath.size() - below.size());
+            if (QFileInfo(target).isDir())
+                return target;
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 LibraryOperations::Busy::Busy(LibraryOperations& operations)
@@ -207,14 +249,23 @@ void LibraryOperations::reloadAllFiles()
 
 void LibraryOperations::scanWithConfirmation(bool reload)
 {
-    Busy busy(*this);
-    showProgress();
-    if (reload)
-        mController->beginReload();
-    else
-        mController->beginScan();
-    finishScanWithConfirmation();
-    hideProgress();
+    IFilterModel* model = filter();
+    const ShownRecords shown =
+        recordsBelow(*mController->project(), model ? model->directoryFilter() : QString());
+    {
+        Busy busy(*this);
+        showProgress();
+        if (reload)
+            mController->beginReload();
+        else
+            mController->beginScan();
+        finishScanWithConfirmation();
+        hideProgress();
+    }
+    // A subfolder renamed on disk is gone from the tree; the grid follows its designs.
+    const QString movedTo = folderRecordsMovedTo(shown);
+    if (model && !movedTo.isEmpty())
+        model->setDirectory(movedTo);
 }
 
 void LibraryOperations::finishScanWithConfirmation()

@@ -7,6 +7,7 @@
 #include "appframe/GApplication.h"
 #include "catalog/GlobalSettings.h"
 #include "foundation/Metrics.h"
+#include "platform/ApplicationIdentity.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -31,8 +32,6 @@ bool applicationFirstStart()
 }
 
 } // namespace
-
-const char* const OnboardingRecorder::kAppVersion = "2.4.0";
 
 void OnboardingRecorder::createInstance(Metrics* metrics)
 {
@@ -106,7 +105,7 @@ OnboardingRecorder::OnboardingRecorder(Metrics* metrics) : mMetrics(metrics)
         mKillswitchPending = true;
         QPointer<OnboardingRecorder> self(this);
         web->pollEnabled(
-            OnboardingKillswitch::enabledUrl(mServiceBase, QString::fromLatin1(kAppVersion)),
+            OnboardingKillswitch::enabledUrl(mServiceBase, ApplicationIdentity::shortVersion()),
             [self](bool enabled) {
                 if (!self)
                     return;
@@ -186,7 +185,7 @@ OnboardingPayload::Header OnboardingRecorder::buildHeader() const
     header.startedAtMs = mStartedAtMs;
     header.startNumber = mStartNumber;
     header.os = QSysInfo::prettyProductName();
-    header.appVersion = QString::fromLatin1(kAppVersion);
+    header.appVersion = ApplicationIdentity::shortVersion();
     return header;
 }
 

@@ -28,7 +28,6 @@ class OnboardingRecorder : public QObject
 public:
     static constexpr int kMaxActions = 10000;
     static constexpr int kQuitWaitMs = 3000;
-    static const char* const kAppVersion;
 
     static void createInstance(Metrics* metrics);
     static OnboardingRecorder* maybeInstance();

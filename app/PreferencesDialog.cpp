@@ -2,13 +2,13 @@
 
 #include "app/QuilloryApplication.h"
 #include "app/Ui_PreferencesDialog.h"
+#include "appframe/DesktopInteraction.h"
 #include "catalog/GlobalSettings.h"
 #include "foundation/GSettings.h"
 #include "foundation/Metrics.h"
 #include "uikit/GMessageBox.h"
 #include "uikit/KitServices.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace {
@@ -114,7 +114,7 @@ void PreferencesDialog::on_useImperialUnits_clicked(bool checked)
 
 void PreferencesDialog::on_openAppDataDirectory_clicked()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(mUi->appDataDirectory->text()));
+    DesktopInteraction::openLocalPath(this, mUi->appDataDirectory->text());
 }
 
 void PreferencesDialog::on_autoUpdatesCheckBox_clicked(bool checked)

@@ -1,5 +1,6 @@
 #include "appframe/DesktopInteraction.h"
 
+#include "appframe/PlainMessageBox.h"
 #include "platform/FileManager.h"
 #include "platform/PlatformTexts.h"
 
@@ -7,7 +8,27 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QUrl>
+#include <QWidget>
+
+namespace {
+
+// The desktop may answer after the window that asked has closed; the box then stands alone.
+FileManager::Failure sayNotOpened(QWidget* parent)
+{
+    return [window = QPointer<QWidget>(parent)](const QString& path) {
+        PlainMessageBox::show(
+            window, QMessageBox::Warning,
+            QCoreApplication::translate("DesktopInteraction", "Could not open"),
+            QCoreApplication::translate("DesktopInteraction",
+                                        "The desktop has no program set up to open it. It is "
+                                        "here:\n\n%1")
+                .arg(QDir::toNativeSeparators(path)));
+    };
+}
+
+} // namespace
 
 QString DesktopInteraction::revealActionTextString()
 {
@@ -42,14 +63,19 @@ void DesktopInteraction::planReveal(const QStringList& paths, QStringList* files
             *foldersToOpen << folder;
 }
 
-void DesktopInteraction::revealFilesInFinder(QWidget*, const QStringList& paths)
+void DesktopInteraction::revealFilesInFinder(QWidget* parent, const QStringList& paths)
 {
     QStringList files, folders;
     planReveal(paths, &files, &folders);
     for (const QString& folder : folders)
-        FileManager::openFolder(folder);
+        FileManager::open(folder, sayNotOpened(parent));
     if (!files.isEmpty())
-        FileManager::reveal(files);
+        FileManager::reveal(files, sayNotOpened(parent));
+}
+
+void DesktopInteraction::openLocalPath(QWidget* parent, const QString& path)
+{
+    FileManager::open(path, sayNotOpened(parent));
 }
 
 QString DesktopInteraction::defaultApplicationForFileType(const QString& extension, QString* applicationId)

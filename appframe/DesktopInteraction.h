@@ -6,13 +6,16 @@
 class QWidget;
 
 // Hands files to the desktop: reveals them in the file manager (the folders of missing files
-// are opened instead), finds the default application of an extension, and opens files.
+// are opened instead), finds the default application of an extension, and opens files. When the
+// desktop has no program to show or open an item, a message box says so and gives its path.
 class DesktopInteraction
 {
 public:
     static QString revealActionTextString();
     static void revealInFinder(QWidget* parent, QString path);
     static void revealFilesInFinder(QWidget* parent, const QStringList& paths);
+    // Opens a file or folder with the desktop's default program.
+    static void openLocalPath(QWidget* parent, const QString& path);
     static void planReveal(const QStringList& paths, QStringList* filesToSelect, QStringList* foldersToOpen);
     static QString defaultApplicationForFileType(const QString& extension, QString* applicationId);
     // Opens the file with its default application. No code editor is known by name on this

@@ -1,6 +1,7 @@
 #include "appframe/GApplication.h"
 #include "appframe/About.h"
 #include "appframe/AutoUpdater.h"
+#include "appframe/DesktopInteraction.h"
 #include "appframe/FeedbackDialog.h"
 #include "appframe/GCrashLogCollector.h"
 #include "appframe/GFileAssociationHandler.h"
@@ -10,12 +11,14 @@
 #include "appframe/GMainWindow.h"
 #include "appframe/GTranslationLoader.h"
 #include "appframe/GUrlProvider.h"
+#include "appframe/PlainMessageBox.h"
 
 #include "foundation/Error.h"
 #include "foundation/GDebug.h"
 #include "foundation/GSettings.h"
 #include "foundation/MacHelper.h"
 #include "foundation/Metrics.h"
+#include "platform/ApplicationIdentity.h"
 #include "uikit/GAction.h"
 #include "uikit/GRecentFileProvider.h"
 #include "uikit/GSvgIcon.h"
@@ -78,7 +81,7 @@ GApplication::GApplication(int& argc, char** argv, const char* applicationName, 
     , mSingleProject(singleProject)
 {
     setApplicationName(QString::fromUtf8(applicationName));
-    setApplicationVersion(QStringLiteral("2.4.0"));
+    setApplicationVersion(ApplicationIdentity::shortVersion());
     setApplicationDisplayName(QString::fromUtf8(applicationName));
     setOrganizationName(QString::fromUtf8(organizationName));
     QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
@@ -660,15 +663,21 @@ void GApplication::showDocumentation()
 
 void GApplication::showTutorials()
 {
-    openIfSet(urlProvider()->tutorialsUrl(false, QString()));
+    const QUrl url = urlProvider()->tutorialsUrl(false, QString());
+    if (url.isEmpty()) {
+        PlainMessageBox::show(nullptr, QMessageBox::Critical, tr("Opening tutorials failed"),
+                              tr("No address is configured for the tutorials."));
+        return;
+    }
+    QDesktopServices::openUrl(url);
 }
 
 void GApplication::showLicenseAgreements()
 {
-    openIfSet(urlProvider()->licenseAgreementUrl());
+    DesktopInteraction::openLocalPath(nullptr, urlProvider()->licenseAgreementUrl().toLocalFile());
 }
 
 void GApplication::showAcknowledgements()
 {
-    openIfSet(urlProvider()->acknowledgementsUrl());
+    DesktopInteraction::openLocalPath(nullptr, urlProvider()->acknowledgementsUrl().toLocalFile());
 }

@@ -76,6 +76,11 @@ void GTranslationLoader::loadAll()
     }
     loadLanguage(nullptr, &mFrameworkTranslator, QStringLiteral(":/pvw_translations/%1.qm"));
     loadLanguage(nullptr, &mApplicationTranslator, QStringLiteral(":/translations/%1.qm"));
+    // The interface is written in English, so a language without a catalogue of its own shows
+    // English; the English catalogue still gives the texts that count things their singular.
+    if (mApplicationTranslator.isEmpty() && !mLanguageCode.isEmpty()
+        && mApplicationTranslator.load(QStringLiteral(":/translations/en.qm")))
+        QCoreApplication::installTranslator(&mApplicationTranslator);
 }
 
 void GTranslationLoader::loadLanguage(QCoreApplication*, QTranslator* translator, const QString& pattern)

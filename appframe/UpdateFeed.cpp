@@ -39,8 +39,11 @@ void UpdateFeed::request(RequestMode mode)
 {
     const bool beta = GSettings().betaUpdatesEnabled();
     const QUrl url = GApplicationAddons::urlProvider()->updateCheckUrl(beta);
-    if (url.isEmpty())
+    if (url.isEmpty()) {
+        failed(mode == Manual,
+               QT_TRANSLATE_NOOP("UpdateFeed", "No address is configured for the update check."));
         return;
+    }
     QNetworkRequest request(url);
     request.setAttribute(kManualAttribute, mode == Manual);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml"));

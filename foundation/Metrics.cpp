@@ -5,6 +5,7 @@
 #include "foundation/GDebug.h"
 #include "foundation/GSettings.h"
 #include "foundation/SystemInquiry.h"
+#include "platform/ApplicationIdentity.h"
 #include "platform/ColorScheme.h"
 
 #include <QCoreApplication>
@@ -173,7 +174,7 @@ void Metrics::enrichHardwareDetails(QHash<QString, QVariant>& properties)
 
 int Metrics::versionNumber()
 {
-    const QStringList parts = QStringLiteral(QY_VERSION).split(QLatin1Char('.'));
+    const QStringList parts = ApplicationIdentity::shortVersion().split(QLatin1Char('.'));
     int number = 0;
     for (int i = 0; i < 3; ++i)
         number = number * 100 + (i < parts.size() ? parts.at(i).toInt() : 0);

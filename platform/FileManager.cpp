@@ -1,6 +1,5 @@
 #include "platform/FileManager.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -50,14 +49,48 @@ bool FileManager::showItems(const QStringList& paths)
 #endif
 }
 
-bool FileManager::openFolder(const QString& folder)
+void FileManager::open(const QString& path, const Failure& failed)
 {
-    if (hooks().openFolder)
-        return hooks().openFolder(folder);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    const auto fail = [failed, path] {
+        if (failed)
+            failed(path);
+    };
+    if (hooks().open) {
+        if (!hooks().open(path))
+            fail();
+        return;
+    }
+    // xdg-open itself, not QDesktopServices: only its exit status tells whether a program
+    // took the item, and Qt reports a started xdg-open as success.
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty()) {
+        fail();
+        return;
+    }
+    // Without a parent: quitting the program must not end an xdg-open that still waits for
+    // the program it started.
+    auto* process = new QProcess;
+    process->setProgram(xdgOpen);
+    process->setArguments({path});
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, fail](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return; // a crash also ends in finished()
+                         fail();
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, fail](int exitCode, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             fail();
+                         process->deleteLater();
+                     });
+    process->start();
 }
 
-void FileManager::reveal(const QStringList& paths)
+void FileManager::reveal(const QStringList& paths, const Failure& failed)
 {
     if (paths.isEmpty() || showItems(paths))
         return;
@@ -66,7 +99,7 @@ void FileManager::reveal(const QStringList& paths)
         const QString folder = QFileInfo(p).absolutePath();
         if (!opened.contains(folder)) {
             opened << folder;
-            openFolder(folder);
+            open(folder, failed);
         }
     }
 }

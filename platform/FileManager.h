@@ -13,10 +13,16 @@ public:
     // Asks the file manager to show the items selected (freedesktop FileManager1.ShowItems over
     // the session bus). False when no file manager answers.
     static bool showItems(const QStringList& paths);
-    // Opens a folder in the desktop's default handler (xdg-open).
-    static bool openFolder(const QString& folder);
+    // Called with the path that the desktop could not open or show.
+    using Failure = std::function<void(const QString& path)>;
+
+    // Opens a file or folder in the desktop's default handler (xdg-open). failed is called
+    // when there is none: xdg-open is missing, does not start or ends with an error (it does so
+    // when no program is set up for the item); that may be after this returns, from the event
+    // loop, as xdg-open can wait for the program it starts.
+    static void open(const QString& path, const Failure& failed);
     // Shows the items, or opens their folders when no file manager answers the D-Bus call.
-    static void reveal(const QStringList& paths);
+    static void reveal(const QStringList& paths, const Failure& failed = {});
 
     // The desktop file of the default application for an extension (without dot), found
     // through the MIME database and xdg-mime; empty when there is none. The desktop file id
@@ -24,11 +30,12 @@ public:
     static QString defaultApplicationForExtension(const QString& extension, QString* applicationId);
 
     // For tests: replaces the calls that reach outside the process. showItems returns whether
-    // the file manager answered; open records the folder.
+    // the file manager answered; open records the file or folder and returns whether a program
+    // took it.
     struct Hooks
     {
         std::function<bool(const QStringList&)> showItems;
-        std::function<bool(const QString&)> openFolder;
+        std::function<bool(const QString&)> open;
     };
     static void setHooks(const Hooks& hooks);
 };

@@ -26,13 +26,14 @@
 
 namespace {
 
-void writeDesign(const QString& path)
+// Trailing bytes after the design make files differ in size, which tells moved files apart.
+void writeDesign(const QString& path, int trailing = 0)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
-    file.write(pecFile("design", {1, 2}, simpleStitches()));
+    file.write(pecFile("design", {1, 2}, simpleStitches()) + QByteArray(trailing, '\0'));
 }
 
 // What the operations asked, and the answers the test gives.
@@ -310,6 +311,39 @@ private Q_SLOTS:
         QVERIFY(mTalk.texts.isEmpty());
         QCOMPARE(filter()->directoryFilter(), mDesigns + "/back");
         QCOMPARE(project()->smartFolders(), QStringList{mDesigns + "/back"});
+    }
+
+    // A subfolder renamed on disk: the rescan reconnects its designs, and the grid follows
+    // them instead of staying on the folder that is gone.
+    void rescanFollowsARenamedSubfolder_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("reload");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("the renamed folder") << "a/old" << false << "a/new";
+        QTest::newRow("a folder inside it") << "a/old/deep" << false << "a/new/deep";
+        QTest::newRow("reload all files") << "a/old" << true << "a/new";
+        QTest::newRow("another folder stays") << "a/kept" << false << "a/kept";
+        QTest::newRow("the watched folder stays") << "a" << false << "a";
+    }
+    void rescanFollowsARenamedSubfolder()
+    {
+        QFETCH(QString, shown);
+        QFETCH(bool, reload);
+        QFETCH(QString, expected);
+        writeDesign(mDesigns + "/a/old/rose.pec", 1);
+        writeDesign(mDesigns + "/a/old/deep/tulip.pec", 2);
+        writeDesign(mDesigns + "/a/kept/lily.pec", 3);
+        mOps->addFolders({mDesigns + "/a"});
+        filter()->setDirectory(mDesigns + "/" + shown);
+        QVERIFY(QDir(mDesigns + "/a").rename("old", "new"));
+        if (reload)
+            mOps->reloadAllFiles();
+        else
+            mOps->rescanDirectories();
+        QVERIFY2(mTalk.texts.isEmpty(), qPrintable(mTalk.texts.join(";"))); // every design was found again
+        QCOMPARE(project()->files().size(), 3);
+        QCOMPARE(filter()->directoryFilter(), mDesigns + "/" + expected);
     }
 
     // While one operation runs behind the progress sheet, another started from an event it

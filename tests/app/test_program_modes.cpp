@@ -49,6 +49,8 @@ private slots:
     void wrongArgumentCountsAreInteractive();
     void verificationChildStatuses();
     void simulatedCrashEndsTheChildAfterTheHash();
+    void helpDocumentsLieWhereTheProgramLooks_data();
+    void helpDocumentsLieWhereTheProgramLooks();
 
 private:
     std::unique_ptr<pvtest::DataHome> home;
@@ -150,6 +152,31 @@ void TestProgramModes::simulatedCrashEndsTheChildAfterTheHash()
     QCOMPARE(run.code, RenderDiagnostics::kSimulatedCrashStatus);
     QCOMPARE(run.code, 201);
     QCOMPARE(run.out, ("FILE " + a + "\nHASH " + pvtest::md5(design).toHex() + "\n").toUtf8());
+}
+
+void TestProgramModes::helpDocumentsLieWhereTheProgramLooks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("mentions");
+    QTest::newRow("licence") << "LicenseAgreement.html" << QStringList{"Parvane", "GNU Lesser"};
+    QTest::newRow("acknowledgements")
+        << "Acknowledgements.html"
+        << QStringList{"Qt", "LGPL-3.0", "ICU", "zlib", "libpng", "/usr/share/doc/"};
+}
+
+// The program looks for the documents of its Help menu in share/<its name> beside its own
+// folder; the build puts them there as the installation does.
+void TestProgramModes::helpDocumentsLieWhereTheProgramLooks()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, mentions);
+    QFile document(QFileInfo(QStringLiteral(QY_PROGRAM_PATH)).absolutePath()
+                   + "/../share/quilloryorganizer/documents/" + name);
+    QVERIFY2(document.open(QIODevice::ReadOnly), qPrintable(document.fileName()));
+    const QString text = QString::fromUtf8(document.readAll());
+    QVERIFY(text.startsWith("<!DOCTYPE html>"));
+    for (const QString& mention : mentions)
+        QVERIFY2(text.contains(mention), qPrintable(mention));
 }
 
 int main(int argc, char** argv)

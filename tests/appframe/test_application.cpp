@@ -1,6 +1,7 @@
 #include "application_fixture.h"
 
 #include "appframe/GApplication.h"
+#include "appframe/GApplicationAddons.h"
 #include "appframe/GFileType.h"
 #include "appframe/GFileTypeRegistry.h"
 #include "appframe/GMainWindow.h"
@@ -9,6 +10,7 @@
 #include "foundation/Error.h"
 #include "foundation/GSettings.h"
 #include "foundation/Metrics.h"
+#include "platform/ApplicationIdentity.h"
 #include "support/HttpStubServer.h"
 #include "support/TempHome.h"
 #include "uikit/GAction.h"
@@ -24,6 +26,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLayout>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -132,6 +135,8 @@ private slots:
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("appframe_unit_tests"));
         QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("QuilloryTests"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.4.0"));
+        // One version for the whole program: the build's, which the helper programs report too.
+        QCOMPARE(ApplicationIdentity::shortVersion(), QCoreApplication::applicationVersion());
         QCOMPARE(app()->applicationShortName(), QStringLiteral("qy"));
         QVERIFY(GApplicationAddons::isUnitTest());
         QVERIFY(KitServices::isUnitTest());
@@ -600,6 +605,43 @@ private slots:
         QCOMPARE(app()->preferencesAction()->menuRole(), QAction::PreferencesRole);
         QCOMPARE(app()->newAction()->shortcut(), QKeySequence(QKeySequence::New));
         QCOMPARE(app()->openAction()->shortcut(), QKeySequence(QKeySequence::Open));
+    }
+
+    // Help entries that cannot do their work say why instead of doing nothing: no address for
+    // the tutorials, no program of the desktop (here not even xdg-open) for the documents.
+    void helpEntriesSayWhyTheyCannotOpen_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tutorials") << 1 << "Opening tutorials failed"
+                                   << "No address is configured for the tutorials.";
+        QTest::newRow("license agreement") << 2 << "Could not open"
+                                           << "documents/LicenseAgreement.html";
+        QTest::newRow("acknowledgements") << 3 << "Could not open"
+                                          << "documents/Acknowledgements.html";
+    }
+    void helpEntriesSayWhyTheyCannotOpen()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QTemporaryDir noPrograms;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", noPrograms.path().toUtf8());
+        BoxAnswer answer;
+        answerNextBox(&answer, QMessageBox::Ok);
+        app()->applicationLevelHelpActions().at(entry)->trigger();
+        qputenv("PATH", path);
+        QVERIFY(answer.seen);
+        QCOMPARE(answer.title, title);
+        QCOMPARE(answer.format, Qt::PlainText);
+        if (text.startsWith("documents/"))
+            QVERIFY2(answer.text.endsWith(
+                         "\n\n" + GApplicationAddons::resourcesDirectory().absoluteFilePath(text)),
+                     qPrintable(answer.text));
+        else
+            QCOMPARE(answer.text, text);
     }
 
     void mainWindowMenusGetQuitPreferencesAbout()

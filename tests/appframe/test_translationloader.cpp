@@ -56,8 +56,10 @@ private slots:
         QCOMPARE(QCoreApplication::translate("GApplication", "Quit"), QStringLiteral("Quit-de"));
         loader->switchLanguage("en");
         QCOMPARE(QCoreApplication::translate("GApplication", "Quit"), QStringLiteral("Quit-en"));
+        // A language without a catalogue shows the English interface, with the English
+        // catalogue's singular and plural forms.
         loader->switchLanguage("sv");
-        QCOMPARE(QCoreApplication::translate("GApplication", "Quit"), QStringLiteral("Quit"));
+        QCOMPARE(QCoreApplication::translate("GApplication", "Quit"), QStringLiteral("Quit-en"));
     }
 
     void systemLanguageWhenNoSetting()

@@ -184,14 +184,30 @@ private slots:
         QCOMPARE(first->checkCount(), 2);
     }
 
+    // Without an address nothing is asked; the user who asked is told why, the check at
+    // launch stays silent.
+    void noAddressNoRequest_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("manual") << true
+                                << QStringList{"Update check failed | No address is configured "
+                                               "for the update check."};
+        QTest::newRow("automatic") << false << QStringList{};
+    }
     void noAddressNoRequest()
     {
+        QFETCH(bool, manual);
+        QFETCH(QStringList, boxes);
         TempHome home;
         AutoUpdater updater;
-        ModalBoxWatcher boxes;
-        updater.checkForUpdatesMenuItem();
-        QTest::qWait(50);
-        QVERIFY(boxes.summaries().isEmpty());
+        ModalBoxWatcher watcher;
+        if (manual)
+            updater.checkForUpdatesMenuItem();
+        else
+            updater.checkForUpdates();
+        // The box of a manual check is modal: it has come and gone when the call returns.
+        QCOMPARE(watcher.summaries(), boxes);
         QVERIFY(updater.nativeUpdater() == nullptr);
     }
 };

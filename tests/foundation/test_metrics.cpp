@@ -378,7 +378,8 @@ void TestMetrics::startEventAndProfile()
     sortedExpected.sort();
     QCOMPARE(keys, sortedExpected);
     QCOMPARE(properties.value("version").toString(), QString("2.4.0"));
-    QCOMPARE(properties.value("version number").toInt(), Metrics::versionNumber());
+    // The build's version 2.4.0 as one number.
+    QCOMPARE(properties.value("version number").toInt(), 20400);
     QCOMPARE(properties.value("country=").toString(), QString("country_iso"));
     // Without a GUI application there is no palette to be dark.
     QCOMPARE(properties.value("dark mode").toInt(), 0);

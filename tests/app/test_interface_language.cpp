@@ -1,0 +1,65 @@
+#include "app/QuilloryApplication.h"
+#include "appframe/GTranslationLoader.h"
+#include "support/TempHome.h"
+
+#include <QtTest>
+
+// The interface ships in English only. Its texts that count things read right in the singular
+// and the plural however the language is chosen, as the program's application object sets
+// them up when it starts.
+class TestInterfaceLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void countedTexts_data()
+    {
+        QTest::addColumn<QString>("language"); // "" = as the program started
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        const QStringList languages{QString(), "en", "de"};
+        for (const QString& language : languages) {
+            const QByteArray row = language.isEmpty() ? QByteArray("at start") : language.toUtf8();
+            QTest::newRow(row + ", one file") << language << "TagsBox"
+                                              << "This tag is attached to %n files" << 1
+                                              << "This tag is attached to 1 file";
+            QTest::newRow(row + ", two files") << language << "TagsBox"
+                                               << "This tag is attached to %n files" << 2
+                                               << "This tag is attached to 2 files";
+        }
+        QTest::newRow("one crashed design") << QString() << "VerificationDialog"
+            << "%n design file(s) crashed preview generation and were skipped." << 1
+            << "1 design file crashed preview generation and was skipped.";
+        QTest::newRow("three crashed designs") << QString() << "VerificationDialog"
+            << "%n design file(s) crashed preview generation and were skipped." << 3
+            << "3 design files crashed preview generation and were skipped.";
+        QTest::newRow("one vanished file") << QString() << "LibraryOperations"
+            << "%n file(s) are no longer accessible." << 1 << "1 file is no longer accessible.";
+    }
+    void countedTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        // What the preferences do when the user picks a language.
+        if (!language.isEmpty())
+            GTranslationLoader::instance()->switchLanguage(language);
+        QCOMPARE(QCoreApplication::translate(context.toUtf8(), source.toUtf8(), nullptr, count),
+                 expected);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TempHome home;
+    // The program's application object, constructed as at a start; nothing of the launch runs.
+    QuilloryApplication app(argc, argv, true);
+    TestInterfaceLanguage test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_interface_language.moc"
