@@ -67,6 +67,16 @@ bool NativeDirectory::entries(const QString& folder, QList<Entry>& entries)
 {
     entries.clear();
     const bool complete = readFolder(folder, [&](DIR* dir, const dirent* entry) {
+        const QByteArray raw =
+            QByteArray::fromRawData(entry->d_name, qsizetype(std::strlen(entry->d_name)));
+        QString name = decodeName(raw);
+        // A name that is not UTF-8 does not come back as itself from its decoded form: the path
+        // every caller makes of it names something else, so that is what the entry is to them.
+        if (!QByteArrayView(raw).isValidUtf8()) {
+            const EntryKind kind = kindOf(folder + QLatin1Char('/') + name);
+            entries.append(Entry{std::move(name), kind});
+            return;
+        }
         EntryKind kind = EntryKind::Other;
         switch (entry->d_type) {
         case DT_REG:
@@ -85,9 +95,7 @@ bool NativeDirectory::entries(const QString& folder, QList<Entry>& entries)
         default:
             break;
         }
-        entries.append(Entry{decodeName(QByteArray::fromRawData(
-                                 entry->d_name, qsizetype(std::strlen(entry->d_name)))),
-                             kind});
+        entries.append(Entry{std::move(name), kind});
     });
     if (!complete)
         entries.clear();

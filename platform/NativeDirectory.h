@@ -37,7 +37,8 @@ public:
     // false (and no names) when the folder cannot be opened or read to its end.
     static bool entryNames(const QString& folder, QStringList& names);
     // The same entries with their kinds. Most file systems tell the kind in the listing itself,
-    // so only links (and entries of file systems that do not tell) are examined one by one.
+    // so only links, entries of file systems that do not tell and names that are not UTF-8 (the
+    // kind of what their decoded name leads to) are examined one by one.
     static bool entries(const QString& folder, QList<Entry>& entries);
     // The kind of whatever is at the path, links followed.
     static EntryKind kindOf(const QString& path);
