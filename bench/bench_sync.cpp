@@ -93,27 +93,27 @@ void setRate(benchmark::State& state)
     state.counters["peak_rss_MiB"] = ProcessMemory::statusBytes("VmHWM") / 1048576.0;
 }
 
-// readdir with the file type from the directory entry: no stat at all.
-void BM_BareListingReaddir(benchmark::State& state)
+void walkTree(benchmark::State& state, bool statFiles)
 {
     const QByteArray root = QFile::encodeName(tree().root());
     for (auto _ : state) {
-        if (walk(root, false) != kFileCount)
+        if (walk(root, statFiles) != kFileCount)
             state.SkipWithError("tree listed incompletely");
     }
     setRate(state);
+}
+
+// readdir with the file type from the directory entry: no stat at all.
+void BM_BareListingReaddir(benchmark::State& state)
+{
+    walkTree(state, false);
 }
 BENCHMARK(BM_BareListingReaddir)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // readdir plus one stat per file: the least an up-to-date rescan can do, and its yardstick.
 void BM_BareListingReaddirStat(benchmark::State& state)
 {
-    const QByteArray root = QFile::encodeName(tree().root());
-    for (auto _ : state) {
-        if (walk(root, true) != kFileCount)
-            state.SkipWithError("tree listed incompletely");
-    }
-    setRate(state);
+    walkTree(state, true);
 }
 BENCHMARK(BM_BareListingReaddirStat)->Unit(benchmark::kMillisecond)->Iterations(3);
 
