@@ -1,6 +1,7 @@
 // Folder synchronisation of a tree of 100,000 design files in 2,000 folders: against an empty
 // catalog (every file becomes a record) and against an up-to-date one (nothing changed), next to
-// plain listings of the same tree, which are the floor any sync stands on.
+// plain listings of the same tree, which are the floor any sync stands on (the listing with one
+// stat per file is the yardstick of the up-to-date rescan).
 #include "catalog/FileSync.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/Project.h"
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <memory>
@@ -62,7 +64,8 @@ Tree& tree()
     return *t;
 }
 
-qint64 walk(const QByteArray& path)
+// With statFiles, each file is also examined once (size and time), as any rescan must.
+qint64 walk(const QByteArray& path, bool statFiles)
 {
     DIR* dir = ::opendir(path.constData());
     if (!dir)
@@ -71,10 +74,13 @@ qint64 walk(const QByteArray& path)
     while (const dirent* entry = ::readdir(dir)) {
         if (entry->d_name[0] == '.')
             continue;
-        if (entry->d_type == DT_DIR)
-            files += walk(path + '/' + entry->d_name);
-        else if (entry->d_type == DT_REG)
-            ++files;
+        if (entry->d_type == DT_DIR) {
+            files += walk(path + '/' + entry->d_name, statFiles);
+        } else if (entry->d_type == DT_REG) {
+            struct stat st;
+            if (!statFiles || ::stat((path + '/' + entry->d_name).constData(), &st) == 0)
+                ++files;
+        }
     }
     ::closedir(dir);
     return files;
@@ -87,17 +93,29 @@ void setRate(benchmark::State& state)
     state.counters["peak_rss_MiB"] = ProcessMemory::statusBytes("VmHWM") / 1048576.0;
 }
 
-// readdir with the file type from the directory entry: no stat at all.
-void BM_BareListingReaddir(benchmark::State& state)
+void walkTree(benchmark::State& state, bool statFiles)
 {
     const QByteArray root = QFile::encodeName(tree().root());
     for (auto _ : state) {
-        if (walk(root) != kFileCount)
+        if (walk(root, statFiles) != kFileCount)
             state.SkipWithError("tree listed incompletely");
     }
     setRate(state);
 }
+
+// readdir with the file type from the directory entry: no stat at all.
+void BM_BareListingReaddir(benchmark::State& state)
+{
+    walkTree(state, false);
+}
 BENCHMARK(BM_BareListingReaddir)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// readdir plus one stat per file: the least an up-to-date rescan can do, and its yardstick.
+void BM_BareListingReaddirStat(benchmark::State& state)
+{
+    walkTree(state, true);
+}
+BENCHMARK(BM_BareListingReaddirStat)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The listing a sync makes, before any catalog work.
 void BM_BareListingScanner(benchmark::State& state)

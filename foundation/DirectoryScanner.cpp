@@ -3,8 +3,6 @@
 #include "foundation/FileTools.h"
 #include "foundation/GDebug.h"
 
-#include "platform/NativeDirectory.h"
-
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -94,58 +92,118 @@ void DirectoryScanner::setFolderLister(FolderLister lister)
     sFolderLister = lister;
 }
 
-QList<QFileInfo> DirectoryScanner::listing(const QString& absolutePath, bool* listed) const
+namespace {
+
+// The path of an entry in a folder given by its absolute path, as QDir::filePath makes it.
+QString entryPath(const QString& absolutePath, const QString& name)
 {
-    QList<QFileInfo> entries;
-    QStringList names;
-    const bool ok = sFolderLister ? sFolderLister(absolutePath, names)
-                                  : NativeDirectory::entryNames(absolutePath, names);
+    if (absolutePath.endsWith(QLatin1Char('/')))
+        return absolutePath + name;
+    return absolutePath + QLatin1Char('/') + name;
+}
+
+// Hidden as the platform reports it; Linux has no hidden flag besides the leading dot.
+bool isHiddenName(const QString& name)
+{
+    return name.startsWith(QLatin1Char('.'));
+}
+
+} // namespace
+
+QList<NativeDirectory::Entry> DirectoryScanner::listing(const QString& absolutePath,
+                                                        bool* listed) const
+{
+    QList<NativeDirectory::Entry> entries;
+    bool ok = false;
+    if (sFolderLister) {
+        // A stand-in lister gives names only; each entry is examined on its own.
+        QStringList names;
+        ok = sFolderLister(absolutePath, names);
+        if (ok) {
+            entries.reserve(names.size());
+            for (const QString& name : std::as_const(names)) {
+                if (mReturnHidden || !isHiddenName(name))
+                    entries.append(NativeDirectory::Entry{
+                        name, NativeDirectory::kindOf(entryPath(absolutePath, name))});
+            }
+        }
+    } else {
+        ok = NativeDirectory::entries(absolutePath, entries);
+        if (ok && !mReturnHidden) {
+            entries.removeIf(
+                [](const NativeDirectory::Entry& entry) { return isHiddenName(entry.name); });
+        }
+    }
     if (listed)
         *listed = ok;
-    if (!ok)
-        return entries;
-    const QDir folder(absolutePath);
     // Each entry keeps the name it is stored under. On a file system that compares names byte
     // by byte a composed and a decomposed spelling are two different files, and a composed
     // path made up for a decomposed entry would name the other file or nothing; callers that
     // match typed or dropped names compare in composed form themselves.
-    for (const QString& name : std::as_const(names)) {
-        QFileInfo info(folder, name);
-        if (!mReturnHidden && info.isHidden())
-            continue;
-        entries.append(info);
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return a.fileName().compare(b.fileName(), Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const NativeDirectory::Entry& a, const NativeDirectory::Entry& b) {
+                         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+                     });
     return entries;
+}
+
+bool DirectoryScanner::passesFilters(const QString& path) const
+{
+    if (!mFilters.isEmpty() &&
+        std::none_of(mFilters.cbegin(), mFilters.cend(),
+                     [&](const QRegularExpression& e) { return e.match(path).hasMatch(); }))
+        return false;
+    return std::none_of(mExcludeFilters.cbegin(), mExcludeFilters.cend(),
+                        [&](const QRegularExpression& e) { return e.match(path).hasMatch(); });
+}
+
+bool DirectoryScanner::entersFolder(const QString& name) const
+{
+    return name != QLatin1String(".") && name != QLatin1String("..") &&
+           !mExcludeDirs.contains(name);
 }
 
 QList<QFileInfo> DirectoryScanner::fileEntries(const QDir& dir) const
 {
-    return fileEntries(listing(dir.absolutePath()));
+    const QString absolutePath = dir.absolutePath();
+    return fileEntries(absolutePath, listing(absolutePath));
 }
 
 QList<QFileInfo> DirectoryScanner::dirEntries(const QDir& dir) const
 {
-    return dirEntries(listing(dir.absolutePath()));
+    const QString absolutePath = dir.absolutePath();
+    return dirEntries(absolutePath, listing(absolutePath));
+}
+
+QList<QFileInfo> DirectoryScanner::fileEntries(const QString& absolutePath,
+                                               const QList<NativeDirectory::Entry>& entries) const
+{
+    QList<QFileInfo> result;
+    for (const NativeDirectory::Entry& entry : entries) {
+        const QString path = entryPath(absolutePath, entry.name);
+        if (entry.kind == NativeDirectory::EntryKind::File && passesFilters(path))
+            result.append(QFileInfo(path));
+    }
+    return result;
+}
+
+QList<QFileInfo> DirectoryScanner::dirEntries(const QString& absolutePath,
+                                              const QList<NativeDirectory::Entry>& entries) const
+{
+    QList<QFileInfo> result;
+    for (const NativeDirectory::Entry& entry : entries) {
+        if (entry.kind == NativeDirectory::EntryKind::Folder && entersFolder(entry.name))
+            result.append(QFileInfo(entryPath(absolutePath, entry.name)));
+    }
+    return result;
 }
 
 QList<QFileInfo> DirectoryScanner::fileEntries(const QList<QFileInfo>& entries) const
 {
     QList<QFileInfo> result;
     for (const QFileInfo& info : entries) {
-        const QString path = info.absoluteFilePath();
-        if (!mFilters.isEmpty() &&
-            std::none_of(mFilters.cbegin(), mFilters.cend(),
-                         [&](const QRegularExpression& e) { return e.match(path).hasMatch(); }))
-            continue;
-        if (std::any_of(mExcludeFilters.cbegin(), mExcludeFilters.cend(),
-                        [&](const QRegularExpression& e) { return e.match(path).hasMatch(); }))
-            continue;
-        if (!info.isFile())
-            continue;
-        result.append(info);
+        if (passesFilters(info.absoluteFilePath()) && info.isFile())
+            result.append(info);
     }
     return result;
 }
@@ -154,38 +212,31 @@ QList<QFileInfo> DirectoryScanner::dirEntries(const QList<QFileInfo>& entries) c
 {
     QList<QFileInfo> result;
     for (const QFileInfo& info : entries) {
-        if (!info.isDir())
-            continue;
-        const QString name = info.fileName();
-        if (name == QLatin1String(".") || name == QLatin1String(".."))
-            continue;
-        if (mExcludeDirs.contains(name))
-            continue;
-        result.append(info);
+        if (info.isDir() && entersFolder(info.fileName()))
+            result.append(info);
     }
     return result;
 }
 
 QList<QFileInfo> DirectoryScanner::fileInfoRecursive(const QString& path) const
 {
+    const QStringList files = findFilesRecursive(path);
     QList<QFileInfo> result;
-    FolderIds ancestors;
-    scan(path, ancestors, result);
+    result.reserve(files.size());
+    for (const QString& file : files)
+        result.append(QFileInfo(file));
     return result;
 }
 
 QStringList DirectoryScanner::findFilesRecursive(const QString& path) const
 {
     QStringList result;
-    const QList<QFileInfo> infos = fileInfoRecursive(path);
-    result.reserve(infos.size());
-    for (const QFileInfo& info : infos)
-        result.append(info.filePath());
+    FolderIds ancestors;
+    scan(path, ancestors, result);
     return result;
 }
 
-void DirectoryScanner::scan(const QString& path, FolderIds& ancestors,
-                            QList<QFileInfo>& result) const
+void DirectoryScanner::scan(const QString& path, FolderIds& ancestors, QStringList& result) const
 {
     if (mAbortCheck && mAbortCheck->abortState() != 0)
         return;
@@ -201,11 +252,19 @@ void DirectoryScanner::scan(const QString& path, FolderIds& ancestors,
     }
     const QString absolutePath = QFileInfo(path).absoluteFilePath();
     bool listed = true;
-    const QList<QFileInfo> entries = listing(absolutePath, &listed);
+    const QList<NativeDirectory::Entry> entries = listing(absolutePath, &listed);
     if (!listed)
         mUnreadableFolders.append(absolutePath);
-    result.append(fileEntries(entries));
-    const QList<QFileInfo> folders = dirEntries(entries);
+    QStringList folders;
+    for (const NativeDirectory::Entry& entry : entries) {
+        if (entry.kind == NativeDirectory::EntryKind::File) {
+            QString file = entryPath(absolutePath, entry.name);
+            if (passesFilters(file))
+                result.append(std::move(file));
+        } else if (entry.kind == NativeDirectory::EntryKind::Folder && entersFolder(entry.name)) {
+            folders.append(entry.name);
+        }
+    }
     if (folders.isEmpty())
         return;
     QString prefix = path;
@@ -214,8 +273,8 @@ void DirectoryScanner::scan(const QString& path, FolderIds& ancestors,
     prefix += QLatin1Char('/');
     if (known)
         ancestors.insert(id);
-    for (const QFileInfo& folder : folders)
-        scan(prefix + folder.fileName(), ancestors, result);
+    for (const QString& folder : std::as_const(folders))
+        scan(prefix + folder, ancestors, result);
     if (known)
         ancestors.remove(id);
 }

@@ -3,6 +3,8 @@
 #include "foundation/IAbortCheck.h"
 #include "foundation/IProgressListener.h"
 
+#include "platform/NativeDirectory.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QList>
@@ -59,8 +61,18 @@ private:
     // tree are not followed.
     using FolderIds = QSet<std::pair<quint64, quint64>>;
 
-    QList<QFileInfo> listing(const QString& absolutePath, bool* listed = nullptr) const;
-    void scan(const QString& path, FolderIds& ancestors, QList<QFileInfo>& result) const;
+    // The entries of one folder that the hidden rule lets through, sorted by name, each with
+    // its kind as the folder listing tells it: a scan examines no entry on its own that the
+    // listing already describes.
+    QList<NativeDirectory::Entry> listing(const QString& absolutePath,
+                                          bool* listed = nullptr) const;
+    bool passesFilters(const QString& path) const;
+    bool entersFolder(const QString& name) const;
+    QList<QFileInfo> fileEntries(const QString& absolutePath,
+                                 const QList<NativeDirectory::Entry>& entries) const;
+    QList<QFileInfo> dirEntries(const QString& absolutePath,
+                                const QList<NativeDirectory::Entry>& entries) const;
+    void scan(const QString& path, FolderIds& ancestors, QStringList& result) const;
     void findDirs(const QString& path, FolderIds& ancestors, QStringList& result) const;
 
     QList<QRegularExpression> mFilters;

@@ -10,8 +10,11 @@
 #include "support/TempHome.h"
 #include "sync_fixture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -69,6 +72,8 @@ private slots:
     void initTestCase();
     void constructorCreatesPreviewsFolder();
     void listsOnlySupportedVisibleDesigns();
+    void scanRules_data();
+    void scanRules();
     void composedAndDecomposedTwinsStayApart();
     void deletedDesignKeptOrRemovedOnRequest_data();
     void deletedDesignKeptOrRemovedOnRequest();
@@ -133,6 +138,112 @@ void TestFileSync::listsOnlySupportedVisibleDesigns()
     QVERIFY(sync.scanCompleted());
     sync.applyChanges(false);
     QCOMPARE(recordPaths(*project), sortedPaths({kept, capitals, mixed, similar}));
+}
+
+// One entry below a watched folder, next to an ordinary design: whether a sync lists it (a new
+// record in an empty catalog; a record already there kept by a rescan) or not (no record made;
+// a record already there is a design that disappeared).
+void TestFileSync::scanRules_data()
+{
+    QTest::addColumn<QString>("entry");
+    // "file", "fifo", or "link:" and the target relative to the tree.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("listed");
+
+    QTest::newRow("design") << "w/rose.pes"
+                            << "file" << true;
+    QTest::newRow("suffix in capitals") << "w/TULIP.PES"
+                                        << "file" << true;
+    QTest::newRow("suffix in mixed case") << "w/b/daisy.Dst"
+                                          << "file" << true;
+    QTest::newRow("deep folder") << "w/1/2/3/4/5/6/lily.jef"
+                                 << "file" << true;
+    QTest::newRow("unsupported suffix") << "w/notes.txt"
+                                        << "file" << false;
+    QTest::newRow("suffix inside the name") << "w/rose.pes.txt"
+                                            << "file" << false;
+    QTest::newRow("no suffix") << "w/c/no_extension"
+                               << "file" << false;
+    QTest::newRow("name ending in a dot") << "w/rose.pes."
+                                          << "file" << false;
+    QTest::newRow("suffix of the folder only") << "w/set.pes/rose"
+                                               << "file" << false;
+    QTest::newRow("hidden design") << "w/.rose.pes"
+                                   << "file" << false;
+    QTest::newRow("only a suffix") << "w/.pes"
+                                   << "file" << false;
+    QTest::newRow("hidden folder") << "w/.hidden/rose.pes"
+                                   << "file" << false;
+    QTest::newRow("below a hidden folder") << "w/.hidden/x/rose.pes"
+                                           << "file" << false;
+    QTest::newRow("__MACOSX") << "w/__MACOSX/rose.pes"
+                              << "file" << false;
+    QTest::newRow("__MACOSX deeper down") << "w/x/y/__MACOSX/rose.pes"
+                                          << "file" << false;
+    QTest::newRow(".git") << "w/.git/rose.pes"
+                          << "file" << false;
+    QTest::newRow(".svn") << "w/x/.svn/rose.pes"
+                          << "file" << false;
+    QTest::newRow("_vti_cnf") << "w/_vti_cnf/rose.pes"
+                              << "file" << false;
+    QTest::newRow("excluded name in other case") << "w/__macosx/rose.pes"
+                                                 << "file" << true;
+    QTest::newRow("excluded name within a name") << "w/my.git/rose.pes"
+                                                 << "file" << true;
+    QTest::newRow("link to a design") << "w/link.pes"
+                                      << "link:elsewhere/real.pes" << true;
+    QTest::newRow("link to a folder") << "w/linked/real.pes"
+                                      << "link:elsewhere" << true;
+    QTest::newRow("dangling link") << "w/dangling.pes"
+                                   << "link:elsewhere/none.pes" << false;
+    QTest::newRow("link to a hidden folder") << "w/.linked/real.pes"
+                                             << "link:elsewhere" << false;
+    QTest::newRow("pipe") << "w/pipe.pes"
+                          << "fifo" << false;
+}
+
+void TestFileSync::scanRules()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, kind);
+    QFETCH(bool, listed);
+    DesignTree tree;
+    const QString anchor = tree.write("w/anchor.pes", "anchor");
+    tree.write("elsewhere/real.pes", "real");
+    const QString path = tree.path(entry);
+    if (kind == "file") {
+        tree.write(entry, "design");
+    } else if (kind == "fifo") {
+        tree.mkdir(QFileInfo(entry).path());
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else {
+        QVERIFY(kind.startsWith("link:"));
+        // A link to a folder stands for the folder of the entry, a link to a file for the file.
+        const bool toFolder =
+            QFileInfo(entry).fileName() == "real.pes" && QFileInfo(tree.path(kind.mid(5))).isDir();
+        const QString link = toFolder ? QFileInfo(path).path() : path;
+        tree.mkdir(QFileInfo(link).path().mid(tree.root().size() + 1));
+        QVERIFY(QFile::link(tree.path(kind.mid(5)), link));
+    }
+
+    QSharedPointer<Project> project = newProject({tree.path("w")});
+    FileSync first(project, nullptr, false);
+    first.scanFilesOnDisk(kPatterns);
+    first.applyChanges(true);
+    QCOMPARE(recordPaths(*project), listed ? sortedPaths({anchor, path}) : QStringList({anchor}));
+
+    // The rescan of an up-to-date catalog finds the same, and a record at a path that is not
+    // listed is a design gone.
+    if (!listed)
+        addRecord(*project, path, 6, 1600000000)->setNotes("stale");
+    FileSync rescan(project, nullptr, false);
+    rescan.scanFilesOnDisk(kPatterns);
+    QVERIFY(rescan.scanCompleted());
+    QVERIFY(rescan.missingSmartFolders().isEmpty());
+    QCOMPARE(rescan.disappearedFileCount(), listed ? 0 : 1);
+    rescan.applyChanges(true);
+    QCOMPARE(rescan.numChangedFiles(), listed ? 0 : 1);
+    QCOMPARE(recordPaths(*project), listed ? sortedPaths({anchor, path}) : QStringList({anchor}));
 }
 
 void TestFileSync::composedAndDecomposedTwinsStayApart()

@@ -5,7 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +56,8 @@ private Q_SLOTS:
     void progressTexts();
     void decomposedNames();
     void composedAndDecomposedTwins();
+    void namesOutsideUtf8_data();
+    void namesOutsideUtf8();
     void oneFolderEntries();
     void missingFolderIsEmpty();
     void findDirsRecursive();
@@ -288,6 +295,40 @@ void TestDirectoryScanner::composedAndDecomposedTwins()
     QCOMPARE(names, expected);
 
     QCOMPARE(DirectoryScanner().fileEntries(QDir(mRoot)).size(), 2);
+}
+
+void TestDirectoryScanner::namesOutsideUtf8_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("file") << false;
+    QTest::newRow("folder") << true;
+}
+
+// Paths are spelt in UTF-8; an entry whose stored name is not UTF-8 cannot be reached under any
+// path the scanner could return, so it is neither a file to list nor a folder to enter (nor a
+// folder that failed to list).
+void TestDirectoryScanner::namesOutsideUtf8()
+{
+    QFETCH(bool, folder);
+    makeFile(mRoot, QStringLiteral("ok.pes"));
+    const QByteArray raw = QFile::encodeName(mRoot) + "/b\xff" + (folder ? "" : ".pes");
+    // Nor can the temporary folder's own clean-up reach them.
+    const auto removeRaw = qScopeGuard([&] {
+        ::unlink((raw + "/inside.pes").constData());
+        ::rmdir(raw.constData());
+        ::unlink(raw.constData());
+    });
+    if (folder) {
+        QVERIFY(::mkdir(raw.constData(), 0700) == 0);
+        QVERIFY(::close(::open((raw + "/inside.pes").constData(), O_CREAT | O_WRONLY, 0600)) == 0);
+    } else {
+        QVERIFY(::close(::open(raw.constData(), O_CREAT | O_WRONLY, 0600)) == 0);
+    }
+    DirectoryScanner scanner;
+    QCOMPARE(relativeTo(mRoot, scanner.findFilesRecursive(mRoot)), QStringList{"ok.pes"});
+    QVERIFY(scanner.unreadableFolders().isEmpty());
+    QCOMPARE(scanner.fileEntries(QDir(mRoot)).size(), 1);
+    QVERIFY(scanner.dirEntries(QDir(mRoot)).isEmpty());
 }
 
 void TestDirectoryScanner::oneFolderEntries()
