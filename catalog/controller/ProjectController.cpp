@@ -1,4 +1,5 @@
 #include "catalog/controller/ProjectController.h"
+#include "catalog/controller/ZipEntryReader.h"
 
 #include "catalog/DataModelWriter.h"
 #include "catalog/EmptyProgressListener.h"
@@ -771,8 +772,10 @@ QString ProjectController::restoreProject(const QString& archivePath, const QStr
                 continue;
             if (entry.size < 0 || entry.size > kMaxBackupEntrySize)
                 return notABackup();
-            payload = zip.fileData(name);
-            if (payload.size() > kMaxBackupEntrySize)
+            // The declared size is a claim too: inflating stops as soon as the data holds
+            // more than it.
+            if (ZipEntryReader::read(archivePath, name, entry.size, payload)
+                != ZipEntryReader::Result::Ok)
                 return notABackup();
             break;
         }
