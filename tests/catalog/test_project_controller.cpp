@@ -139,6 +139,7 @@ private Q_SLOTS:
     void failedReloadKeepsTheLoadedCatalog();
     void addingFoldersScansAndKeepsTheListClean();
     void undoingAFolderRemovalBringsItsRecordsBack();
+    void undoingAFolderRemovalKeepsRecordsAddedSince();
     void scanRemovesVanishedDesignsOnlyWhenAsked();
     void relocationMovesTheFolderAndItsRecords();
     void reentryDuringAScanIsTurnedAway();
@@ -423,6 +424,42 @@ void TestProjectController::undoingAFolderRemovalBringsItsRecordsBack()
     filterOf(*controller)->setDirectoryFilter(tree.path("a/sub"));
     controller->removeSelectedDirectory();
     QCOMPARE(controller->project()->smartFolders(), QStringList({tree.path("b")}));
+}
+
+void TestProjectController::undoingAFolderRemovalKeepsRecordsAddedSince()
+{
+    DesignTree tree;
+    tree.write("a/rose.pes", "rose");
+    tree.write("b/daisy.dst", "daisy");
+    auto controller = loadedController();
+    controller->addDirectories({tree.path("a"), tree.path("b")});
+    filterOf(*controller)->setDirectoryFilter(tree.path("a"));
+    controller->removeSelectedDirectory();
+
+    tree.write("b/lily.pes", "lily");
+    controller->beginScan();
+    controller->finishScan(false);
+    IFilePtr lily = findRecord(*controller->project(), tree.path("b/lily.pes"));
+    QVERIFY(lily);
+    lily->setNotes("added after the removal");
+
+    // Back past the note and the removal: the folder's record returns, the new one stays.
+    GUndoStack* undo = controller->project()->undoStack();
+    undo->undo();
+    QCOMPARE(undo->undoText(), QStringLiteral("remove directory"));
+    undo->undo();
+    QCOMPARE(recordPaths(*controller->project()),
+             sortedPaths({tree.path("a/rose.pes"), tree.path("b/daisy.dst"),
+                          tree.path("b/lily.pes")}));
+    QCOMPARE(findRecord(*controller->project(), tree.path("b/lily.pes")), lily);
+
+    // And forward again: the note lands on the record that is still in the catalog.
+    undo->redo();
+    undo->redo();
+    QCOMPARE(recordPaths(*controller->project()),
+             sortedPaths({tree.path("b/daisy.dst"), tree.path("b/lily.pes")}));
+    QCOMPARE(findRecord(*controller->project(), tree.path("b/lily.pes"))->notes(),
+             QStringLiteral("added after the removal"));
 }
 
 void TestProjectController::scanRemovesVanishedDesignsOnlyWhenAsked()
