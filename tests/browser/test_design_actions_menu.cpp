@@ -118,6 +118,9 @@ void TestDesignActionsMenu::headerOfOneDesign()
     QVERIFY(!entry(one, "copyToUsbAction"));
     DesignActionsMenu three(nullptr, inFolders(3, 1), {}, "/", nullptr);
     QCOMPARE(three.actions().at(0)->text(), QString("3 designs selected"));
+    // "&" in a file name is no shortcut letter.
+    DesignActionsMenu ampersand(nullptr, {"/lib/Tom&Jerry.pes"}, {}, "/", nullptr);
+    QCOMPARE(ampersand.actions().at(0)->text(), QString("Tom&&Jerry.pes"));
 }
 
 void TestDesignActionsMenu::copySendsAllPaths()

@@ -71,6 +71,7 @@ private slots:
     void changeHeardOnlyAfterTheItemChangeReturns();
     void contextMenuActsOnTheRightTags_data();
     void contextMenuActsOnTheRightTags();
+    void contextMenuShowsTheNameAsWritten();
     void highlightFadesOut();
     void widthCountsOnlyTheSpecialRows();
 
@@ -435,6 +436,15 @@ void TestTagListWidget::contextMenuActsOnTheRightTags()
         QCOMPARE(removals.first().first().value<Names>(), removed);
     QCOMPARE(l.editor() != nullptr, editing);
     QCOMPARE(l.list.selectedTags(), chosen);
+}
+
+// "&" in a tag name is no shortcut letter in the menu.
+void TestTagListWidget::contextMenuShowsTheNameAsWritten()
+{
+    List l({"Tom&Jerry"});
+    MenuChooser chooser(QString{});
+    l.list.onCustomContextMenuRequested(l.list.visualRect(l.row(2)).center());
+    QCOMPARE(chooser.entries, (QStringList{"Remove 'Tom&&Jerry'", "Rename 'Tom&&Jerry'"}));
 }
 
 void TestTagListWidget::highlightFadesOut()
