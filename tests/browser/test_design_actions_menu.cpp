@@ -197,6 +197,7 @@ void TestDesignActionsMenu::vanishedDesignIsNamed()
     menu.openInApp(paths);
     QCOMPARE(opened, 0);
     QCOMPARE(box.text, QString("“gone.pes” is no longer there."));
+    QVERIFY(box.plain);
     DesignActionsMenu::setOpener([](const QUrl&) { return true; });
 }
 
