@@ -141,6 +141,8 @@ IFilterModel* LibraryOperations::filter() const
 
 void LibraryOperations::runBox(GMessageBox& box)
 {
+    // Folder paths, file names and error texts are shown as written.
+    GMessageBox::makePlainText(box.box());
     mPrompts.runBox(box);
 }
 

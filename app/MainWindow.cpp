@@ -207,6 +207,8 @@ void MainWindow::showLoadFailedAndExit(const Error& error)
                             "This will remove your folder list, tags, and favorites."));
     box.addButton(tr("Quit"), QMessageBox::RejectRole);
     box.addButton(DesktopInteraction::revealActionTextString(), QMessageBox::ActionRole);
+    // The catalog's path and the reader's error are shown as written.
+    GMessageBox::makePlainText(box.box());
     mOperations ? mOperations->prompts().runBox(box) : void(box.exec());
     if (box.clickedButtonRole() == QMessageBox::ActionRole)
         DesktopInteraction::revealInFinder(nullptr, mController->projectFilePath());
@@ -464,6 +466,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
             if (box.box().buttonRole(button) == QMessageBox::AcceptRole)
                 box.box().setDefaultButton(qobject_cast<QPushButton*>(button));
         }
+        GMessageBox::makePlainText(box.box());
         mOperations->prompts().runBox(box);
         const QMessageBox::ButtonRole role = box.clickedButtonRole();
         if (role == QMessageBox::DestructiveRole)
@@ -538,6 +541,7 @@ void MainWindow::exportSelectedFiles()
     GMessageBox box(GMessageBox::Information);
     box.setMessage(tr("No embroidery files selected!"),
                    tr("Please select the files you want to copy to your USB drive."));
+    GMessageBox::makePlainText(box.box());
     mOperations->prompts().runBox(box);
 }
 

@@ -613,7 +613,9 @@ void GApplication::updateWindowMenu()
     mWindowActions.clear();
     GMainWindow* current = currentWindow();
     for (GMainWindow* window : std::as_const(mWindows)) {
-        const QString text = window->fileName().isEmpty() ? tr("untitled document") : window->fileName();
+        const QString text = window->fileName().isEmpty()
+            ? tr("untitled document")
+            : GAction::literalText(window->fileName());
         auto* action = new GAction(text, this, nullptr);
         if (window == current) {
             action->setCheckable(true);

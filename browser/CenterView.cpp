@@ -11,11 +11,9 @@
 
 #include <QVBoxLayout>
 
-namespace {
-
 // The grid's large preview and the pictures of its hints come from here, so that the grid
 // itself knows nothing of how they are made.
-void installGridServices()
+void CenterView::installGridServices()
 {
     PreviewBrowser::setSheetOpener([](QWidget* parent, const IFilePtr& file) {
         PreviewSheet sheet(parent, file);
@@ -25,8 +23,6 @@ void installGridServices()
         [](qreal ratio) { return FolderHintImage::render(460, ratio); },
         [](qreal ratio) { return FolderHintImage::renderMissingFolder(220, ratio); });
 }
-
-} // namespace
 
 CenterView::CenterView(QWidget* parent, QSharedPointer<Project> project,
                        FilterSelectionModel* model)

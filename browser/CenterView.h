@@ -20,6 +20,10 @@ class CenterView : public QWidget
 public:
     CenterView(QWidget* parent, QSharedPointer<Project> project, FilterSelectionModel* model);
 
+    // What the design grid needs from outside (its large preview and the pictures of its
+    // hints); the constructor installs it, and a grid shown without this view calls it.
+    static void installGridServices();
+
     void setCopyToUsbAction(QAction* action);
 
     FilterBar* filterBar() const { return mFilterBar; }

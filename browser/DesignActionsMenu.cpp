@@ -4,6 +4,7 @@
 #include "foundation/Contexts.h"
 #include "foundation/OnboardingHook.h"
 #include "platform/PlatformTexts.h"
+#include "uikit/GAction.h"
 #include "uikit/GMessageBox.h"
 #include "uikit/GSvgIcon.h"
 #include "uikit/Icons.h"
@@ -88,7 +89,7 @@ DesignActionsMenu::DesignActionsMenu(QWidget* parent, const QList<QString>& path
 
     if (!paths.isEmpty()) {
         QAction* header =
-            addAction(paths.size() == 1 ? QFileInfo(paths.first()).fileName()
+            addAction(paths.size() == 1 ? GAction::literalText(QFileInfo(paths.first()).fileName())
                                         : menuText("%n designs selected", int(paths.size())));
         header->setEnabled(false);
         addSeparator();

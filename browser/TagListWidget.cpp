@@ -3,6 +3,7 @@
 #include "catalog/IFilterModel.h"
 #include "foundation/Contexts.h"
 #include "foundation/OnboardingHook.h"
+#include "uikit/GAction.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -326,7 +327,7 @@ void TagListWidget::onCustomContextMenuRequested(const QPoint& pos)
     QAction* remove = nullptr;
     QAction* rename = nullptr;
     if (targets.size() == 1) {
-        const QString shown = index.data(Qt::DisplayRole).toString();
+        const QString shown = GAction::literalText(index.data(Qt::DisplayRole).toString());
         remove = menu.addAction(tr("Remove '%1'").arg(shown));
         rename = menu.addAction(tr("Rename '%1'").arg(shown));
     } else {

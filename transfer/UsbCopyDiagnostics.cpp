@@ -8,6 +8,8 @@
 #include <QStorageInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
@@ -25,6 +27,24 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
+// A write that stops short without an error, as on a full FAT stick, is tried again for the
+// rest: the second attempt fails with the reason. When even that sets no error, the drive took
+// no more bytes, which means it is full.
+bool writeAll(QFileDevice& file, const QByteArray& bytes, QString* error)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            setError(error, file.error() == QFileDevice::NoError ? qt_error_string(ENOSPC)
+                                                                 : file.errorString());
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
 } // namespace
 
 UsbCopyDiagnostics::VolumeFacts UsbCopyDiagnostics::volumeFacts(const QString& path)
@@ -40,10 +60,15 @@ UsbCopyDiagnostics::VolumeFacts UsbCopyDiagnostics::volumeFacts(const QString& p
 
 qint64 UsbCopyDiagnostics::bytesNeeded(const QList<CopyItem>& items)
 {
-    qint64 total = 0;
-    for (const CopyItem& item : items)
-        total += item.sourceBytes - item.replacedBytes;
-    return total > 0 ? total : 0;
+    // Each copy is complete beside the file it replaces before the rename frees the old one,
+    // so what counts is the highest point on the way, not only the change at the end.
+    qint64 added = 0;
+    qint64 peak = 0;
+    for (const CopyItem& item : items) {
+        peak = std::max(peak, added + item.sourceBytes);
+        added += item.sourceBytes - item.replacedBytes;
+    }
+    return peak;
 }
 
 UsbCopyDiagnostics::FailureReason UsbCopyDiagnostics::classifyPreflight(const VolumeFacts& facts,
@@ -109,7 +134,9 @@ bool UsbCopyDiagnostics::copyFileSafely(const QString& source, const QString& ta
     const QString folder = QFileInfo(target).absolutePath();
     QTemporaryFile temporary(QDir(folder).filePath(kCopyTemplate));
     temporary.setAutoRemove(true);
-    if (!temporary.open()) {
+    // Unbuffered, so every write reaches the drive at once and a short one is seen where it
+    // happens (a buffered tail would fail later in flush without a reason).
+    if (!static_cast<QFile&>(temporary).open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         setError(error, temporary.errorString());
         return false;
     }
@@ -124,10 +151,8 @@ bool UsbCopyDiagnostics::copyFileSafely(const QString& source, const QString& ta
             setError(error, input.errorString());
             return false;
         }
-        if (temporary.write(chunk) != chunk.size()) {
-            setError(error, temporary.errorString());
+        if (!writeAll(temporary, chunk, error))
             return false;
-        }
     }
     input.close();
     if (!temporary.flush()) {

@@ -39,8 +39,9 @@ public:
     };
 
     static VolumeFacts volumeFacts(const QString& path);
-    // Bytes the planned copies add to the volume; a replaced bigger file makes room for the
-    // others, and the total never goes below 0.
+    // Free bytes the planned copies need, taken in order: each new file is written in full
+    // beside the one it replaces, which is freed only afterwards (and then makes room for the
+    // copies that follow).
     static qint64 bytesNeeded(const QList<CopyItem>& items);
     static FailureReason classifyPreflight(const VolumeFacts& facts, qint64 bytesNeeded,
                                            bool probeSucceeded);

@@ -49,3 +49,9 @@ void GAction::setClickObserver(ClickObserver observer)
 {
     sClickObserver = std::move(observer);
 }
+
+QString GAction::literalText(const QString& text)
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+}

@@ -22,6 +22,9 @@ public:
     static GAction* separator();
     // Replaces the observer (the previous one is destroyed); an empty one stops reporting.
     static void setClickObserver(ClickObserver observer);
+    // Text from the user (a file, folder or tag name) as it goes into an action's or a menu's
+    // text: each "&" doubled, so it shows as written instead of marking a shortcut letter.
+    static QString literalText(const QString& text);
 
 private:
     void init(QObject* receiver, const char* slot);

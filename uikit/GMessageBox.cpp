@@ -74,6 +74,8 @@ int GMessageBox::messagebox(MessageType type, const QString& text, const QString
 {
     GMessageBox box(type);
     box.setMessage(text, informativeText);
+    // The one-call boxes carry names of files, folders and tags, never markup.
+    makePlainText(box.mBox);
     return box.exec();
 }
 

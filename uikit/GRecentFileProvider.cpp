@@ -99,7 +99,7 @@ void GRecentFileProvider::updateRecentFileActions()
     for (int i = 0; i < kActionCount; ++i) {
         GAction* action = mActions.at(i);
         if (i < paths.size()) {
-            action->setText(mRecentFileNames.value(i));
+            action->setText(GAction::literalText(mRecentFileNames.value(i)));
             action->setData(paths.at(i));
             action->setToolTip(paths.at(i));
             action->setVisible(true);

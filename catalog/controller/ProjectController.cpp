@@ -1,4 +1,5 @@
 #include "catalog/controller/ProjectController.h"
+#include "catalog/controller/ZipEntryReader.h"
 
 #include "catalog/DataModelWriter.h"
 #include "catalog/EmptyProgressListener.h"
@@ -29,6 +30,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryFile>
 #include <QUndoCommand>
 #include <QVersionNumber>
@@ -143,18 +145,38 @@ private:
 };
 
 // Removing a watched folder drops the records below it; undoing the removal must bring those
-// records back with their notes, tags and favourites, not only the folder.
-class RecordsUndoCommand : public QUndoCommand
+// records back with their notes, tags and favourites, not only the folder. It touches only
+// those records: scans after the removal may have added others, which stay.
+class RemovedRecordsUndoCommand : public QUndoCommand
 {
 public:
-    RecordsUndoCommand(Project* project, MetaDataUpdater* updater, IFileList before,
-                       IFileList after, const QString& text)
-        : QUndoCommand(text), mProject(project), mUpdater(updater), mBefore(std::move(before)),
-          mAfter(std::move(after))
+    // `removed` maps each dropped record's place in the list before the removal to it.
+    RemovedRecordsUndoCommand(Project* project, MetaDataUpdater* updater,
+                              QMap<qsizetype, IFilePtr> removed, const QString& text)
+        : QUndoCommand(text), mProject(project), mUpdater(updater), mRemoved(std::move(removed))
     {
     }
-    void redo() override { apply(mAfter); }
-    void undo() override { apply(mBefore); }
+    void redo() override
+    {
+        const QList<IFilePtr> removed = mRemoved.values();
+        IFileList files = mProject->files();
+        files.removeIf([&](const IFilePtr& file) { return removed.contains(file); });
+        apply(files);
+    }
+    void undo() override
+    {
+        IFileList files = mProject->files();
+        QSet<QString> held;
+        for (const IFilePtr& file : std::as_const(files))
+            held.insert(file->absoluteFilePath());
+        // Back to their old places while nothing moved in between; a design scanned anew at
+        // the same path in the meantime keeps its newer record.
+        for (auto it = mRemoved.cbegin(); it != mRemoved.cend(); ++it) {
+            if (!held.contains(it.value()->absoluteFilePath()))
+                files.insert(std::min(it.key(), files.size()), it.value());
+        }
+        apply(files);
+    }
 
 private:
     void apply(const IFileList& files)
@@ -166,8 +188,7 @@ private:
 
     Project* mProject;
     QPointer<MetaDataUpdater> mUpdater;
-    IFileList mBefore;
-    IFileList mAfter;
+    QMap<qsizetype, IFilePtr> mRemoved;
 };
 
 } // namespace
@@ -528,10 +549,10 @@ void ProjectController::removeSelectedDirectory()
     {
         BulkBracket bulk(mSelectionModel);
         const IFileList all = mProject->files();
-        IFileList kept;
-        for (const IFilePtr& file : all) {
-            if (!FolderPath::isBelow(file->absoluteFilePath(), folder))
-                kept.append(file);
+        QMap<qsizetype, IFilePtr> removed;
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            if (FolderPath::isBelow(all.at(i)->absoluteFilePath(), folder))
+                removed.insert(i, all.at(i));
         }
         // The folder and its records leave in one undo step, so that undoing brings the
         // records back with their notes, tags and favourites.
@@ -539,8 +560,8 @@ void ProjectController::removeSelectedDirectory()
         GUndoStack* stack = mProject->undoStack();
         stack->beginMacro(text);
         mProject->setSmartFolders(folders, text);
-        if (kept.size() != all.size())
-            stack->push(new RecordsUndoCommand(mProject.data(), mUpdater, all, kept, text));
+        if (!removed.isEmpty())
+            stack->push(new RemovedRecordsUndoCommand(mProject.data(), mUpdater, removed, text));
         stack->endMacro();
         QStringList missing = mProject->missingSmartFolders();
         missing.removeOne(folder);
@@ -774,8 +795,10 @@ QString ProjectController::restoreProject(const QString& archivePath, const QStr
                 continue;
             if (entry.size < 0 || entry.size > kMaxBackupEntrySize)
                 return notABackup();
-            payload = zip.fileData(name);
-            if (payload.size() > kMaxBackupEntrySize)
+            // The declared size is a claim too: inflating stops as soon as the data holds
+            // more than it.
+            if (ZipEntryReader::read(archivePath, name, entry.size, payload)
+                != ZipEntryReader::Result::Ok)
                 return notABackup();
             break;
         }

@@ -7,6 +7,7 @@
 #include "catalog/Project.h"
 #include "catalog/controller/ProjectController.h"
 #include "preview/PreviewCache.h"
+#include "support/PlainTextBox.h"
 #include "support/TempHome.h"
 #include "support/embroidery/builders.h"
 #include "uikit/GMessageBox.h"
@@ -63,6 +64,8 @@ struct Conversation
         p.chooseOpenFile = p.chooseFolder;
         p.runBox = [this](GMessageBox& box) {
             texts.append(box.box().text());
+            // Folder paths and file names are shown as written.
+            QVERIFY(showsPlainText(box.box()));
             informativeTexts.append(box.box().informativeText().trimmed());
             detailedTexts.append(box.box().detailedText());
             const QString wanted = buttons.isEmpty() ? QString() : buttons.takeFirst();

@@ -18,6 +18,7 @@
 #include "transfer/DropController.h"
 #include "properties/GUndoStack.h"
 #include "support/FileSizeLimit.h"
+#include "support/PlainTextBox.h"
 #include "support/TempHome.h"
 #include "tests/preview/preview_fixture.h"
 #include "uikit/GAction.h"
@@ -64,6 +65,8 @@ struct Boxes
     void run(GMessageBox& box)
     {
         texts.append(box.box().text());
+        // Paths and names in the window's boxes are shown as written.
+        QVERIFY(showsPlainText(box.box()));
         if (whileOpen) {
             auto once = std::move(whileOpen);
             whileOpen = nullptr;

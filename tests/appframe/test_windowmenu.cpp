@@ -39,7 +39,7 @@ private slots:
         QCOMPARE(menu->title(), QStringLiteral("&Window"));
         auto* untitled = new TestWindow;
         auto* named = new TestWindow;
-        named->setCurrentFileName(QStringLiteral("/d/two.qyt"));
+        named->setCurrentFileName(QStringLiteral("/d/Tom&Jerry.qyt"));
         untitled->show();
         named->show();
         named->activateWindow();
@@ -49,7 +49,8 @@ private slots:
         const QList<QAction*> actions = menu->actions();
         QCOMPARE(actions.size(), 2);
         QCOMPARE(actions.at(0)->text(), QStringLiteral("untitled document"));
-        QCOMPARE(actions.at(1)->text(), QStringLiteral("/d/two.qyt"));
+        // "&" in the name is no shortcut letter.
+        QCOMPARE(actions.at(1)->text(), QStringLiteral("/d/Tom&&Jerry.qyt"));
         QVERIFY(!actions.at(0)->isChecked());
         QVERIFY(actions.at(1)->isChecked());
 

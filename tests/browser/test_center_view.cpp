@@ -37,6 +37,7 @@ private Q_SLOTS:
     void zoomReachesTheGrid();
     void gridOpensTheSafePreviewSheet();
     void gridHintsCarryTheDrawnPictures();
+    void gridServicesServeAGridOfItsOwn();
 
 private:
     void build(const QString& folder, const QString& search = QString());
@@ -182,6 +183,21 @@ void TestCenterView::gridHintsCarryTheDrawnPictures()
     QVERIFY(picture);
     QTRY_VERIFY(!picture->pixmap().isNull());
     QCOMPARE(picture->pixmap().deviceIndependentSize().width(), 460.0);
+}
+
+// A grid shown without the centre view (as the test gallery shows it) gets its pictures too.
+void TestCenterView::gridServicesServeAGridOfItsOwn()
+{
+    PreviewBrowser::setIllustrationRenderers({}, {});
+    CenterView::installGridServices();
+    mCatalog->project->setSmartFolders({}, "remove directory");
+    mModel = std::make_unique<FilterSelectionModel>(mCatalog->project);
+    PreviewBrowser browser(nullptr, mCatalog->project, mModel.get());
+    browser.resize(800, 600);
+    browser.show();
+    auto* picture = browser.view()->findChild<QLabel*>("hintIllustration");
+    QVERIFY(picture);
+    QTRY_VERIFY(!picture->pixmap().isNull());
 }
 
 QTEST_MAIN(TestCenterView)

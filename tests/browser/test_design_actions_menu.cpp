@@ -118,6 +118,9 @@ void TestDesignActionsMenu::headerOfOneDesign()
     QVERIFY(!entry(one, "copyToUsbAction"));
     DesignActionsMenu three(nullptr, inFolders(3, 1), {}, "/", nullptr);
     QCOMPARE(three.actions().at(0)->text(), QString("3 designs selected"));
+    // "&" in a file name is no shortcut letter.
+    DesignActionsMenu ampersand(nullptr, {"/lib/Tom&Jerry.pes"}, {}, "/", nullptr);
+    QCOMPARE(ampersand.actions().at(0)->text(), QString("Tom&&Jerry.pes"));
 }
 
 void TestDesignActionsMenu::copySendsAllPaths()
@@ -194,6 +197,7 @@ void TestDesignActionsMenu::vanishedDesignIsNamed()
     menu.openInApp(paths);
     QCOMPARE(opened, 0);
     QCOMPARE(box.text, QString("“gone.pes” is no longer there."));
+    QVERIFY(box.plain);
     DesignActionsMenu::setOpener([](const QUrl&) { return true; });
 }
 

@@ -357,7 +357,11 @@ void TestRightSidebar::notesTypingIsRecordedOnceItStops()
         QTest::keyClick(edit, Qt::Key(key));
     QVERIFY(mRecords.isEmpty()); // not while the burst may go on
     QCOMPARE(box.notesTimer()->interval(), 800);
-    QTest::qWait(900);
+    // The record comes when the timer runs out; no timer running, no record to come.
+    if (records)
+        QTRY_COMPARE_WITH_TIMEOUT(mRecords.size(), records, 10000);
+    else
+        QVERIFY(!box.notesTimer()->isActive());
     QCOMPARE(mRecords.size(), records);
     if (records) {
         QCOMPARE(mRecords.first().context, QStringLiteral("Properties"));

@@ -44,6 +44,20 @@ struct List
     TagListWidget list{nullptr};
 };
 
+// Runs the event loop until the events queued by now have run, and those that they queue in
+// turn: the list hands a committed edit on through queued calls.
+void runQueuedEvents(QObject* context)
+{
+    bool done = false;
+    QMetaObject::invokeMethod(
+        context,
+        [context, &done] {
+            QMetaObject::invokeMethod(context, [&done] { done = true; }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    QTRY_VERIFY(done);
+}
+
 } // namespace
 
 class TestTagListWidget : public QObject
@@ -71,6 +85,7 @@ private slots:
     void changeHeardOnlyAfterTheItemChangeReturns();
     void contextMenuActsOnTheRightTags_data();
     void contextMenuActsOnTheRightTags();
+    void contextMenuShowsTheNameAsWritten();
     void highlightFadesOut();
     void widthCountsOnlyTheSpecialRows();
 
@@ -264,7 +279,7 @@ void TestTagListWidget::cancelledNewRowLeavesNothing()
     if (escape)
         QTest::keyClicks(l.editor(), "Half typed");
     QTest::keyClick(l.editor(), escape ? Qt::Key_Escape : Qt::Key_Return);
-    QTest::qWait(20);
+    runQueuedEvents(&l.list);
     QCOMPARE(l.rowTexts(), before);
     QCOMPARE(added.size(), 0);
 }
@@ -343,7 +358,7 @@ void TestTagListWidget::renameReportsOnlyRealChanges()
     else
         QTest::keyClicks(editor, typed);
     QTest::keyClick(editor, Qt::Key_Return);
-    QTest::qWait(20);
+    runQueuedEvents(&l.list);
     QCOMPARE(renamed.size(), reported ? 1 : 0);
     if (reported)
         QCOMPARE(renamed.first(), (QVariantList{QString("Birds"), newName}));
@@ -435,6 +450,15 @@ void TestTagListWidget::contextMenuActsOnTheRightTags()
         QCOMPARE(removals.first().first().value<Names>(), removed);
     QCOMPARE(l.editor() != nullptr, editing);
     QCOMPARE(l.list.selectedTags(), chosen);
+}
+
+// "&" in a tag name is no shortcut letter in the menu.
+void TestTagListWidget::contextMenuShowsTheNameAsWritten()
+{
+    List l({"Tom&Jerry"});
+    MenuChooser chooser(QString{});
+    l.list.onCustomContextMenuRequested(l.list.visualRect(l.row(2)).center());
+    QCOMPARE(chooser.entries, (QStringList{"Remove 'Tom&&Jerry'", "Rename 'Tom&&Jerry'"}));
 }
 
 void TestTagListWidget::highlightFadesOut()

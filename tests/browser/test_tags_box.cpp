@@ -310,6 +310,8 @@ void TestTagsBox::removalAsksWhenDesignsCarryTheTags()
     QCOMPARE(box.seen, !question.isEmpty());
     QCOMPARE(box.text, question);
     QCOMPARE(box.informative, informative);
+    // Tag names are shown as written.
+    QCOMPARE(box.plain, !question.isEmpty());
     const qsizetype recorded = records.actions.indexOf("Tags|" + action);
     QVERIFY(recorded >= 0);
     QCOMPARE(records.details.at(recorded), details);

@@ -1,6 +1,7 @@
 #include "widget_fixture.h"
 
 #include "foundation/OnboardingHook.h"
+#include "support/PlainTextBox.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,6 +25,7 @@ void BoxCatcher::catchBox()
         return;
     }
     seen = true;
+    plain = showsPlainText(*box);
     text = box->text();
     informative = box->informativeText();
     if (QAbstractButton* button = mAnswer != QMessageBox::NoButton ? box->button(mAnswer) : nullptr)

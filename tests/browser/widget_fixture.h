@@ -17,6 +17,8 @@ struct BoxCatcher
     explicit BoxCatcher(QMessageBox::StandardButton answer = QMessageBox::NoButton);
 
     bool seen = false;
+    // The box showed its texts as written (no markup).
+    bool plain = false;
     QString text;
     QString informative;
 

@@ -5,6 +5,7 @@
 
 #include "Gallery.h"
 
+#include "browser/CenterView.h"
 #include "browser/EmbroideryGridModel.h"
 #include "browser/FilterModel.h"
 #include "browser/GridListView.h"
@@ -153,6 +154,8 @@ public:
              const QStringList& missing = {})
     {
         FilterModel::installAsCatalogFilter();
+        // The hints' pictures, as the window's centre view installs them.
+        CenterView::installGridServices();
         GlobalSettings().setGridScaleFactor(zoom);
         project.reset(new Project);
         project->setSmartFolders(watched, QStringLiteral("add directory"));

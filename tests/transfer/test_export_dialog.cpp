@@ -118,6 +118,7 @@ private slots:
     void sameNamesAreAskedAboutAndKeptApart();
     void existingFilesAreNotReplacedWithoutAsking_data();
     void existingFilesAreNotReplacedWithoutAsking();
+    void replacingNeedsRoomForTheWholeNewFile();
     void designOnTheStickIsNotRewritten();
     void cancelAfterThreeOfTen();
     void pulledStickStopsAfterThreeFailures();
@@ -441,6 +442,24 @@ void TestExportDialog::existingFilesAreNotReplacedWithoutAsking()
     QCOMPARE(question.defaultCustomButton, 0);
     QCOMPARE(folderEntries(setup.stick), onStick);
     QCOMPARE(readFixtureFile(setup.stick + "/rose.pes"), rose);
+}
+
+// The new file is written in full beside the old one before it takes the old one's name, so
+// the old file's bytes are no room for it.
+void TestExportDialog::replacingNeedsRoomForTheWholeNewFile()
+{
+    CopySetup setup;
+    setup.facts = goodFacts(800);
+    writeFixtureFile(setup.stick + "/rose.pes", QByteArray(300, 'o'));
+    const QStringList sources = setup.designs({"rose.pes"}, QByteArray(1000, 'n'));
+    CopyRun run(setup, sources, TransferPrompt::kFirstCustomButton + 1);
+    QCOMPARE(run.prompts.titles(), (QStringList{"1 file(s) already exist on the USB drive.",
+                                                "Not enough free space on the USB drive."}));
+    QCOMPARE(run.prompts.prompts().last().text, QString("1 kB needed, 800 bytes available."));
+    QCOMPARE(run.sheet.shown(), 0);
+    QCOMPARE(readFixtureFile(setup.stick + "/rose.pes"), QByteArray(300, 'o'));
+    QCOMPARE(run.events.named("copy to usb failed").first().value("reason").toString(),
+             QString("insufficient space"));
 }
 
 void TestExportDialog::designOnTheStickIsNotRewritten()

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <unistd.h>
 
 using Reason = UsbCopyDiagnostics::FailureReason;
@@ -40,8 +41,8 @@ class TestUsbCopyDiagnostics : public QObject
 private slots:
     void preflightDecision_data();
     void preflightDecision();
-    void bytesNeededClampsTheTotal_data();
-    void bytesNeededClampsTheTotal();
+    void bytesNeededCountsEachCopyBesideTheOldFile_data();
+    void bytesNeededCountsEachCopyBesideTheOldFile();
     void reasonKeys_data();
     void reasonKeys();
     void probeLeavesNothingBehind();
@@ -93,20 +94,25 @@ void TestUsbCopyDiagnostics::preflightDecision()
     QCOMPARE(UsbCopyDiagnostics::classifyPreflight(facts, needed, probe), expected);
 }
 
-void TestUsbCopyDiagnostics::bytesNeededClampsTheTotal_data()
+void TestUsbCopyDiagnostics::bytesNeededCountsEachCopyBesideTheOldFile_data()
 {
     QTest::addColumn<QList<Item>>("items");
     QTest::addColumn<qint64>("expected");
     QTest::newRow("empty") << QList<Item>{} << qint64(0);
     QTest::newRow("new files add up") << QList<Item>{{100, 0}, {50, 0}} << qint64(150);
-    QTest::newRow("replacing a bigger file") << QList<Item>{{100, 400}} << qint64(0);
-    QTest::newRow("a replaced big file makes room for another")
+    QTest::newRow("replacing a smaller file needs the whole new one")
+        << QList<Item>{{400, 100}} << qint64(400);
+    QTest::newRow("replacing a bigger file needs the new one") << QList<Item>{{100, 400}}
+                                                                << qint64(100);
+    QTest::newRow("a replaced big file makes room for a later one")
         << QList<Item>{{100, 400}, {500, 0}} << qint64(200);
+    QTest::newRow("room freed later does not help an earlier copy")
+        << QList<Item>{{500, 0}, {100, 400}} << qint64(600);
     QTest::newRow("sizes beyond 32 bits") << QList<Item>{{qint64(5) << 32, 0}}
                                           << (qint64(5) << 32);
 }
 
-void TestUsbCopyDiagnostics::bytesNeededClampsTheTotal()
+void TestUsbCopyDiagnostics::bytesNeededCountsEachCopyBesideTheOldFile()
 {
     QFETCH(QList<Item>, items);
     QFETCH(qint64, expected);
@@ -225,14 +231,18 @@ void TestUsbCopyDiagnostics::copyTakesTheSourcePermissions()
 void TestUsbCopyDiagnostics::failedCopyLeavesTheOldFile_data()
 {
     QTest::addColumn<QString>("failure");
-    QTest::newRow("write fails halfway") << "write";
-    QTest::newRow("source missing") << "source";
-    QTest::newRow("target is a folder") << "folder";
+    // Empty: any text of the platform's own.
+    QTest::addColumn<QString>("expectedError");
+    // The write stops short at the limit; the reason is the one of the write that follows.
+    QTest::newRow("write fails halfway") << "write" << qt_error_string(EFBIG);
+    QTest::newRow("source missing") << "source" << QString();
+    QTest::newRow("target is a folder") << "folder" << QString();
 }
 
 void TestUsbCopyDiagnostics::failedCopyLeavesTheOldFile()
 {
     QFETCH(QString, failure);
+    QFETCH(QString, expectedError);
     QTemporaryDir home;
     QTemporaryDir stick;
     const QByteArray old("the design that was on the stick");
@@ -259,6 +269,8 @@ void TestUsbCopyDiagnostics::failedCopyLeavesTheOldFile()
     }
     QVERIFY(!copied);
     QVERIFY(!error.isEmpty());
+    if (!expectedError.isEmpty())
+        QCOMPARE(error, expectedError);
     QCOMPARE(readFixtureFile(stick.filePath("rose.pes")), old);
     QStringList expected{"rose.pes"};
     if (failure == QLatin1String("folder"))

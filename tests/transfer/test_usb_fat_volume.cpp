@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -69,6 +70,7 @@ private slots:
     void volumeIsSeenAsFat();
     void copyReplacesAtomicallyOnFat();
     void dialogCopiesOntoTheStick();
+    void replacingOnANearlyFullStick();
 
 private:
     TempHome mHome;
@@ -152,6 +154,42 @@ void TestUsbFatVolume::dialogCopiesOntoTheStick()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(readFixtureFile(QDir(mMountPoint).filePath("tulip.dst")), QByteArray("first"));
     QCOMPARE(readFixtureFile(QDir(mMountPoint).filePath("TULIP (2).dst")), QByteArray("second"));
+}
+
+// The stick has room for the change in size but not for the new file beside the old one.
+void TestUsbFatVolume::replacingOnANearlyFullStick()
+{
+    const QString old = QDir(mMountPoint).filePath("ROSE.DST");
+    writeFixtureFile(old, QByteArray(100000, 'o'));
+    const QString filler = QDir(mMountPoint).filePath("FILLER.BIN");
+    const qint64 room = 150000;
+    writeFixtureFile(filler, QByteArray(QStorageInfo(mMountPoint).bytesAvailable() - room, 'f'));
+    const qint64 available = QStorageInfo(mMountPoint).bytesAvailable();
+    QVERIFY2(available > 100000 && available < 200000, qPrintable(QString::number(available)));
+    const QString source = mDir.filePath("home/ROSE.DST");
+    writeFixtureFile(source, QByteArray(200000, 'n'));
+
+    QString error;
+    QVERIFY(!UsbCopyDiagnostics::copyFileSafely(source, old, &error));
+    QCOMPARE(error, qt_error_string(ENOSPC));
+    QCOMPARE(readFixtureFile(old), QByteArray(100000, 'o'));
+    QCOMPARE(folderEntries(mMountPoint).filter("QuilloryOrganizer"), QStringList());
+
+    UsbVolume volume = UsbVolume::fromStorage(QStorageInfo(mMountPoint));
+    volume.isRemovable = true;
+    ExportDialog::Environment environment;
+    environment.volumes = [volume] { return QList<UsbVolume>{volume}; };
+    QSharedPointer<Project> project(new Project);
+    PromptRecorder prompts(TransferPrompt::kFirstCustomButton + 1);
+    SheetRecorder sheet;
+    ExportDialog dialog(nullptr, fileRecords(project, {source}), environment);
+    dialog.accept();
+    QCOMPARE(prompts.titles(), (QStringList{"1 file(s) already exist on the USB drive.",
+                                            "Not enough free space on the USB drive."}));
+    QCOMPARE(sheet.shown(), 0);
+    QCOMPARE(readFixtureFile(old), QByteArray(100000, 'o'));
+    QVERIFY(QFile::remove(filler));
+    QVERIFY(QFile::remove(old));
 }
 
 QTEST_MAIN(TestUsbFatVolume)

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void otherWindowsModalDialogRefuses();
 
     void recentShowsOnlyExistingFiles();
+    void recentShowsNamesAsWritten();
     void recordingMovesToTopAndKeepsFive();
     void filterOnRecording();
     void backslashesAreKept();
@@ -270,6 +271,18 @@ void TestDragDrop::recentShowsOnlyExistingFiles()
     provider->updateRecentFileActions();
     QCOMPARE(provider->recentFileNames().size(), 3);
     QCOMPARE(GSettings().recentFiles(), (QStringList{a, b, c}));
+}
+
+// "&" in a file name is no shortcut letter in the menu.
+void TestDragDrop::recentShowsNamesAsWritten()
+{
+    auto* provider = GRecentFileProvider::instance();
+    const QString file = makeFile(QStringLiteral("Tom&Jerry.pes"));
+    provider->addToRecentFiles(file);
+    QMenu menu;
+    provider->addRecentMenuActions(&menu);
+    QCOMPARE(provider->recentFileNames(), QStringList{"Tom&Jerry.pes"});
+    QCOMPARE(provider->recentFileActions().at(0)->text(), QStringLiteral("Tom&&Jerry.pes"));
 }
 
 void TestDragDrop::recordingMovesToTopAndKeepsFive()

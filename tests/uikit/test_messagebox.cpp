@@ -1,5 +1,7 @@
 #include "uikit/GMessageBox.h"
 
+#include "support/PlainTextBox.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -142,6 +144,18 @@ private Q_SLOTS:
         });
         box.exec();
         QCOMPARE(int(box.clickedButtonRole()), role);
+    }
+
+    // They carry names of files, folders and tags: markup in them is shown as written.
+    void oneCallFunctionsShowPlainText()
+    {
+        bool plain = false;
+        whenModal([&plain](QMessageBox* box) {
+            plain = showsPlainText(*box);
+            pressKey(box, Qt::Key_Return);
+        });
+        GMessageBox::question(QStringLiteral("Delete <b>2</b> tags?"), QStringLiteral("<i>a</i>"));
+        QVERIFY(plain);
     }
 
     void oneCallFunctionsReturnOk()

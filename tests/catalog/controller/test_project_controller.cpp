@@ -1,4 +1,5 @@
 #include "catalog/controller/ProjectController.h"
+#include "catalog/controller/ZipEntryReader.h"
 
 #include "catalog/DataModelWriter.h"
 #include "catalog/File.h"
@@ -71,6 +72,19 @@ QByteArray zipOf(const QList<QPair<QString, QByteArray>>& entries)
     return buffer.data();
 }
 
+// The archive with the first entry's uncompressed size claimed as `claimed` in its local and
+// its central header.
+QByteArray withDeclaredSize(QByteArray zip, quint32 claimed)
+{
+    const QByteArray size(reinterpret_cast<const char*>(&claimed), 4); // little-endian host
+    for (const QByteArray& signature : {QByteArray("PK\x03\x04", 4), QByteArray("PK\x01\x02", 4)}) {
+        const qsizetype at = zip.indexOf(signature);
+        if (at >= 0)
+            zip.replace(at + (signature.at(2) == 3 ? 22 : 24), 4, size);
+    }
+    return zip;
+}
+
 // A catalog with one record below each of the given folders and the user's own data on it.
 void fillCatalog(Project& project, const QStringList& folders)
 {
@@ -125,6 +139,7 @@ private Q_SLOTS:
     void failedReloadKeepsTheLoadedCatalog();
     void addingFoldersScansAndKeepsTheListClean();
     void undoingAFolderRemovalBringsItsRecordsBack();
+    void undoingAFolderRemovalKeepsRecordsAddedSince();
     void scanRemovesVanishedDesignsOnlyWhenAsked();
     void relocationMovesTheFolderAndItsRecords();
     void reentryDuringAScanIsTurnedAway();
@@ -134,6 +149,9 @@ private Q_SLOTS:
     void brokenBackupKeepsTheCatalog_data();
     void brokenBackupKeepsTheCatalog();
     void oversizedBackupEntryIsRefusedUninflated();
+    void entryHoldingMoreThanItDeclaresIsRefused();
+    void boundedEntryRead_data();
+    void boundedEntryRead();
     void backupPayloadChecks_data();
     void backupPayloadChecks();
     void exportBackupFailsCleanly();
@@ -408,6 +426,42 @@ void TestProjectController::undoingAFolderRemovalBringsItsRecordsBack()
     QCOMPARE(controller->project()->smartFolders(), QStringList({tree.path("b")}));
 }
 
+void TestProjectController::undoingAFolderRemovalKeepsRecordsAddedSince()
+{
+    DesignTree tree;
+    tree.write("a/rose.pes", "rose");
+    tree.write("b/daisy.dst", "daisy");
+    auto controller = loadedController();
+    controller->addDirectories({tree.path("a"), tree.path("b")});
+    filterOf(*controller)->setDirectoryFilter(tree.path("a"));
+    controller->removeSelectedDirectory();
+
+    tree.write("b/lily.pes", "lily");
+    controller->beginScan();
+    controller->finishScan(false);
+    IFilePtr lily = findRecord(*controller->project(), tree.path("b/lily.pes"));
+    QVERIFY(lily);
+    lily->setNotes("added after the removal");
+
+    // Back past the note and the removal: the folder's record returns, the new one stays.
+    GUndoStack* undo = controller->project()->undoStack();
+    undo->undo();
+    QCOMPARE(undo->undoText(), QStringLiteral("remove directory"));
+    undo->undo();
+    QCOMPARE(recordPaths(*controller->project()),
+             sortedPaths({tree.path("a/rose.pes"), tree.path("b/daisy.dst"),
+                          tree.path("b/lily.pes")}));
+    QCOMPARE(findRecord(*controller->project(), tree.path("b/lily.pes")), lily);
+
+    // And forward again: the note lands on the record that is still in the catalog.
+    undo->redo();
+    undo->redo();
+    QCOMPARE(recordPaths(*controller->project()),
+             sortedPaths({tree.path("b/daisy.dst"), tree.path("b/lily.pes")}));
+    QCOMPARE(findRecord(*controller->project(), tree.path("b/lily.pes"))->notes(),
+             QStringLiteral("added after the removal"));
+}
+
 void TestProjectController::scanRemovesVanishedDesignsOnlyWhenAsked()
 {
     DesignTree tree;
@@ -606,21 +660,76 @@ void TestProjectController::brokenBackupKeepsTheCatalog()
 void TestProjectController::oversizedBackupEntryIsRefusedUninflated()
 {
     Project sample;
-    QByteArray zip = zipOf({{"quillory-organizer.qkl", catalogText(sample)}});
     // Claim an uncompressed size of 3 GiB in the local and the central header.
-    const quint32 claimed = 3u << 30;
-    const QByteArray size(reinterpret_cast<const char*>(&claimed), 4); // little-endian host
-    for (const QByteArray& signature : {QByteArray("PK\x03\x04", 4), QByteArray("PK\x01\x02", 4)}) {
-        const qsizetype at = zip.indexOf(signature);
-        QVERIFY(at >= 0);
-        const int offset = signature.at(2) == 3 ? 22 : 24;
-        zip.replace(at + offset, 4, size);
-    }
+    const QByteArray zip =
+        withDeclaredSize(zipOf({{"quillory-organizer.qkl", catalogText(sample)}}), 3u << 30);
     const QString path = mHome->filePath("huge.qlb");
     writeFile(path, zip);
     auto controller = loadedController();
     QCOMPARE(controller->restoreProject(path, mHome->path()),
              QStringLiteral("Backup file is not a valid QuilloryOrganizer backup."));
+}
+
+// A valid catalog whose headers claim 10 bytes: inflating must stop at the claim, so the
+// catalog behind it is never taken.
+void TestProjectController::entryHoldingMoreThanItDeclaresIsRefused()
+{
+    Project sample;
+    fillCatalog(sample, {"/restored"});
+    const QByteArray zip = withDeclaredSize(zipOf({{"quillory-organizer.qkl", catalogText(sample)}}), 10);
+    const QString path = mHome->filePath("lying.qlb");
+    writeFile(path, zip);
+    auto controller = loadedController();
+    QCOMPARE(controller->restoreProject(path, mHome->path()),
+             QStringLiteral("Backup file is not a valid QuilloryOrganizer backup."));
+    QCOMPARE(recordPaths(*controller->project()), QStringList());
+}
+
+void TestProjectController::boundedEntryRead_data()
+{
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("bound");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("data");
+    using R = ZipEntryReader::Result;
+    const QByteArray text = QByteArray("!ptf 1 quillory_organizer\n").repeated(200);
+    const QByteArray zeros(20 << 20, '\0');
+    const QByteArray both = zipOf({{"readme.txt", "hello"}, {"quillory-organizer.qkl", text}});
+
+    QTest::newRow("deflated entry") << both << "quillory-organizer.qkl" << qint64(text.size())
+                                    << int(R::Ok) << text;
+    QTest::newRow("stored entry") << zipOf({{"a.txt", "x"}}) << "a.txt" << qint64(1) << int(R::Ok)
+                                  << QByteArray("x");
+    QTest::newRow("absent entry") << both << "other.qkl" << qint64(100) << int(R::Missing)
+                                  << QByteArray();
+    QTest::newRow("holds more than the bound")
+        << both << "quillory-organizer.qkl" << qint64(text.size() - 1) << int(R::TooLarge)
+        << QByteArray();
+    QTest::newRow("20 MiB of zeros declared as 10 bytes")
+        << withDeclaredSize(zipOf({{"quillory-organizer.qkl", zeros}}), 10)
+        << "quillory-organizer.qkl" << qint64(10) << int(R::TooLarge) << QByteArray();
+    QByteArray cut = both;
+    cut.truncate(cut.indexOf(QByteArray("PK\x01\x02", 4)));
+    QTest::newRow("no directory") << cut << "quillory-organizer.qkl" << qint64(100000)
+                                  << int(R::Broken) << QByteArray();
+    QTest::newRow("not an archive") << QByteArray("PK\x03\x04 and nothing else")
+                                    << "quillory-organizer.qkl" << qint64(100000)
+                                    << int(R::Broken) << QByteArray();
+}
+
+void TestProjectController::boundedEntryRead()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(QString, name);
+    QFETCH(qint64, bound);
+    QFETCH(int, result);
+    QFETCH(QByteArray, data);
+    const QString path = mHome->filePath("entry.zip");
+    writeFile(path, archive);
+    QByteArray read = "stale";
+    QCOMPARE(int(ZipEntryReader::read(path, name, bound, read)), result);
+    QCOMPARE(read, data);
 }
 
 void TestProjectController::backupPayloadChecks_data()
