@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QSettings>
 
+#include <csignal>
+
 namespace {
 
 struct Run
@@ -49,6 +51,8 @@ private slots:
     void wrongArgumentCountsAreInteractive();
     void verificationChildStatuses();
     void simulatedCrashEndsTheChildAfterTheHash();
+    void terminationSignalsQuitInOrder_data();
+    void terminationSignalsQuitInOrder();
 
 private:
     std::unique_ptr<pvtest::DataHome> home;
@@ -150,6 +154,40 @@ void TestProgramModes::simulatedCrashEndsTheChildAfterTheHash()
     QCOMPARE(run.code, RenderDiagnostics::kSimulatedCrashStatus);
     QCOMPARE(run.code, 201);
     QCOMPARE(run.out, ("FILE " + a + "\nHASH " + pvtest::md5(design).toHex() + "\n").toUtf8());
+}
+
+void TestProgramModes::terminationSignalsQuitInOrder_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM (logout)") << int(SIGTERM);
+    QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT);
+    QTest::newRow("SIGHUP (terminal closed)") << int(SIGHUP);
+}
+
+// A logout ends the program as Quit does: the window closes and keeps its state, and the
+// process ends normally instead of being killed by the signal.
+void TestProgramModes::terminationSignalsQuitInOrder()
+{
+    QFETCH(int, signal);
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString catalog = env.value("XDG_DATA_HOME")
+                            + "/" QY_ORGANIZATION_NAME "/QuilloryOrganizer/quillory-organizer.qkl";
+    const QString store =
+        env.value("XDG_CONFIG_HOME") + "/" QY_ORGANIZATION_NAME "/QuilloryOrganizer.conf";
+    QVERIFY(!catalog.startsWith("/" QY_ORGANIZATION_NAME));
+    QFile::remove(catalog);
+    QSettings(store, QSettings::IniFormat).remove("windowSettings");
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QY_PROGRAM_PATH), QStringList());
+    QVERIFY(program.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(catalog), 30000);
+    QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(QSettings(store, QSettings::IniFormat).childGroups().contains("windowSettings"));
 }
 
 int main(int argc, char** argv)
