@@ -10,12 +10,15 @@
 #include "appframe/GApplication.h"
 #include "browser/CenterView.h"
 #include "browser/LeftSidebar.h"
+#include "browser/GridListView.h"
+#include "browser/PreviewBrowser.h"
 #include "browser/RightSidebar.h"
 #include "catalog/FilterSelectionModel.h"
 #include "catalog/IFilterModel.h"
 #include "catalog/ISelectionModel.h"
 #include "catalog/Project.h"
 #include "catalog/controller/ProjectController.h"
+#include "properties/GUndoStack.h"
 #include "foundation/Error.h"
 #include "foundation/GDebug.h"
 #include "foundation/GSettings.h"
@@ -107,6 +110,7 @@ MainWindow::MainWindow() : GMainWindow(nullptr), mController(std::make_unique<Pr
     setCentralWidget(mSplitter, TopBorder);
 
     createPanes();
+    mProgress->setFallbackFocus(mCenterView->previewBrowser()->view());
 
     mStatusBar = new StatusBar(this);
     setStatusBar(mStatusBar);
@@ -147,6 +151,15 @@ MainWindow::MainWindow() : GMainWindow(nullptr), mController(std::make_unique<Pr
     connect(&mFolderPollTimer, &QTimer::timeout, this, &MainWindow::pollReappearedFolders);
     mFolderPollTimer.start();
 
+    // Every edit of the user goes through the undo stack; a pause after the last one saves.
+    mEditSaveTimer.setSingleShot(true);
+    mEditSaveTimer.setInterval(kEditSaveDelayMs);
+    connect(&mEditSaveTimer, &QTimer::timeout, this, &MainWindow::saveAfterEdits);
+    connect(mProject->undoStack(), &QUndoStack::indexChanged, this, [this] {
+        if (!mProject->undoStack()->isClean())
+            mEditSaveTimer.start();
+    });
+
     IFilterModel* filter = filterSelectionModel()->filter();
     connect(filter, &IFilterModel::directoryFilterChanged, this, &MainWindow::updateUI);
     const QStringList folders = mProject->smartFolders();
@@ -159,6 +172,10 @@ MainWindow::MainWindow() : GMainWindow(nullptr), mController(std::make_unique<Pr
 MainWindow::~MainWindow()
 {
     mFolderPollTimer.stop();
+    mEditSaveTimer.stop();
+    // The stack empties itself when the catalog goes below: nothing is left to save then.
+    if (mProject)
+        disconnect(mProject->undoStack(), nullptr, this, nullptr);
     if (mProject)
         Metrics::submitProperty(
             QStringLiteral("num tags"),
@@ -415,11 +432,26 @@ void MainWindow::applicationStateChanged(Qt::ApplicationState state)
         mController->reloadProjectIfNewerOnDisk();
         return;
     }
+    saveUnlessHeld();
+}
+
+bool MainWindow::saveUnlessHeld()
+{
+    // A close saves on its own terms; a running sync or operation owns the catalog until it
+    // ends.
     if (mClosing || mController->isSyncInProgress() || mOperations->isBusy())
-        return;
+        return false;
     if (!mController->saveProjectIfModified())
         mStatusBar->showMessage(
             tr("Couldn't save your library \u2014 will retry on the next change."));
+    return true;
+}
+
+void MainWindow::saveAfterEdits()
+{
+    // Held by a sync or an operation: tried again once more time has passed.
+    if (!saveUnlessHeld() && !mClosing)
+        mEditSaveTimer.start();
 }
 
 void MainWindow::pollReappearedFolders()

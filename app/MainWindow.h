@@ -38,6 +38,9 @@ public:
     using ExitFunction = std::function<void(int status)>;
     static void setExitFunction(ExitFunction exit);
 
+    // Edits are written this long after the last one, so that a crash or a kill loses little.
+    static constexpr int kEditSaveDelayMs = 2000;
+
     MainWindow();
     ~MainWindow() override;
 
@@ -79,6 +82,8 @@ public Q_SLOTS:
     void refreshStatusBar();
     void updateUI();
     void pollReappearedFolders();
+    // Saves the edits of the user once they have paused (see kEditSaveDelayMs).
+    void saveAfterEdits();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -89,6 +94,9 @@ protected:
     void readSettings(GSettings& settings) override;
 
 private:
+    // Saves the catalog when it is modified, unless the window closes or a sync or library
+    // operation runs (then false); a failed save is shown in the status bar.
+    bool saveUnlessHeld();
     [[noreturn]] void showLoadFailedAndExit(const Error& error);
     void createPanes();
     void connectPanes();
@@ -127,4 +135,5 @@ private:
     LibraryOperations* mOperations = nullptr;
     bool mClosing = false;
     QTimer mFolderPollTimer;
+    QTimer mEditSaveTimer;
 };

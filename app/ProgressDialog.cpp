@@ -1,5 +1,6 @@
 #include "app/ProgressDialog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -51,13 +52,38 @@ ProgressDialog::ProgressDialog(QWidget* parent)
 void ProgressDialog::show()
 {
     mAborted = false;
+    if (!isVisible()) {
+        // Right after another dialog closed, no window may be active yet: then the user's
+        // window is the one the sheet belongs to.
+        QWidget* active = QApplication::activeWindow();
+        mReturnWindow = active && active != this ? active
+                        : parentWidget()          ? parentWidget()->window()
+                                                  : nullptr;
+        mReturnFocus = mReturnWindow ? mReturnWindow->focusWidget() : nullptr;
+    }
     QDialog::show();
 }
 
 void ProgressDialog::hide()
 {
     setCaption(QString());
+    const bool wasVisible = isVisible();
     QDialog::hide();
+    if (!wasVisible)
+        return;
+    // A window manager that is still busy showing the sheet when it hides again (a short
+    // operation) hands the keyboard to it afterwards; Qt then keeps the keyboard with a window
+    // that is gone and no key reaches the program any more. Without its native window the
+    // late hand-over finds nothing, and the window below gets the keyboard back.
+    destroy();
+    if (!mReturnWindow)
+        return;
+    mReturnWindow->activateWindow();
+    QWidget* focus = mReturnFocus;
+    if (!focus || !focus->isVisible() || !focus->isEnabled())
+        focus = mFallbackFocus;
+    if (focus && focus->isVisible() && focus->window() == mReturnWindow)
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 void ProgressDialog::setCaption(const QString& caption)

@@ -3,6 +3,7 @@
 #include "foundation/IProgressAbortListener.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 
@@ -32,6 +33,8 @@ public:
     virtual int abortState() const override;
 
     void setClock(Clock clock) { mClock = std::move(clock); }
+    // Gets the keyboard when the sheet goes and the widget that had it before is gone.
+    void setFallbackFocus(QWidget* widget) { mFallbackFocus = widget; }
 
     QLabel* captionLabel() const { return mCaption; }
     QLabel* stepLabel() const { return mStepText; }
@@ -51,4 +54,8 @@ private:
     bool mProcessingEvents = false;
     qint64 mLastEventsMs = 0;
     Clock mClock;
+    // Where the user was when the sheet came: the keyboard goes back there when it goes.
+    QPointer<QWidget> mReturnWindow;
+    QPointer<QWidget> mReturnFocus;
+    QPointer<QWidget> mFallbackFocus;
 };

@@ -1,5 +1,6 @@
 #include "app/OnboardingTracker.h"
 #include "app/SingleApplication.h"
+#include "app/TerminationSignals.h"
 #include "appframe/GApplicationAddons.h"
 #include "appframe/GTranslationLoader.h"
 #include "catalog/GlobalSettings.h"
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 // The program's entry: chooses its mode from the raw command line. Only the exact forms below
 // select a console mode; anything else is the interactive application.
@@ -124,7 +126,13 @@ int interactive(int argc, char** argv)
     if (arguments.contains(QStringLiteral("--disable-tracking")))
         Metrics::instance()->setTrackingEnabled(false);
 
+    // A logout, Ctrl+C or a closed terminal ends the program as Quit does: the window saves the
+    // library and the quit handler above runs.
+    auto termination = std::make_unique<TerminationSignals>(
+        [app] { return app->closeAllWindowsAndQuit(); });
+
     const int status = app->exec();
+    termination.reset();
     OnboardingTracker::shutdown();
     delete app;
     Metrics::deleteInstance();

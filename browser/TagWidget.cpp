@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -41,6 +42,9 @@ TagWidget::TagWidget(const QSharedPointer<Project>& project, QWidget* parent)
     mField->setToolTip(tr("<p>Select an existing tag from the drop down list or enter a new tag. "
                           "The tag is added to all selected files.</p>"));
     connect(mField, &QComboBox::textActivated, this, &TagWidget::addTag);
+    // With NoInsert, Qt's combo box activates nothing on Return for a text that is not yet an
+    // entry (and only sometimes for one that is): Return is turned into the activation here.
+    mField->installEventFilter(this);
     connect(mField, &QComboBox::editTextChanged, this, &TagWidget::updateAddButtonState);
 
     mAddButton->setToolTip(tr("<p>Add tag to all selected files.</p>"));
@@ -49,6 +53,18 @@ TagWidget::TagWidget(const QSharedPointer<Project>& project, QWidget* parent)
 
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     refreshChips();
+}
+
+bool TagWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mField && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Q_EMIT mField->textActivated(mField->currentText());
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 TagWidget::~TagWidget()

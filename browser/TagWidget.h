@@ -50,6 +50,9 @@ public Q_SLOTS:
     void addTag(const QString& text);
     void updateAddButtonState(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void beginBulkChange(const QString& undoText);
     void endBulkChange();

@@ -36,6 +36,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -228,6 +229,44 @@ private Q_SLOTS:
         QVERIFY(!project()->undoStack()->isClean());
         mWindow->applicationStateChanged(Qt::ApplicationInactive);
         QVERIFY(project()->undoStack()->isClean());
+        Project saved;
+        saved.load(mWindow->projectController()->projectFilePath());
+        QCOMPARE(saved.smartFolders(), QStringList{"/mine"});
+    }
+
+    // An edit reaches the catalog file a moment after the last one, with the program still in
+    // front: a crash or a kill later loses nothing.
+    void editsAreSavedSoonAfterwards()
+    {
+        // The program stays in front, and the preview pass of the start is over: neither
+        // saves the edits here.
+        QSignalSpy passOver(PreviewCache::instance(), &PreviewCache::previewWorkFinished);
+        openWindow();
+        QObject::disconnect(qApp, &QGuiApplication::applicationStateChanged, mWindow.data(),
+                            nullptr);
+        QTRY_VERIFY(passOver.size() > 0);
+        project()->addTag(QStringLiteral("roses"));
+        project()->addTag(QStringLiteral("lilies"));
+        QVERIFY(!project()->undoStack()->isClean());
+        QTRY_VERIFY_WITH_TIMEOUT(project()->undoStack()->isClean(),
+                                 5 * MainWindow::kEditSaveDelayMs);
+        Project saved;
+        saved.load(mWindow->projectController()->projectFilePath());
+        QCOMPARE(saved.allTags(), QStringList({"lilies", "roses"}));
+    }
+
+    // While an operation holds the catalog the save waits, and follows once it has ended.
+    void editSaveWaitsForARunningOperation()
+    {
+        openWindow();
+        {
+            LibraryOperations::Busy busy(*mWindow->libraryOperations());
+            project()->setSmartFolders({"/mine"}, QStringLiteral("add directory"));
+            mWindow->saveAfterEdits();
+            QVERIFY(!project()->undoStack()->isClean());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(project()->undoStack()->isClean(),
+                                 5 * MainWindow::kEditSaveDelayMs);
         Project saved;
         saved.load(mWindow->projectController()->projectFilePath());
         QCOMPARE(saved.smartFolders(), QStringList{"/mine"});

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QSettings>
 
+#include <csignal>
+
 namespace {
 
 struct Run
@@ -51,6 +53,8 @@ private slots:
     void simulatedCrashEndsTheChildAfterTheHash();
     void helpDocumentsLieWhereTheProgramLooks_data();
     void helpDocumentsLieWhereTheProgramLooks();
+    void terminationSignalsQuitInOrder_data();
+    void terminationSignalsQuitInOrder();
 
 private:
     std::unique_ptr<pvtest::DataHome> home;
@@ -177,6 +181,40 @@ void TestProgramModes::helpDocumentsLieWhereTheProgramLooks()
     QVERIFY(text.startsWith("<!DOCTYPE html>"));
     for (const QString& mention : mentions)
         QVERIFY2(text.contains(mention), qPrintable(mention));
+}
+
+void TestProgramModes::terminationSignalsQuitInOrder_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM (logout)") << int(SIGTERM);
+    QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT);
+    QTest::newRow("SIGHUP (terminal closed)") << int(SIGHUP);
+}
+
+// A logout ends the program as Quit does: the window closes and keeps its state, and the
+// process ends normally instead of being killed by the signal.
+void TestProgramModes::terminationSignalsQuitInOrder()
+{
+    QFETCH(int, signal);
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString catalog = env.value("XDG_DATA_HOME")
+                            + "/" QY_ORGANIZATION_NAME "/QuilloryOrganizer/quillory-organizer.qkl";
+    const QString store =
+        env.value("XDG_CONFIG_HOME") + "/" QY_ORGANIZATION_NAME "/QuilloryOrganizer.conf";
+    QVERIFY(!catalog.startsWith("/" QY_ORGANIZATION_NAME));
+    QFile::remove(catalog);
+    QSettings(store, QSettings::IniFormat).remove("windowSettings");
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QY_PROGRAM_PATH), QStringList());
+    QVERIFY(program.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(catalog), 30000);
+    QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(QSettings(store, QSettings::IniFormat).childGroups().contains("windowSettings"));
 }
 
 int main(int argc, char** argv)

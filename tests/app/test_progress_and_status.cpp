@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWindow>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
@@ -151,6 +154,54 @@ private slots:
         now += 10 * ProgressDialog::kEventIntervalMs;
         dialog.proceed(QString());
         QCOMPARE(nestedDeliveries, 1);
+    }
+
+    // The sheet takes no keyboard away: once it goes, the window the user worked in is active
+    // again with the keyboard where it was, and the sheet keeps no native window that a window
+    // manager, late with showing it, could still hand the keyboard to.
+    void keyboardReturnsWhenTheSheetGoes_data()
+    {
+        QTest::addColumn<bool>("focusedWidgetRemains");
+        QTest::newRow("back where it was") << true;
+        QTest::newRow("that widget hidden meanwhile: the fallback") << false;
+    }
+    void keyboardReturnsWhenTheSheetGoes()
+    {
+        QFETCH(bool, focusedWidgetRemains);
+        QMainWindow window;
+        auto* central = new QWidget(&window);
+        auto* search = new QLineEdit(central);
+        auto* grid = new QLineEdit(central);
+        search->move(0, 0);
+        grid->move(0, 40);
+        window.setCentralWidget(central);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        search->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), search);
+
+        ProgressDialog progress(&window);
+        progress.setFallbackFocus(grid);
+        progress.show();
+        QTRY_COMPARE(QApplication::activeWindow(), &progress);
+        QPointer<QWindow> sheetWindow = progress.windowHandle();
+        QVERIFY(sheetWindow);
+        if (!focusedWidgetRemains)
+            search->hide();
+        progress.hide();
+
+        QVERIFY(sheetWindow.isNull());
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QTRY_COMPARE(QApplication::focusWidget(), focusedWidgetRemains ? search : grid);
+        QTest::keyClicks(QApplication::focusWidget(), "abc");
+        QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), QString("abc"));
+
+        // The next operation shows the sheet again as before.
+        progress.show();
+        QTRY_COMPARE(QApplication::activeWindow(), &progress);
+        progress.hide();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
     }
 
     void statusBarShowsTheFill()

@@ -115,6 +115,8 @@ private Q_SLOTS:
     void addButtonFollowsTheText_data();
     void addButtonFollowsTheText();
     void addingATagScrollsToTheBottom();
+    void returnInTheFieldAddsTheTag_data();
+    void returnInTheFieldAddsTheTag();
 
 private:
     QList<Record> mRecords;
@@ -721,6 +723,48 @@ void TestRightSidebar::addingATagScrollsToTheBottom()
     box.tagWidget()->addTag("red");
     QCOMPARE(bar->value(), 0);
     QTRY_COMPARE(bar->value(), bar->maximum());
+}
+
+void TestRightSidebar::returnInTheFieldAddsTheTag_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("newTag");
+
+    QTest::newRow("new tag, Return") << "roses" << int(Qt::Key_Return) << true;
+    QTest::newRow("new tag, keypad Enter") << "roses" << int(Qt::Key_Enter) << true;
+    QTest::newRow("first entry of the list") << "animals" << int(Qt::Key_Return) << false;
+    QTest::newRow("later entry of the list") << "birds" << int(Qt::Key_Return) << false;
+}
+
+// Typing a tag and pressing Return is the ordinary way to add it: it activates the field once
+// and adds the tag as the Add button would.
+void TestRightSidebar::returnInTheFieldAddsTheTag()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(bool, newTag);
+
+    const IFileList files = mCatalog->addAll({"/d/a.pes", "/d/b.pes"});
+    mCatalog->project->setAllTags({"animals", "birds"});
+    GUndoStack* stack = mCatalog->project->undoStack();
+    stack->clear();
+
+    PropertiesBox box(nullptr, mCatalog->project);
+    box.setFiles(files);
+    TagWidget* widget = box.tagWidget();
+    QSignalSpy activated(widget->field(), &QComboBox::textActivated);
+    QTest::keyClicks(widget->field(), typed);
+    QTest::keyClick(widget->field(), Qt::Key(key));
+
+    QCOMPARE(activated.size(), 1);
+    for (const IFilePtr& file : files)
+        QCOMPARE(file->tags(), QStringList({typed}));
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->undoText(), QStringLiteral("add tag '%1'").arg(typed));
+    QVERIFY(widget->field()->currentText().isEmpty());
+    QCOMPARE(mRecords.size(), 1);
+    QCOMPARE(mRecords.first().details.value("newTag"), newTag ? "true" : "false");
 }
 
 QTEST_MAIN(TestRightSidebar)
