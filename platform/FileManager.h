@@ -10,12 +10,11 @@
 class FileManager
 {
 public:
-    // Asks the file manager to show the items selected (freedesktop FileManager1.ShowItems over
-    // the session bus). False when no file manager answers.
-    static bool showItems(const QStringList& paths);
     // Opens a folder in the desktop's default handler (xdg-open).
     static bool openFolder(const QString& folder);
-    // Shows the items, or opens their folders when no file manager answers the D-Bus call.
+    // Asks the file manager to show the items selected (freedesktop FileManager1.ShowItems over
+    // the session bus), or opens their folders when no file manager takes the call. Returns at
+    // once: the answer is awaited in the event loop, so the folders may open later.
     static void reveal(const QStringList& paths);
 
     // The desktop file of the default application for an extension (without dot), found
@@ -23,8 +22,8 @@ public:
     // is written into applicationId when given.
     static QString defaultApplicationForExtension(const QString& extension, QString* applicationId);
 
-    // For tests: replaces the calls that reach outside the process. showItems returns whether
-    // the file manager answered; open records the folder.
+    // For tests: replaces the calls that reach outside the process. showItems answers at once
+    // whether the file manager showed the items; open records the folder.
     struct Hooks
     {
         std::function<bool(const QStringList&)> showItems;
