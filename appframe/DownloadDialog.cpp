@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
@@ -193,17 +194,23 @@ void DownloadDialog::replyFinished(QNetworkReply* reply)
         // A key or signature of the wrong length proves nothing about the download.
         valid = false;
     }
+    // Each box below runs an event loop of its own, in which the dialog may be closed and
+    // deleted (its owner lets it go when it finishes).
+    QPointer<DownloadDialog> alive(this);
     if (!valid) {
         const QString support = MakerContact::supportAddress();
         GMessageBox::critical(
             tr("Failed to verify download"),
             tr("Please try again later. If it continues to fail please contact %1.")
                 .arg(support.isEmpty() ? tr("our support") : support));
-        reject();
+        if (alive)
+            reject();
         return;
     }
 
     const QString path = save(body);
+    if (!alive)
+        return;
     if (path.isEmpty()) {
         reject();
         return;
@@ -248,13 +255,20 @@ void DownloadDialog::error(QNetworkReply::NetworkError code)
 
 void DownloadDialog::fail(const QString& title, const QString& text)
 {
+    // While the box is up, the failed reply ends and rejects the dialog, whose owner may delete
+    // it before the box returns.
+    QPointer<DownloadDialog> alive(this);
     PlainMessageBox::show(nullptr, QMessageBox::Critical, title, text);
-    reject();
+    if (alive)
+        reject();
 }
 
 void DownloadDialog::abortClicked()
 {
+    // The aborted reply reports its cancellation at once, through the failure box.
+    QPointer<DownloadDialog> alive(this);
     if (mReply)
         mReply->abort();
-    reject();
+    if (alive)
+        reject();
 }

@@ -10,6 +10,7 @@
 #include "appframe/SimpleXmlWriter.h"
 #include "foundation/GDebug.h"
 #include "foundation/GSettings.h"
+#include "foundation/SecureAddress.h"
 #include "foundation/SystemInquiry.h"
 #include "uikit/GSpinner.h"
 #include "uikit/WidgetHelper.h"
@@ -415,6 +416,13 @@ void FeedbackDialog::sendFeedback(const QUrl& url)
     if (url.isEmpty()) {
         PlainMessageBox::show(this, QMessageBox::Critical, tr("Sending message failed"),
                               tr("No address is configured for sending messages."));
+        return;
+    }
+    // The dialog tells the user that the message travels encrypted.
+    if (!SecureAddress::isAllowed(url)) {
+        PlainMessageBox::show(this, QMessageBox::Critical, tr("Sending message failed"),
+                              tr("Messages are sent only over an encrypted connection (https). "
+                                 "The configured address does not use one, so nothing was sent."));
         return;
     }
     mLastMail = mMail->text().trimmed();

@@ -10,6 +10,12 @@ GCheckBox::GCheckBox(QWidget* parent) : QCheckBox(parent)
     init();
 }
 
+GCheckBox::~GCheckBox()
+{
+    // The parent deletes the icon itself when it goes first.
+    delete mPopupIcon.data();
+}
+
 void GCheckBox::init()
 {
     // Qt 6.4 reports the new state as an int.
@@ -66,14 +72,20 @@ void GCheckBox::updateProperty(Qt::CheckState value)
 
 void GCheckBox::displayErrors()
 {
+    if (!mPopupIcon)
+        return;
     GValidationStateList shown = mValidation;
     shown.append(mErrors);
     mPopupIcon->setValidationList(shown);
+    if (!mPopupIcon->parentWidget())
+        mPopupIcon->hide();
     updateButtonPositions();
 }
 
 void GCheckBox::updateButtonPositions()
 {
+    if (!mPopupIcon)
+        return;
     mPopupIcon->move(x() + width() + 5, y() + height() / 2 - mPopupIcon->height() / 2);
 }
 
@@ -93,4 +105,14 @@ void GCheckBox::resizeEvent(QResizeEvent* event)
 {
     QCheckBox::resizeEvent(event);
     updateButtonPositions();
+}
+
+void GCheckBox::changeEvent(QEvent* event)
+{
+    QCheckBox::changeEvent(event);
+    if (event->type() == QEvent::ParentChange && mPopupIcon &&
+        mPopupIcon->parentWidget() != parentWidget()) {
+        mPopupIcon->setParent(parentWidget());
+        displayErrors();
+    }
 }

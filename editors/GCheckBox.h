@@ -4,6 +4,7 @@
 #include "editors/GPropertyWidget.h"
 
 #include <QCheckBox>
+#include <QPointer>
 
 class GPopupIcon;
 
@@ -14,6 +15,7 @@ class GCheckBox : public QCheckBox, public GPluggableValidator<int>, public GPro
     Q_OBJECT
 public:
     explicit GCheckBox(QWidget* parent = nullptr);
+    ~GCheckBox() override;
 
     using GPropertyWidget::connectToProperty;
     void connectToProperty(QObject* object, const char* propertyName,
@@ -37,14 +39,17 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void init();
     void displayErrors();
     void updateButtonPositions();
 
-    // A sibling of the box, owned by the box's parent, so that it can sit beside it.
-    GPopupIcon* mPopupIcon = nullptr;
+    // A sibling of the box, child of the box's parent, so that it can sit beside it; it
+    // follows the box into another parent and goes with the box. A box without a parent keeps
+    // it without one, hidden, so that it never shows as a window of its own.
+    QPointer<GPopupIcon> mPopupIcon;
     GValidationStateList mValidation;
     GValidationStateList mErrors;
 };

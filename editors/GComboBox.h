@@ -26,6 +26,7 @@ public:
     bool isMultiState() const { return mMultiState; }
     void setAllowEmpty(bool allow) { mAllowEmpty = allow; }
     void disableNotifications(bool disable) { mNotificationsDisabled = disable; }
+    bool notificationsDisabled() const { return mNotificationsDisabled; }
     void updateMargins();
     void updateButtonPositions();
     GPopupIcon* errorIcon() const { return mErrorIcon; }

@@ -31,7 +31,13 @@ void GDoubleComboBox::setValue(double value)
         return;
     const int index = findData(QVariant(value), Qt::UserRole, Qt::MatchExactly);
     if (index < 0) {
+        // Leaving the item empties the text for a moment. That empty text is no value of its
+        // own: notified, it would be written as the empty value, whose echo from the property
+        // would select that value's item again.
+        const bool muted = notificationsDisabled();
+        disableNotifications(true);
         setCurrentIndex(-1);
+        disableNotifications(muted);
         setEditText(textFor(value));
     } else if (index != currentIndex()) {
         setCurrentIndex(index);

@@ -23,7 +23,7 @@ PropertyPointFEdit::PropertyPointFEdit(QWidget* parent, PropertyDescriptionPoint
     QWidget* yRow = WidgetHelper::createHBoxLayout(parent, new QLabel(QStringLiteral("y:")),
                                                    mYSpinBox, nullptr, 0, 0);
     mWidget = WidgetHelper::createHBoxLayout(parent, xRow, yRow, nullptr, 10, 0);
-    for (QDoubleSpinBox* box : {mXSpinBox, mYSpinBox})
+    for (QDoubleSpinBox* box : {mXSpinBox.data(), mYSpinBox.data()})
         box->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
     mWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     setToolTip();
@@ -129,6 +129,8 @@ void PropertyPointFEdit::updateWidget()
 void PropertyPointFEdit::displayValue(int component)
 {
     QDoubleSpinBox* box = spinBox(component);
+    if (!box)
+        return;
     const double v = subValue(static_cast<PropertyPointF*>(mProperties.first())->value(), component);
     if (!(box->value() == v && !box->text().isEmpty())) {
         mUpdatingWidget = true;
@@ -141,13 +143,17 @@ void PropertyPointFEdit::displayValue(int component)
 void PropertyPointFEdit::setMultiState(int component)
 {
     QDoubleSpinBox* box = spinBox(component);
+    if (!box)
+        return;
     box->clear();
     box->setEnabled(true);
 }
 
 void PropertyPointFEdit::disableWidget()
 {
-    for (QDoubleSpinBox* box : {mXSpinBox, mYSpinBox}) {
+    for (QDoubleSpinBox* box : {mXSpinBox.data(), mYSpinBox.data()}) {
+        if (!box)
+            continue;
         box->clear();
         box->setEnabled(false);
     }

@@ -43,8 +43,10 @@ private:
     QDoubleSpinBox* createSpinBox(double minimum, double maximum, int decimals, const char* slot);
     QDoubleSpinBox* spinBox(int component) const { return component == 1 ? mYSpinBox : mXSpinBox; }
 
+    // The container and the spin boxes in it belong to the parent widget, which may delete
+    // them before this editor goes: all three are guarded.
     QPointer<QWidget> mWidget;
-    QDoubleSpinBox* mXSpinBox = nullptr;
-    QDoubleSpinBox* mYSpinBox = nullptr;
+    QPointer<QDoubleSpinBox> mXSpinBox;
+    QPointer<QDoubleSpinBox> mYSpinBox;
     bool mUpdatingWidget = false;
 };

@@ -4,6 +4,7 @@
 #include "foundation/FileTools.h"
 #include "foundation/GDebug.h"
 #include "foundation/GSettings.h"
+#include "foundation/SecureAddress.h"
 #include "foundation/SystemInquiry.h"
 #include "platform/ApplicationIdentity.h"
 #include "platform/ColorScheme.h"
@@ -14,7 +15,6 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QMutex>
@@ -48,22 +48,6 @@ Metrics::Host& host()
 QByteArray compact(const QJsonObject& record)
 {
     return QJsonDocument(record).toJson(QJsonDocument::Compact);
-}
-
-// The service takes the records only over TLS; plain HTTP is allowed to this machine alone,
-// where nothing travels over a network.
-bool isAcceptableServiceUrl(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    if (url.scheme() != QLatin1String("http"))
-        return false;
-    if (url.host() == QLatin1String("localhost"))
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
 }
 
 } // namespace
@@ -293,7 +277,7 @@ void Metrics::sendToServer(const QJsonObject& record)
     const QUrl url = endpoint();
     if (url.isEmpty())
         return;
-    if (!isAcceptableServiceUrl(url)) {
+    if (!SecureAddress::isAllowed(url)) {
         GDebug("Metrics", GDebug::Warning) << "refusing to send usage records to" << url.toString();
         return;
     }

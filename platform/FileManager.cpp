@@ -1,5 +1,6 @@
 #include "platform/FileManager.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -10,9 +11,13 @@
 #if QY_HAVE_DBUS
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #endif
 
 namespace {
+
+// How long a file manager may take to answer before its folders are opened instead.
+constexpr int kAnswerTimeoutMs = 3000;
 
 FileManager::Hooks& hooks()
 {
@@ -27,14 +32,12 @@ void FileManager::setHooks(const Hooks& h)
     hooks() = h;
 }
 
-bool FileManager::showItems(const QStringList& paths)
-{
-    if (hooks().showItems)
-        return hooks().showItems(paths);
+namespace {
+
 #if QY_HAVE_DBUS
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
+// The freedesktop file manager call that shows the items selected.
+QDBusMessage showItemsCall(const QStringList& paths)
+{
     QStringList uris;
     for (const QString& p : paths)
         uris << QUrl::fromLocalFile(p).toString(QUrl::FullyEncoded);
@@ -42,12 +45,23 @@ bool FileManager::showItems(const QStringList& paths)
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << uris << QString();
-    const QDBusMessage reply = bus.call(call, QDBus::Block, 3000);
-    return reply.type() == QDBusMessage::ReplyMessage;
-#else
-    return false;
-#endif
+    return call;
 }
+#endif
+
+void openFolders(const QStringList& paths, const FileManager::Failure& failed)
+{
+    QStringList opened;
+    for (const QString& p : paths) {
+        const QString folder = QFileInfo(p).absolutePath();
+        if (!opened.contains(folder)) {
+            opened << folder;
+            FileManager::open(folder, failed);
+        }
+    }
+}
+
+} // namespace
 
 void FileManager::open(const QString& path, const Failure& failed)
 {
@@ -92,16 +106,30 @@ void FileManager::open(const QString& path, const Failure& failed)
 
 void FileManager::reveal(const QStringList& paths, const Failure& failed)
 {
-    if (paths.isEmpty() || showItems(paths))
+    if (paths.isEmpty())
         return;
-    QStringList opened;
-    for (const QString& p : paths) {
-        const QString folder = QFileInfo(p).absolutePath();
-        if (!opened.contains(folder)) {
-            opened << folder;
-            open(folder, failed);
-        }
+    if (hooks().showItems) {
+        if (!hooks().showItems(paths))
+            openFolders(paths, failed);
+        return;
     }
+#if QY_HAVE_DBUS
+    // The answer is awaited in the event loop, not on the caller's thread: a file manager
+    // that is slow or hangs must not freeze the window that asked.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        auto* watcher = new QDBusPendingCallWatcher(
+            bus.asyncCall(showItemsCall(paths), kAnswerTimeoutMs), QCoreApplication::instance());
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                         [paths, failed](QDBusPendingCallWatcher* call) {
+                             if (call->isError())
+                                 openFolders(paths, failed);
+                             call->deleteLater();
+                         });
+        return;
+    }
+#endif
+    openFolders(paths, failed);
 }
 
 QString FileManager::defaultApplicationForExtension(const QString& extension, QString* applicationId)

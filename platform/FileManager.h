@@ -10,9 +10,6 @@
 class FileManager
 {
 public:
-    // Asks the file manager to show the items selected (freedesktop FileManager1.ShowItems over
-    // the session bus). False when no file manager answers.
-    static bool showItems(const QStringList& paths);
     // Called with the path that the desktop could not open or show.
     using Failure = std::function<void(const QString& path)>;
 
@@ -21,7 +18,10 @@ public:
     // when no program is set up for the item); that may be after this returns, from the event
     // loop, as xdg-open can wait for the program it starts.
     static void open(const QString& path, const Failure& failed);
-    // Shows the items, or opens their folders when no file manager answers the D-Bus call.
+    // Asks the file manager to show the items selected (freedesktop FileManager1.ShowItems over
+    // the session bus), or opens their folders when no file manager takes the call; failed as
+    // for open. Returns at once: the answer is awaited in the event loop, so the folders may
+    // open later.
     static void reveal(const QStringList& paths, const Failure& failed = {});
 
     // The desktop file of the default application for an extension (without dot), found
@@ -29,9 +29,9 @@ public:
     // is written into applicationId when given.
     static QString defaultApplicationForExtension(const QString& extension, QString* applicationId);
 
-    // For tests: replaces the calls that reach outside the process. showItems returns whether
-    // the file manager answered; open records the file or folder and returns whether a program
-    // took it.
+    // For tests: replaces the calls that reach outside the process. showItems answers at once
+    // whether the file manager showed the items; open records the file or folder and returns
+    // whether a program took it.
     struct Hooks
     {
         std::function<bool(const QStringList&)> showItems;

@@ -3,9 +3,9 @@
 #include "catalog/GlobalSettings.h"
 #include "embroidery/DesignFileReader.h"
 #include "foundation/GDebug.h"
+#include "foundation/SecureAddress.h"
 
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUuid>
@@ -119,17 +119,7 @@ QUrl RenderCrashUploader::endpointUrl()
 
 bool RenderCrashUploader::isAllowedEndpoint(const QUrl& url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    if (scheme != QLatin1String("http"))
-        return false;
-    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
+    return SecureAddress::isAllowed(url);
 }
 
 QString RenderCrashUploader::escapeFileName(const QString& fileName)

@@ -10,6 +10,7 @@
 GMessageBox::GMessageBox(MessageType type)
     : mBox(QApplication::activeWindow())
 {
+    watchParent();
     QString icon;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
@@ -26,6 +27,34 @@ GMessageBox::GMessageBox(MessageType type)
     }
     mBox.setIconPixmap(GSvgPixmap(icon));
     setButtons(buttons, defaultButton);
+}
+
+void GMessageBox::watchParent()
+{
+    // The box lives as long as its caller's scope, not as long as its window: a window deleted
+    // while the box is up (main windows delete themselves on close) must not take the box
+    // along, or the caller's scope would destroy it a second time. A widget tells of its end
+    // before it deletes its children, so the box can still leave in time.
+    QWidget* parent = mBox.parentWidget();
+    if (!parent || parent == mWatchedParent)
+        return;
+    mWatchedParent = parent;
+    QObject::connect(parent, &QObject::destroyed, &mBox, [this, parent] {
+        if (mBox.parentWidget() == parent)
+            leaveParent();
+    });
+}
+
+void GMessageBox::leaveParent()
+{
+    // The question has lost its window: it is answered as closing the box answers it.
+    if (mBox.isVisible()) {
+        mBox.close();
+        // A box without a button for closing refuses to close.
+        if (mBox.isVisible())
+            mBox.reject();
+    }
+    mBox.setParent(nullptr, mBox.windowFlags());
 }
 
 void GMessageBox::setMessage(const QString& text, const QString& informativeText)
@@ -53,6 +82,8 @@ void GMessageBox::addButton(const QString& text, QMessageBox::ButtonRole role)
 
 int GMessageBox::exec()
 {
+    // Callers may have given the box another parent since it was made.
+    watchParent();
     return mBox.exec();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 // The modal message box of the program: parented to the active window, drawn with the
@@ -43,5 +44,10 @@ public:
     static int messagebox(MessageType type, const QString& text, const QString& informativeText);
 
 private:
+    void watchParent();
+    // Called while the parent window is being deleted.
+    void leaveParent();
+
     QMessageBox mBox;
+    QPointer<QWidget> mWatchedParent;
 };

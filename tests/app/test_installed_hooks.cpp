@@ -300,7 +300,7 @@ private Q_SLOTS:
             shown << items;
             return true;
         };
-        hooks.openFolder = [](const QString&) { return true; };
+        hooks.open = [](const QString&) { return true; };
         FileManager::setHooks(hooks);
         UrlRecorder desktop;
         DesignActionsMenu menu(nullptr, paths, {}, QString(), nullptr);

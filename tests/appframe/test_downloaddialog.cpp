@@ -11,11 +11,18 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -339,6 +346,56 @@ private slots:
         QCOMPARE(dialog.form()->progressLabel->text(), label);
         QCOMPARE(dialog.form()->progressBar->maximum(), int(total));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Downloading Quillory Organizer"));
+    }
+
+    // The failure box runs its own event loop, in which the reply's end closes the dialog and
+    // the updater lets it go; the box's return must not touch the dialog again.
+    void updaterSurvivesAFailedDownload_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("connection refused") << "refused";
+        QTest::newRow("not found") << "404";
+    }
+    void updaterSurvivesAFailedDownload()
+    {
+        QFETCH(QString, failure);
+        TempHome home;
+        auto server = std::make_unique<HttpStubServer>();
+        QVERIFY(server->isListening());
+        const QUrl url = server->url("/u.bin");
+        if (failure == "refused")
+            server.reset(); // nothing listens on that port any more
+        else
+            server->setDefaultReply({404, {}, "gone"});
+        AutoUpdater updater;
+        updater.onInstallUpdateClicked(url.toString(), QStringLiteral("c2ln"));
+        QPointer<DownloadDialog> dialog = updater.downloadDialog();
+        QVERIFY(dialog);
+        QSignalSpy done(dialog.data(), &QDialog::finished);
+        // The user reads the box for a while: it closes only once the dialog is gone (or, should
+        // the dialog stay, after a while, so that the checks below tell).
+        QStringList titles;
+        QElapsedTimer reading;
+        reading.start();
+        QTimer reader;
+        connect(&reader, &QTimer::timeout, this, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (!box || !box->isVisible() || (dialog && reading.elapsed() < 5000))
+                    continue;
+                titles << box->windowTitle();
+                box->defaultButton()->click();
+            }
+        });
+        reader.start(10);
+        QTRY_COMPARE_WITH_TIMEOUT(titles, QStringList{"Download failed"}, 10000);
+        QVERIFY(dialog.isNull());
+        QVERIFY(!done.isEmpty());
+        QCOMPARE(done.first().first().toInt(), int(QDialog::Rejected));
+        QVERIFY(updater.downloadDialog() == nullptr);
+        QVERIFY(savedFiles().isEmpty());
+        if (server)
+            QCOMPARE(server->requestCount(), 1);
     }
 
     void updaterOpensTheDialogAndReportsTheFile()

@@ -13,7 +13,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkProxy>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -275,6 +277,38 @@ private slots:
         QCOMPARE(boxes.seen[0].text,
                  QStringLiteral("No address is configured for sending messages."));
         QVERIFY(dialog.progressSheet() == nullptr);
+    }
+
+    // The dialog promises an encrypted connection: plain http goes to this machine alone.
+    void unencryptedAddressSendsNothing_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::newRow("http to another host") << "http://feedback.example";
+        QTest::newRow("http to the local network") << "http://192.168.1.20:8080";
+        QTest::newRow("not a web address") << "ftp://127.0.0.1";
+    }
+    void unencryptedAddressSendsNothing()
+    {
+        QFETCH(QString, base);
+        TempHome home;
+        HttpStubServer server;
+        server.setDefaultReply({200, {}, "OK"});
+        // Whatever would leave the machine arrives at the stub instead.
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), server.port()));
+        auto restore = qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy()); });
+        GSettings().setValue("secureWebsiteBaseUrl", base);
+        FeedbackDialog dialog(nullptr);
+        prepareQuickFeedback(dialog);
+        ModalBoxWatcher boxes;
+        dialog.sendButton()->click();
+        QTRY_COMPARE(boxes.titles(), QStringList{"Sending message failed"});
+        QCOMPARE(boxes.seen[0].text,
+                 QStringLiteral("Messages are sent only over an encrypted connection (https). "
+                                "The configured address does not use one, so nothing was sent."));
+        QVERIFY(dialog.progressSheet() == nullptr);
+        QCOMPARE(server.requestCount(), 0);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
     void refusedRedirectsSendNothingMore_data()

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void uintEdges();
     void doubleItemsAndExactText();
     void doubleWritesExactValue();
+    void doubleValueWithoutItem_data();
+    void doubleValueWithoutItem();
     void enumBox();
 
 private:
@@ -187,6 +189,37 @@ void TestComboBoxes::doubleWritesExactValue()
     s.mFactor = 4.0;
     box.setEnabled(true);
     QCOMPARE(box.currentText(), QStringLiteral("4"));
+}
+
+void TestComboBoxes::doubleValueWithoutItem_data()
+{
+    QTest::addColumn<bool>("allowEmpty");
+    QTest::newRow("empty not allowed") << false;
+    QTest::newRow("empty allowed") << true;
+}
+
+// Leaving the items for a value none of them holds passes through no other value.
+void TestComboBoxes::doubleValueWithoutItem()
+{
+    QFETCH(bool, allowEmpty);
+    Scale s;
+    GDoubleComboBox box;
+    box.setEditable(true);
+    box.addItem("1x", 1.0);
+    box.addItem("2x", 2.0);
+    box.setAllowEmpty(allowEmpty);
+    box.connectToProperty(&s, "factor", GPropertyWidget::Bidirectional);
+    QCOMPARE(box.currentIndex(), 1);
+    QSignalSpy written(&s, &Scale::factorChanged);
+    QSignalSpy told(&box, qOverload<double>(&GDoubleComboBox::valueChanged));
+    box.setValue(0.5);
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written.first().first().toDouble(), 0.5);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().first().toDouble(), 0.5);
+    QCOMPARE(s.mFactor, 0.5);
+    QCOMPARE(box.currentIndex(), -1);
+    QCOMPARE(box.currentText(), QStringLiteral("0.5"));
 }
 
 void TestComboBoxes::enumBox()

@@ -75,6 +75,9 @@ private slots:
     void checkBoxStringValue();
     void checkBoxDoesNotWriteDisabledOrInError();
     void checkBoxIconFollowsBox();
+    void checkBoxIconIsNeverAWindow();
+    void checkBoxIconGoesWithTheBox_data();
+    void checkBoxIconGoesWithTheBox();
     void sizeSetValueIsSilent();
     void sizeValidation_data();
     void sizeValidation();
@@ -180,6 +183,44 @@ void TestFormEditors::checkBoxIconFollowsBox()
     box->move(40, 60);
     QCOMPARE(box->popupIcon()->x(), 40 + 100 + 5);
     QCOMPARE(box->popupIcon()->y(), 60 + 31 / 2 - box->popupIcon()->height() / 2);
+}
+
+void TestFormEditors::checkBoxIconIsNeverAWindow()
+{
+    QWidget window;
+    window.resize(400, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* box = new GCheckBox;
+    box->setError(GValidationStateList::error(QStringLiteral("outside")));
+    QCOMPARE(box->popupIcon()->validationList().size(), 1);
+    QVERIFY(!box->popupIcon()->isVisible());
+    // The icon comes along when the box is placed into a form, and shows there.
+    box->setParent(&window);
+    box->setGeometry(10, 20, 100, 31);
+    box->show();
+    QCOMPARE(box->popupIcon()->parentWidget(), &window);
+    QVERIFY(box->popupIcon()->isVisible());
+    QCOMPARE(box->popupIcon()->x(), 10 + 100 + 5);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        QVERIFY(!top->isVisible() || top == &window);
+}
+
+void TestFormEditors::checkBoxIconGoesWithTheBox_data()
+{
+    QTest::addColumn<bool>("inWindow");
+    QTest::newRow("box in a window") << true;
+    QTest::newRow("box without parent") << false;
+}
+
+void TestFormEditors::checkBoxIconGoesWithTheBox()
+{
+    QFETCH(bool, inWindow);
+    QWidget window;
+    auto* box = new GCheckBox(inWindow ? &window : nullptr);
+    QPointer<GPopupIcon> icon = box->popupIcon();
+    delete box;
+    QVERIFY(icon.isNull());
 }
 
 void TestFormEditors::sizeSetValueIsSilent()

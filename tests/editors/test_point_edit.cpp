@@ -23,6 +23,8 @@ private Q_SLOTS:
     void stepFollowsDecimals_data();
     void stepFollowsDecimals();
     void emptyListDisables();
+    void survivesItsParent_data();
+    void survivesItsParent();
 
 private:
     QList<Property*> points(const QList<QPointF>& values);
@@ -163,6 +165,29 @@ void TestPointEdit::emptyListDisables()
     edit.updateWidget();
     QVERIFY(!edit.xSpinBox()->isEnabled());
     QVERIFY(edit.xSpinBox()->text().isEmpty());
+}
+
+void TestPointEdit::survivesItsParent_data()
+{
+    QTest::addColumn<QList<QPointF>>("values");
+    QTest::newRow("nothing selected") << QList<QPointF>{};
+    QTest::newRow("one point") << QList<QPointF>{QPointF(1, 2)};
+    QTest::newRow("x shared, y mixed") << QList<QPointF>{QPointF(1, 2), QPointF(1, 3)};
+}
+
+void TestPointEdit::survivesItsParent()
+{
+    QFETCH(QList<QPointF>, values);
+    auto parent = std::make_unique<QWidget>();
+    PropertyPointFEdit edit(parent.get(), mDesc.get(), mProject.get());
+    // The parent takes the rows and the spin boxes in them along when it goes.
+    parent.reset();
+    edit.setProperties(points(values));
+    edit.updateWidget();
+    QVERIFY(edit.widget() == nullptr);
+    QVERIFY(edit.xSpinBox() == nullptr);
+    QVERIFY(edit.ySpinBox() == nullptr);
+    QCOMPARE(mProject->undoStack()->count(), 0);
 }
 
 QTEST_MAIN(TestPointEdit)

@@ -118,6 +118,33 @@ private Q_SLOTS:
         QCOMPARE(box.box().parentWidget(), &window);
     }
 
+    // A main window deletes itself on close; a box it parents may still be running then.
+    void windowDeletedWhileTheBoxRuns_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("question answers no") << int(GMessageBox::Question) << int(QMessageBox::No);
+        QTest::newRow("information answers ok")
+            << int(GMessageBox::Information) << int(QMessageBox::Ok);
+    }
+    void windowDeletedWhileTheBoxRuns()
+    {
+        QFETCH(int, type);
+        QFETCH(int, answer);
+        auto* window = new QWidget;
+        window->show();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        GMessageBox box{GMessageBox::MessageType(type)};
+        box.setMessage(QStringLiteral("Main"), QString());
+        QCOMPARE(box.box().parentWidget(), window);
+        whenModal([window](QMessageBox*) { delete window; });
+        QCOMPARE(box.exec(), answer);
+        QCOMPARE(box.box().parentWidget(), nullptr);
+        QVERIFY(!box.box().isVisible());
+        QCOMPARE(box.box().text(), QStringLiteral("Main"));
+    }
+
     void ownButtonsTellTheirRole_data()
     {
         QTest::addColumn<int>("pressed");

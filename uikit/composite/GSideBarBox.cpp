@@ -21,6 +21,8 @@ GSideBarBox::~GSideBarBox() = default;
 
 void GSideBarBox::setPanel(QWidget* panel)
 {
+    if (panel == mPanel)
+        return; // the panel in place already: deleting it would delete the new one
     if (mPanel) {
         mLayout->removeWidget(mPanel);
         delete mPanel;

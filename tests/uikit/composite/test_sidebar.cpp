@@ -188,6 +188,23 @@ private Q_SLOTS:
         QVERIFY(panel->isHidden());
     }
 
+    void samePanelAgainKeepsIt()
+    {
+        std::unique_ptr<GSideBarBox> b(box(QStringLiteral("folders")));
+        QPointer<QWidget> panel = b->panel();
+        QPointer<QLabel> inside = new QLabel(panel);
+        b->setPanel(b->panel());
+        QVERIFY(!panel.isNull());
+        QVERIFY(!inside.isNull());
+        QCOMPARE(b->panel(), panel.data());
+        QCOMPARE(panel->parentWidget(), b.get());
+        // Once in the layout, below the title, the panel still follows the title's state.
+        QCOMPARE(b->layout()->count(), 2);
+        QCOMPARE(b->layout()->indexOf(panel), 1);
+        b->setExpanded(false);
+        QVERIFY(panel->isHidden());
+    }
+
     void arrowGeometry()
     {
         QCOMPARE(GExpandingTitle::arrow(24, false),
