@@ -5,7 +5,8 @@
 // Goals: a 10,000-stitch design becomes its 400-pixel PNG in at most 10 ms on one core
 // (BM_RenderAndEncode/10000); the fill on two workers reaches at least 1.8 times the
 // single-thread rate (previews_per_s of BM_PipelineWorkers/2 against BM_PipelineWorkers/1;
-// BM_BackgroundFill is the whole cache's fill on its two workers).
+// BM_BackgroundFill is the whole cache's fill on its two workers; BM_SamplesFill the same fill over
+// the real sample designs of QY_SAMPLES_DIR, skipped without them).
 
 #include "catalog/File.h"
 #include "catalog/GlobalSettings.h"
@@ -20,6 +21,7 @@
 #include "preview/PreviewRenderer.h"
 #include "preview/RenderDiagnostics.h"
 
+#include "support/embroidery/SampleDesigns.h"
 #include "support/embroidery/builders_formats.h"
 
 #include "bench/BenchMain.h"
@@ -170,6 +172,37 @@ FillFixture& fillFixture()
     return fixture;
 }
 
+// Catalog records of the real sample designs, read where they lie.
+struct SamplesFixture
+{
+    SamplesFixture()
+    {
+        for (const QString& path : SampleDesigns::files()) {
+            QSharedPointer<File> file(new File(&fillFixture().project));
+            file->setAbsoluteFilePath(path);
+            files.append(file);
+        }
+    }
+    QList<IFilePtr> files;
+};
+
+// One background fill of an empty previews folder over the given records on the cache's two
+// workers, until every preview is reported and written; returns the number of PNG files.
+void fillOnce(benchmark::State& state, FillFixture& fx, const QList<IFilePtr>& files)
+{
+    state.PauseTiming();
+    fx.clearPreviews();
+    auto cache = std::make_unique<PreviewCache>();
+    state.ResumeTiming();
+    QEventLoop loop;
+    QObject::connect(cache.get(), &PreviewCache::previewWorkFinished, &loop, &QEventLoop::quit);
+    cache->startBackgroundFill(files);
+    loop.exec();
+    while (cache->writer().pendingCount() > 0)
+        QThread::msleep(1);
+    cache.reset(); // joins the threads, so the writer's last file is complete
+}
+
 // The real pipeline: a background fill of the preview cache on its two workers, until every
 // preview is reported and the disk writer has nothing left.
 void BM_BackgroundFill(benchmark::State& state)
@@ -177,17 +210,7 @@ void BM_BackgroundFill(benchmark::State& state)
     FillFixture& fx = fillFixture();
     int written = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        fx.clearPreviews();
-        auto cache = std::make_unique<PreviewCache>();
-        state.ResumeTiming();
-        QEventLoop loop;
-        QObject::connect(cache.get(), &PreviewCache::previewWorkFinished, &loop, &QEventLoop::quit);
-        cache->startBackgroundFill(fx.files);
-        loop.exec();
-        while (cache->writer().pendingCount() > 0)
-            QThread::msleep(1);
-        cache.reset(); // joins the threads, so the writer's last file is complete
+        fillOnce(state, fx, fx.files);
         state.PauseTiming();
         written = fx.writtenPreviews();
         state.ResumeTiming();
@@ -197,6 +220,29 @@ void BM_BackgroundFill(benchmark::State& state)
     state.counters["pngs_written"] = written;
 }
 BENCHMARK(BM_BackgroundFill)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// The same fill over the real sample designs (some of them malformed on purpose: those count
+// as done without a PNG).
+void BM_SamplesFill(benchmark::State& state)
+{
+    static SamplesFixture samples;
+    if (samples.files.isEmpty()) {
+        state.SkipWithError("no sample files (set QY_SAMPLES_DIR)");
+        return;
+    }
+    FillFixture& fx = fillFixture();
+    int written = 0;
+    for (auto _ : state) {
+        fillOnce(state, fx, samples.files);
+        state.PauseTiming();
+        written = fx.writtenPreviews();
+        state.ResumeTiming();
+    }
+    state.counters["previews_per_s"] = benchmark::Counter(
+        double(samples.files.size()), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["pngs_written"] = written;
+}
+BENCHMARK(BM_SamplesFill)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 // The workers of the pipeline without the cache around them: 1 or 2 worker threads (first
 // argument) and the disk writer over the same 2,000 background requests. The figure for 1 is
