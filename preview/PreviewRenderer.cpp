@@ -96,10 +96,14 @@ void PreviewRenderer::rasterBlocks(QImage& image, const QList<StitchBlock>& bloc
 {
     const int width = image.width();
     const int height = image.height();
+    // Taken once: scanLine() checks for sharing on every call.
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     // Half the thread's width in pixels; never thinner than one pixel, so that no stitch of a
     // large design falls between the pixel centres and vanishes.
     const double radius = std::max(2.0 * scale, 0.5);
     const double radius2 = radius * radius;
+    const Lighting lighting = this->lighting();
     for (const StitchBlock& block : blocks) {
         if (block.points.size() < 2)
             continue;
@@ -109,7 +113,7 @@ void PreviewRenderer::rasterBlocks(QImage& image, const QList<StitchBlock>& bloc
             const QPointF& to = block.points.at(i);
             QRgb c0 = 0;
             QRgb c1 = 0;
-            segmentColors(from, to, color, c0, c1);
+            segmentColors(lighting, from, to, color, c0, c1);
 
             const double ax = from.x() * scale + offset.x();
             const double ay = from.y() * scale + offset.y();
@@ -118,22 +122,44 @@ void PreviewRenderer::rasterBlocks(QImage& image, const QList<StitchBlock>& bloc
             const double abx = bx - ax;
             const double aby = by - ay;
             const double len2 = abx * abx + aby * aby;
+            const double invLen2 = len2 > 0.0 ? 1.0 / len2 : 0.0;
             const int x0 = std::max(0, int(std::floor(std::min(ax, bx) - radius)));
             const int x1 = std::min(width - 1, int(std::ceil(std::max(ax, bx) + radius)));
             const int y0 = std::max(0, int(std::floor(std::min(ay, by) - radius)));
             const int y1 = std::min(height - 1, int(std::ceil(std::max(ay, by) + radius)));
+            // Within a row the pixels near the segment lie in a band around the line through
+            // it; for a slanted stitch that is far less than its bounding box. The band is
+            // widened by a pixel, and every pixel in it is still tested exactly.
+            const double len = std::sqrt(len2);
+            const bool slanted = std::abs(aby) * 4.0 > len;
+            const bool opaque = qAlpha(c0) == 255 && qAlpha(c1) == 255;
             for (int y = y0; y <= y1; ++y) {
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
                 const double py = y + 0.5 - ay;
-                for (int x = x0; x <= x1; ++x) {
+                int xs = x0;
+                int xe = x1;
+                if (slanted) {
+                    // |px * aby - py * abx| <= radius * len on the line's band.
+                    const double centre = py * abx / aby;
+                    const double half = radius * len / std::abs(aby);
+                    xs = std::max(x0, int(std::floor(centre - half + ax - 0.5)) - 1);
+                    xe = std::min(x1, int(std::ceil(centre + half + ax - 0.5)) + 1);
+                }
+                auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+                const double pyAby = py * aby;
+                for (int x = xs; x <= xe; ++x) {
                     const double px = x + 0.5 - ax;
-                    double t = len2 > 0.0 ? (px * abx + py * aby) / len2 : 0.0;
-                    t = std::clamp(t, 0.0, 1.0);
+                    double t = (px * abx + pyAby) * invLen2;
+                    t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
                     const double dx = px - t * abx;
                     const double dy = py - t * aby;
                     if (dx * dx + dy * dy > radius2)
                         continue;
                     const auto mix = [t](int a, int b) { return int(a + (b - a) * t + 0.5); };
+                    if (opaque) {
+                        line[x] = qRgb(mix(qRed(c0), qRed(c1)), mix(qGreen(c0), qGreen(c1)),
+                                       mix(qBlue(c0), qBlue(c1)));
+                        continue;
+                    }
                     const QRgb src = qRgba(mix(qRed(c0), qRed(c1)), mix(qGreen(c0), qGreen(c1)),
                                            mix(qBlue(c0), qBlue(c1)), mix(qAlpha(c0), qAlpha(c1)));
                     const int sa = qAlpha(src);
@@ -170,32 +196,41 @@ QLinearGradient PreviewRenderer::buildGradient(const QPointF& from, const QPoint
 {
     QRgb start = 0;
     QRgb end = 0;
-    segmentColors(from, to, color.rgba(), start, end);
+    segmentColors(lighting(), from, to, color.rgba(), start, end);
     QLinearGradient gradient(from, to);
     gradient.setColorAt(0.0, QColor::fromRgba(start));
     gradient.setColorAt(1.0, QColor::fromRgba(end));
     return gradient;
 }
 
-void PreviewRenderer::segmentColors(const QPointF& from, const QPointF& to, QRgb color,
-                                    QRgb& start, QRgb& end) const
+PreviewRenderer::Lighting PreviewRenderer::lighting() const
+{
+    Lighting l;
+    l.direction = lightDirection.normalized();
+    l.light = rgbaVector(lightColor.rgba());
+    l.ambient = rgbaVector(ambientColor.rgba());
+    return l;
+}
+
+void PreviewRenderer::segmentColors(const Lighting& lighting, const QPointF& from,
+                                    const QPointF& to, QRgb color, QRgb& start, QRgb& end) const
 {
     const QVector2D d = QVector2D(float(from.x() - to.x()), float(from.y() - to.y())).normalized();
-    start = shadeRgb(color, QVector3D(d.x(), d.y(), 0.3f).normalized());
-    end = shadeRgb(color, QVector3D(-d.x(), -d.y(), 0.3f).normalized());
+    start = shadeRgb(lighting, color, QVector3D(d.x(), d.y(), 0.3f).normalized());
+    end = shadeRgb(lighting, color, QVector3D(-d.x(), -d.y(), 0.3f).normalized());
 }
 
 QColor PreviewRenderer::shadeColor(QColor color, const QVector3D& normal)
 {
-    return QColor::fromRgba(shadeRgb(color.rgba(), normal));
+    return QColor::fromRgba(shadeRgb(lighting(), color.rgba(), normal));
 }
 
-QRgb PreviewRenderer::shadeRgb(QRgb color, const QVector3D& normal) const
+QRgb PreviewRenderer::shadeRgb(const Lighting& lighting, QRgb color,
+                               const QVector3D& normal) const
 {
-    const QVector3D light = lightDirection.normalized();
-    const float k = std::max(0.0f, QVector3D::dotProduct(light, normal));
-    const QVector4D lc = rgbaVector(lightColor.rgba());
-    const QVector4D ac = rgbaVector(ambientColor.rgba());
+    const float k = std::max(0.0f, QVector3D::dotProduct(lighting.direction, normal));
+    const QVector4D& lc = lighting.light;
+    const QVector4D& ac = lighting.ambient;
     const QVector4D c = rgbaVector(color);
     QVector4D lit;
     for (int ch = 0; ch < 3; ++ch)

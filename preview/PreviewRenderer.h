@@ -35,10 +35,18 @@ public:
     static unsigned int rgbaColor(QVector4D& v);
 
 private:
+    // The fixed light, as every segment's shading uses it.
+    struct Lighting
+    {
+        QVector3D direction;
+        QVector4D light;
+        QVector4D ambient;
+    };
+    Lighting lighting() const;
     // The lit colours at the two ends of a segment, as buildGradient places them.
-    void segmentColors(const QPointF& from, const QPointF& to, QRgb color, QRgb& start,
-                       QRgb& end) const;
-    QRgb shadeRgb(QRgb color, const QVector3D& normal) const;
+    void segmentColors(const Lighting& lighting, const QPointF& from, const QPointF& to,
+                       QRgb color, QRgb& start, QRgb& end) const;
+    QRgb shadeRgb(const Lighting& lighting, QRgb color, const QVector3D& normal) const;
     void paintBlocks(QPainter& painter, const QList<Embroidery::StitchBlock>& blocks);
     // What paintBlocks paints through a scale-and-translate painter, written straight into the
     // pixels: the same shaded segments (4 design units wide, round ends, the gradient running
