@@ -10,6 +10,11 @@ GCheckBox::GCheckBox(QWidget* parent) : QCheckBox(parent)
     init();
 }
 
+GPopupIcon* GCheckBox::popupIcon() const
+{
+    return mPopupIcon;
+}
+
 GCheckBox::~GCheckBox()
 {
     // The parent deletes the icon itself when it goes first.

@@ -23,7 +23,7 @@ public:
     void connectToStringProperty(QObject* object, const char* propertyName,
                                  GPropertyWidget::Direction direction);
 
-    GPopupIcon* popupIcon() const { return mPopupIcon; }
+    GPopupIcon* popupIcon() const;
     GValidationStateList validationResult() const { return mValidation; }
 
 public Q_SLOTS:
