@@ -49,6 +49,9 @@
 static void initApplicationResources()
 {
     Q_INIT_RESOURCE(app);
+    // The interface's catalogues: nothing else refers to their library, so a linker that drops
+    // unreferenced libraries would leave them out.
+    Q_INIT_RESOURCE(catalogues);
 }
 
 namespace {

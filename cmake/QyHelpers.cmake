@@ -47,7 +47,8 @@ function(qy_add_library name)
             add_library(${name} SHARED ${_sources})
             # Every symbol is visible on Linux: no export macro, and so the same compile
             # command (and compiler cache entry) as the static library.
-            set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+            # Installed side by side: each finds the others beside itself.
+            set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "" INSTALL_RPATH "$ORIGIN")
             install(TARGETS ${name} LIBRARY DESTINATION "${QY_INSTALL_LIBDIR}")
         else()
             add_library(${name} STATIC ${_sources})

@@ -7,7 +7,6 @@
 #include "browser/CenterView.h"
 #include "browser/EmbroideryGridModel.h"
 #include "browser/PreviewBrowser.h"
-#include "catalog/FileSync.h"
 #include "catalog/FilterSelectionModel.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/IFilterModel.h"
@@ -442,20 +441,6 @@ private Q_SLOTS:
         QCOMPARE(mBoxes.texts, QStringList{QStringLiteral("No embroidery files selected!")});
     }
 
-    void syncErrorsReachTheUserInAPlainBox()
-    {
-        QString shown;
-        Qt::TextFormat format = Qt::AutoText;
-        QuilloryApplication::setBoxRunner([&](QMessageBox& box) {
-            shown = box.text() + QStringLiteral(" | ") + box.informativeText().trimmed();
-            format = box.textFormat();
-        });
-        FileSync::sShowImporterError(QStringLiteral("Importer error:"),
-                                     QStringLiteral("<b>Rose.pes</b> cannot be read"));
-        QuilloryApplication::setBoxRunner({});
-        QCOMPARE(shown, QStringLiteral("Importer error: | <b>Rose.pes</b> cannot be read"));
-        QCOMPARE(format, Qt::PlainText);
-    }
     void helpMenuOffersTheDiagnosticLogWithoutDocumentation()
     {
         openWindow();

@@ -1,3 +1,4 @@
+#include "app/QuilloryApplication.h"
 #include "catalog/FileSync.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/Project.h"
@@ -6,7 +7,7 @@
 #include "properties/Observer.h"
 
 #include "support/TempHome.h"
-#include "sync_fixture.h"
+#include "tests/catalog/sync_fixture.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -26,7 +27,8 @@ public:
 
 } // namespace
 
-// The error of the apply step reaches the user as a critical message box.
+// The error of the apply step reaches the user of the program as a critical message box, its
+// texts shown as written: the catalog library has no widgets, the application presents it.
 class TestFileSyncMessage : public QObject
 {
     Q_OBJECT
@@ -50,12 +52,14 @@ void TestFileSyncMessage::importerErrorIsShownInMessageBox()
 
     QString shownText;
     QString shownInformative;
+    Qt::TextFormat shownFormat = Qt::AutoText;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
         shownText = box->text();
         shownInformative = box->informativeText();
+        shownFormat = box->textFormat();
         box->accept();
     });
     FileSync sync(project, nullptr, false);
@@ -65,7 +69,14 @@ void TestFileSyncMessage::importerErrorIsShownInMessageBox()
 
     QCOMPARE(shownText, QString("Importer error:"));
     QCOMPARE(shownInformative, QString("the catalog cannot take more records\n"));
+    QCOMPARE(shownFormat, Qt::PlainText);
 }
 
-QTEST_MAIN(TestFileSyncMessage)
+int main(int argc, char** argv)
+{
+    // The program's application object, without its launch: it installs the box.
+    QuilloryApplication app(argc, argv, true);
+    TestFileSyncMessage test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_file_sync_message.moc"
