@@ -112,14 +112,10 @@ QuilloryApplication::QuilloryApplication(int& argc, char** argv, bool deferStart
     // The grid, the filter bar and the folder tree filter through the browsing interface's
     // filter; every catalog loaded from here on gets it.
     FilterModel::installAsCatalogFilter();
-    // The catalog library has no widgets: an error of a folder sync reaches the user here. Its
-    // text names files, so it is shown as written.
+    // The catalog library has no widgets: an error of a folder sync reaches the user here, in
+    // the kit's critical box (plain text: it names files).
     FileSync::sShowImporterError = [](const QString& title, const QString& text) {
-        GMessageBox box(GMessageBox::Critical);
-        box.setMessage(title, text);
-        GMessageBox::makePlainText(box.box());
-        if (QuilloryApplication* app = instance())
-            app->showBox(box.box());
+        GMessageBox::critical(title, text);
     };
     TransferServices::setProgressFactory(
         [](QWidget* parent) { return std::make_unique<ProgressDialogSheet>(parent); });
