@@ -13,7 +13,7 @@ InstallationMigration::RenameFunction InstallationMigration::sRename =
 
 namespace {
 
-const char* const kFacility = "InstallationMigration";
+const char* const kInstallationMigrationFacility = "InstallationMigration";
 const QString kNewApplicationName = QStringLiteral("QuilloryOrganizer");
 
 } // namespace
@@ -68,7 +68,7 @@ InstallationMigration::Outcome InstallationMigration::run()
         outcome.failure = tr("Your library stays in \"%1\": it could not be moved to \"%2\".")
                               .arg(QDir::toNativeSeparators(oldPath),
                                    QDir::toNativeSeparators(newPath));
-        GDebug(kFacility, GDebug::Warning) << "data folder move failed:" << oldPath << "->"
+        GDebug(kInstallationMigrationFacility, GDebug::Warning) << "data folder move failed:" << oldPath << "->"
                                            << newPath;
         return outcome;
     }

@@ -19,7 +19,7 @@
 
 namespace {
 
-const char* const kFacility = "LibraryOperations";
+const char* const kLibraryOperationsFacility = "LibraryOperations";
 
 KeyValueList<QString> backupTypes()
 {
@@ -177,7 +177,7 @@ void LibraryOperations::hideProgress()
 // running one holds the catalog and the progress sheet.
 #define QY_REFUSE_WHILE_BUSY(name)                                                              \
     if (mBusy) {                                                                                \
-        GDebug(kFacility, GDebug::Warning) << name " refused: another library operation runs"; \
+        GDebug(kLibraryOperationsFacility, GDebug::Warning) << name " refused: another library operation runs"; \
         Q_EMIT refused();                                                                       \
         return;                                                                                 \
     }

@@ -59,7 +59,7 @@ static void initApplicationResources()
 
 namespace {
 
-const char* const kFacility = "MainWindow";
+const char* const kMainWindowFacility = "MainWindow";
 const QString kSplitterKey = QStringLiteral("mainWindowSplitter");
 constexpr int kFolderPollMs = 3000;
 
@@ -231,7 +231,7 @@ void MainWindow::showLoadFailedAndExit(const Error& error)
         DesktopInteraction::revealInFinder(nullptr, mController->projectFilePath());
     const QString catalog = mController->projectFilePath();
     mController.reset();
-    GDebug(kFacility, GDebug::Critical) << "catalog could not be read:" << catalog;
+    GDebug(kMainWindowFacility, GDebug::Critical) << "catalog could not be read:" << catalog;
     exitFunction()(1);
     std::abort(); // the exit function must not return
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kFacility = "TerminationSignals";
+const char* const kTerminationSignalsFacility = "TerminationSignals";
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // Read end [0] and write end [1]; the write end is all the signal handler touches.
@@ -38,11 +38,11 @@ TerminationSignals::TerminationSignals(Quit quit, QObject* parent)
     mRetry.setSingleShot(true);
     connect(&mRetry, &QTimer::timeout, this, &TerminationSignals::tryToQuit);
     if (gPipe[0] >= 0) {
-        GDebug(kFacility, GDebug::Warning) << "termination signals are handled already";
+        GDebug(kTerminationSignalsFacility, GDebug::Warning) << "termination signals are handled already";
         return;
     }
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, gPipe) != 0) {
-        GDebug(kFacility, GDebug::Warning) << "no pipe for termination signals:" << errno;
+        GDebug(kTerminationSignalsFacility, GDebug::Warning) << "no pipe for termination signals:" << errno;
         gPipe[0] = gPipe[1] = -1;
         return;
     }
@@ -76,7 +76,7 @@ void TerminationSignals::readSignals()
     ssize_t count;
     while ((count = ::read(gPipe[0], numbers, sizeof numbers)) > 0) {
         for (ssize_t i = 0; i < count; ++i)
-            GDebug(kFacility, GDebug::Info) << "ending on signal" << int(numbers[i]);
+            GDebug(kTerminationSignalsFacility, GDebug::Info) << "ending on signal" << int(numbers[i]);
         // A request that waits already covers this one.
         if (!mRetry.isActive())
             mRetry.start(0);

@@ -6,6 +6,13 @@ macro(qy_refuse_extra_arguments function name what)
     endif()
 endmacro()
 
+# How many source files one compiler run reads (a unity build), and the runner of the folders'
+# test programs.
+if(NOT DEFINED QY_UNITY_BATCH)
+    set(QY_UNITY_BATCH 8)
+endif()
+set(QY_TEST_MAIN_SOURCE "${CMAKE_CURRENT_LIST_DIR}/../tests/support/main/TestMain.cpp")
+
 # One library per subsystem folder, static unless QY_SHARED_LIBS. Sources are globbed so that
 # several people can add files to a folder without editing a shared list; CONFIGURE_DEPENDS
 # picks up new files.
@@ -55,6 +62,9 @@ function(qy_add_library name)
         endif()
         target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
         target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+        # Most of a file's compile time is reading Qt's headers: a few files share one read.
+        set_target_properties(${name} PROPERTIES UNITY_BUILD ON
+            UNITY_BUILD_BATCH_SIZE ${QY_UNITY_BATCH})
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
@@ -74,13 +84,19 @@ function(qy_add_program name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS})
 endfunction()
 
-# Every tests/<folder>/test_*.cpp becomes one Qt Test executable registered with CTest and
-# labelled with the folder's name.
+# Every tests/<folder>/test_*.cpp is one Qt Test case registered with CTest as
+# <label>_test_foo and labelled with the folder's name.
+# The test files that end with QY_TEST_MAIN (or its GUILESS/APPLESS forms, support/main/TestMain.h)
+# are built together into one program per folder, <label>_tests, compiled a few files at a time
+# (a unity build: Qt's headers are read once for several tests) and linked once; CTest runs each
+# in a process of its own (`<label>_tests test_foo`). A test file with a main() of its own, or one
+# named after SEPARATE (it brings resources the others must not see), is a program of its own.
+# qy_test_target() tells which target builds a given test, for per-test settings.
 # The other .cpp and .h files of the folder are its shared fixtures (*_fixture*, builders*); any
 # other source file there, or a folder without tests, stops the configuration with a message
 # instead of being left out unseen. The rule is written down in tests/README.md.
 function(qy_add_tests label)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS;SEPARATE" ${ARGN})
     qy_refuse_extra_arguments(qy_add_tests ${label} "the libraries under test")
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
@@ -101,6 +117,12 @@ function(qy_add_tests label)
                 "nor a shared fixture (*_fixture*.cpp/.h, builders*.cpp/.h); see tests/README.md")
         endif()
     endforeach()
+    foreach(_s IN LISTS ARG_SEPARATE)
+        if(NOT "${CMAKE_CURRENT_SOURCE_DIR}/${_s}.cpp" IN_LIST _tests)
+            message(FATAL_ERROR "qy_add_tests(${label}): SEPARATE names ${_s}, which is not a "
+                "test_*.cpp of ${CMAKE_CURRENT_SOURCE_DIR}")
+        endif()
+    endforeach()
     # Shared fixtures and builders are compiled once per folder, not once per test.
     set(_fixtures "")
     set(_extra_cpp ${_extra})
@@ -110,14 +132,49 @@ function(qy_add_tests label)
         add_library(${_fixtures} STATIC ${_extra})
         target_link_libraries(${_fixtures} PUBLIC ${ARG_DEPS} qy_test_support Qt6::Test)
     endif()
+    set(_together "")
     foreach(_t IN LISTS _tests)
         get_filename_component(_base "${_t}" NAME_WE)
-        set(_target "${label}_${_base}")
-        add_executable(${_target} "${_t}")
-        target_link_libraries(${_target} PRIVATE ${_fixtures} ${ARG_DEPS} qy_test_support
-            Qt6::Test)
-        add_test(NAME ${_target} COMMAND ${_target})
-        set_tests_properties(${_target} PROPERTIES LABELS "${label}" TIMEOUT ${ARG_TIMEOUT}
+        set(_name "${label}_${_base}")
+        file(STRINGS "${_t}" _registers REGEX "^QY_TEST_(GUILESS_|APPLESS_)?MAIN\\(")
+        if(_registers AND NOT _base IN_LIST ARG_SEPARATE)
+            list(APPEND _together "${_t}")
+            add_test(NAME ${_name} COMMAND ${label}_tests ${_base})
+            set_property(DIRECTORY PROPERTY "QY_TEST_TARGET_${_base}" ${label}_tests)
+            # `ninja <label>_test_foo` still builds what that test needs.
+            add_custom_target(${_name} DEPENDS ${label}_tests)
+        else()
+            add_executable(${_name} "${_t}")
+            target_link_libraries(${_name} PRIVATE ${_fixtures} ${ARG_DEPS} qy_test_support
+                Qt6::Test)
+            if(_registers)
+                target_sources(${_name} PRIVATE "${QY_TEST_MAIN_SOURCE}")
+                target_compile_definitions(${_name} PRIVATE QY_TEST_LABEL="${label}")
+                add_test(NAME ${_name} COMMAND ${_name} ${_base})
+            else()
+                add_test(NAME ${_name} COMMAND ${_name})
+            endif()
+            set_property(DIRECTORY PROPERTY "QY_TEST_TARGET_${_base}" ${_name})
+        endif()
+        set_tests_properties(${_name} PROPERTIES LABELS "${label}" TIMEOUT ${ARG_TIMEOUT}
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QY_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
     endforeach()
+    if(_together)
+        add_executable(${label}_tests ${_together} "${QY_TEST_MAIN_SOURCE}")
+        target_link_libraries(${label}_tests PRIVATE ${_fixtures} ${ARG_DEPS} qy_test_support
+            Qt6::Test)
+        target_compile_definitions(${label}_tests PRIVATE QY_TEST_LABEL="${label}")
+        set_target_properties(${label}_tests PROPERTIES UNITY_BUILD ON
+            UNITY_BUILD_BATCH_SIZE ${QY_UNITY_BATCH})
+    endif()
+endfunction()
+
+# The target that builds tests/<folder>/<test>.cpp of the calling folder: its folder's program
+# or its own.
+function(qy_test_target out test)
+    get_property(_target DIRECTORY PROPERTY "QY_TEST_TARGET_${test}")
+    if(NOT _target)
+        message(FATAL_ERROR "qy_test_target: ${CMAKE_CURRENT_SOURCE_DIR} has no test ${test}")
+    endif()
+    set(${out} ${_target} PARENT_SCOPE)
 endfunction()

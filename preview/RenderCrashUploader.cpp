@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kFacility = "RenderCrashUploader";
+const char* const kRenderCrashUploaderFacility = "RenderCrashUploader";
 
 } // namespace
 
@@ -48,7 +48,7 @@ void RenderCrashUploader::uploadNext()
     const QUrl endpoint = endpointUrl();
     if (!pending.isEmpty() && !isAllowedEndpoint(endpoint)) {
         if (!endpoint.isEmpty())
-            GDebug(kFacility, GDebug::Warning)
+            GDebug(kRenderCrashUploaderFacility, GDebug::Warning)
                 << "refusing to send design files to" << endpoint.toDisplayString();
         finish();
         return;
@@ -57,7 +57,7 @@ void RenderCrashUploader::uploadNext()
         const QString path = pending.takeFirst();
         const QFileInfo info(path);
         if (!info.exists() || info.size() > maxFileBytes) {
-            GDebug(kFacility, GDebug::Warning) << "skipping missing or oversize file:" << path;
+            GDebug(kRenderCrashUploaderFacility, GDebug::Warning) << "skipping missing or oversize file:" << path;
             continue;
         }
         // The guarded read: a name that has become a FIFO or sits on a dead share must not
@@ -66,9 +66,9 @@ void RenderCrashUploader::uploadNext()
         if (!read.ok()) {
             // The read takes no more than a design can be, which is less than may be sent.
             if (read.status == Embroidery::DesignFileReader::Status::TooLarge)
-                GDebug(kFacility, GDebug::Warning) << "skipping file too large to read:" << path;
+                GDebug(kRenderCrashUploaderFacility, GDebug::Warning) << "skipping file too large to read:" << path;
             else
-                GDebug(kFacility, GDebug::Warning) << "skipping unreadable file:" << path;
+                GDebug(kRenderCrashUploaderFacility, GDebug::Warning) << "skipping unreadable file:" << path;
             continue;
         }
         const QByteArray boundary = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
@@ -95,7 +95,7 @@ void RenderCrashUploader::postUpload(const QNetworkRequest& request, const QByte
         const QByteArray answer = reply->readAll();
         const bool ok = isSuccessResponse(reply->error() == QNetworkReply::NoError, answer);
         if (!ok)
-            GDebug(kFacility, GDebug::Warning)
+            GDebug(kRenderCrashUploaderFacility, GDebug::Warning)
                 << "upload failed:" << reply->errorString() << answer.trimmed();
         onUploadFinished(ok);
     });

@@ -14,14 +14,14 @@
 
 namespace {
 
-const char* const kFacility = "VerificationScanController";
+const char* const kVerificationScanControllerFacility = "VerificationScanController";
 
 QList<QString> withoutLineBreaks(const QList<QString>& files)
 {
     QList<QString> kept;
     for (const QString& path : files) {
         if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'))) {
-            GDebug(kFacility, GDebug::Warning) << "excluding path with embedded newline from scan";
+            GDebug(kVerificationScanControllerFacility, GDebug::Warning) << "excluding path with embedded newline from scan";
             continue;
         }
         kept.append(path);
@@ -84,7 +84,7 @@ void VerificationScanController::start()
     scanLog.setFileName(GlobalSettings().applicationDataPath() +
                         QStringLiteral("/render-diagnostic.log"));
     if (!scanLog.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        GDebug(kFacility, GDebug::Warning) << "cannot open scan log — continuing without it";
+        GDebug(kVerificationScanControllerFacility, GDebug::Warning) << "cannot open scan log — continuing without it";
     scanTimer.start(scanTimeoutMs);
     spawnChild(engine.respawnFiles());
 }
@@ -98,7 +98,7 @@ void VerificationScanController::spawnChild(const QList<QString>& paths)
     QTemporaryFile list(QDir::tempPath() + QStringLiteral("/quillory-verify-XXXXXX.txt"));
     list.setAutoRemove(false);
     if (!list.open()) {
-        GDebug(kFacility, GDebug::Warning) << "cannot create scan list file — skipping scan";
+        GDebug(kVerificationScanControllerFacility, GDebug::Warning) << "cannot create scan list file — skipping scan";
         engine.onScanTimeout();
         finishScan();
         return;
@@ -202,7 +202,7 @@ void VerificationScanController::handleCulprit(bool finish)
         const QuarantineList::Record record{culprit.hash, culprit.path, info.size(),
                                             info.lastModified().toSecsSinceEpoch()};
         if (!QuarantineList::instance()->add(record)) {
-            GDebug(kFacility, GDebug::Warning)
+            GDebug(kVerificationScanControllerFacility, GDebug::Warning)
                 << "quarantine write did not persist — degrading to paused mode";
             engine.onQuarantinePersistFailed();
             finishScan();

@@ -20,11 +20,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 const char* kindName(PropertyTextSource::Kind kind)
 {
     switch (kind) {
@@ -103,13 +98,13 @@ QString PropertyTextReadVisitor::decodedText()
 
 void PropertyTextReadVisitor::failDuplicate(const QString& key)
 {
-    mSource->fail(tr("duplicate key '%1'").arg(key));
+    mSource->fail(QObject::tr("duplicate key '%1'").arg(key));
     Q_UNREACHABLE();
 }
 
 void PropertyTextReadVisitor::failMalformedNumber(QByteArrayView text)
 {
-    mSource->fail(tr("malformed number '%1'").arg(QString::fromUtf8(text)));
+    mSource->fail(QObject::tr("malformed number '%1'").arg(QString::fromUtf8(text)));
     Q_UNREACHABLE();
 }
 
@@ -171,7 +166,7 @@ void PropertyTextReadVisitor::visit(PropertyBool* property)
     else if (text == "false")
         property->setValueWithoutUndoAndAnnounceChange(false);
     else
-        mSource->fail(tr("malformed boolean '%1'").arg(QString::fromUtf8(text)));
+        mSource->fail(QObject::tr("malformed boolean '%1'").arg(QString::fromUtf8(text)));
 }
 
 void PropertyTextReadVisitor::visit(PropertyString* property)
@@ -358,7 +353,7 @@ void PropertyTextReadVisitor::visit(PropertyReference* property)
         const QString typeName = QString::fromUtf8(tag);
         QSharedPointer<PropertyPreset> preset(mFactory->createPreset(typeName));
         if (!preset)
-            mSource->fail(tr("unknown preset type '%1'").arg(typeName));
+            mSource->fail(QObject::tr("unknown preset type '%1'").arg(typeName));
         readStruct(preset->data());
         property->setValueWithoutUndoAndAnnounceChange(preset);
         return;
@@ -419,7 +414,7 @@ void PropertyTextReadVisitor::visit(PropertyIntList* property)
         const QByteArrayView text = mSource->value();
         const int number = parseInt(text);
         if (number < 0)
-            mSource->fail(tr("negative id '%1' in int list").arg(QString::fromUtf8(text)));
+            mSource->fail(QObject::tr("negative id '%1' in int list").arg(QString::fromUtf8(text)));
         numbers.append(number);
     }
     mSource->leave();
@@ -438,7 +433,7 @@ Property* PropertyTextReadVisitor::createListItem(PropertyList* list)
         typeName = list->itemTagName();
     Property* item = mFactory->createProperty(typeName, list);
     if (!item)
-        mSource->fail(tr("cannot create a list item of type '%1'").arg(typeName));
+        mSource->fail(QObject::tr("cannot create a list item of type '%1'").arg(typeName));
     return item;
 }
 

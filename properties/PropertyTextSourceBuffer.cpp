@@ -27,11 +27,6 @@ bool endsBareword(char c)
     return isWhitespace(c) || c == ']' || c == '}';
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 } // namespace
 
 void PropertyTextSourceBuffer::refuseOversized(qsizetype size)
@@ -373,17 +368,17 @@ int PropertyTextSourceBuffer::parseStrictPositiveInt(QByteArrayView text,
 {
     const QString field = QString::fromLatin1(fieldName);
     if (text.isEmpty())
-        fail(tr("header field '%1' is empty").arg(field));
+        fail(QObject::tr("header field '%1' is empty").arg(field));
     qint64 value = 0;
     for (const char c : text) {
         if (c < '0' || c > '9')
-            fail(tr("header field '%1' is not a number").arg(field));
+            fail(QObject::tr("header field '%1' is not a number").arg(field));
         value = value * 10 + (c - '0');
         if (value >= 2147483648LL)
-            fail(tr("header field '%1' is out of range").arg(field));
+            fail(QObject::tr("header field '%1' is out of range").arg(field));
     }
     if (value == 0)
-        fail(tr("header field '%1' must be at least 1").arg(field));
+        fail(QObject::tr("header field '%1' must be at least 1").arg(field));
     return int(value);
 }
 
@@ -466,5 +461,5 @@ QString PropertyTextSourceBuffer::locationString() const
 
 void PropertyTextSourceBuffer::fail(const QString& message) const
 {
-    throw Error(tr("project file error: %1 (at %2)").arg(message, locationString()), QString(), -1);
+    throw Error(QObject::tr("project file error: %1 (at %2)").arg(message, locationString()), QString(), -1);
 }

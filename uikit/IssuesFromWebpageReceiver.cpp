@@ -9,7 +9,7 @@
 #include <QNetworkRequest>
 
 namespace {
-const char* const kFacility = "IssuesFromWebpageReceiver";
+const char* const kIssuesFromWebpageReceiverFacility = "IssuesFromWebpageReceiver";
 const QString kFeedKey = QStringLiteral("server feed");
 } // namespace
 
@@ -42,7 +42,7 @@ void IssuesFromWebpageReceiver::replyFinished(QNetworkReply* reply)
 
     if (reply->error() != QNetworkReply::NoError) {
         if (KitServices::isUnitTest())
-            GDebug(kFacility, GDebug::Warning)
+            GDebug(kIssuesFromWebpageReceiverFacility, GDebug::Warning)
                 << QStringLiteral("connection error: %1 (%2)")
                        .arg(reply->errorString(),
                             reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toString());
@@ -52,7 +52,7 @@ void IssuesFromWebpageReceiver::replyFinished(QNetworkReply* reply)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError) {
-        GDebug(kFacility, GDebug::Warning)
+        GDebug(kIssuesFromWebpageReceiverFacility, GDebug::Warning)
             << "JSON parser error:" << QStringLiteral("\"%1\"").arg(error.errorString())
             << QStringLiteral("\"%1\"").arg(QString::fromUtf8(body));
         return;
@@ -71,7 +71,7 @@ QList<GServerHelpItem> IssuesFromWebpageReceiver::parseItems(const QJsonDocument
     if (document.isArray() && document.array().isEmpty())
         return items;
     if (!document.isObject()) {
-        GDebug(kFacility, GDebug::Warning) << "expected object or empty list";
+        GDebug(kIssuesFromWebpageReceiverFacility, GDebug::Warning) << "expected object or empty list";
         return items;
     }
     const QJsonObject object = document.object();

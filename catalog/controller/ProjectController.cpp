@@ -40,7 +40,7 @@
 
 namespace {
 
-const char* const kFacility = "ProjectController";
+const char* const kProjectControllerFacility = "ProjectController";
 const QString kCatalogEntry = QStringLiteral("quillory-organizer.qkl");
 const QString kLegacyEntry = QStringLiteral("quillory-organizer.xml");
 constexpr int kLargestRestoredSchema = 1;
@@ -282,7 +282,7 @@ QSharedPointer<Project> ProjectController::loadOrCreateProject()
             mProject->save(paths.current);
             mCatalogFileTime = modificationTime(mProjectFilePath);
         } catch (const Error& e) {
-            GDebug(kFacility, GDebug::Warning) << "initial project save failed:" << e.toString();
+            GDebug(kProjectControllerFacility, GDebug::Warning) << "initial project save failed:" << e.toString();
         }
     }
 
@@ -334,14 +334,14 @@ bool ProjectController::migrateLegacyXmlDatabase(const DatabasePaths& paths)
     try {
         mProject->save(paths.current);
     } catch (const Error& e) {
-        GDebug(kFacility, GDebug::Warning)
+        GDebug(kProjectControllerFacility, GDebug::Warning)
             << "legacy XML migration write failed:" << e.toString();
         return false;
     }
     if (QFileInfo::exists(paths.retired))
         QFile::remove(paths.retired);
     if (!QFile::rename(paths.legacy, paths.retired)) {
-        GDebug(kFacility, GDebug::Warning)
+        GDebug(kProjectControllerFacility, GDebug::Warning)
             << "legacy XML retire (rename) failed; .xml left in place:" << paths.legacy;
     }
     return true;
@@ -381,7 +381,7 @@ void ProjectController::reloadProjectIfNewerOnDisk()
     // Another process's catalog must not silently replace edits that were never saved; the
     // in-memory catalog is kept and written out by the next save.
     if (!mProject->undoStack()->isClean()) {
-        GDebug(kFacility, GDebug::Warning)
+        GDebug(kProjectControllerFacility, GDebug::Warning)
             << "reload skipped:" << QStringLiteral("the catalog in memory has unsaved changes");
         return;
     }
@@ -391,7 +391,7 @@ void ProjectController::reloadProjectIfNewerOnDisk()
             mUpdater->invalidatePathIndex();
         markAbsentSmartFoldersMissing();
     } catch (const Error& e) {
-        GDebug(kFacility, GDebug::Warning) << "reload skipped:" << e.toString();
+        GDebug(kProjectControllerFacility, GDebug::Warning) << "reload skipped:" << e.toString();
     }
     mCatalogFileTime = onDisk;
 }
@@ -449,7 +449,7 @@ bool ProjectController::refuseReentry(const char* operation) const
 {
     if (!mSyncInProgress)
         return false;
-    GDebug(kFacility, GDebug::Warning)
+    GDebug(kProjectControllerFacility, GDebug::Warning)
         << (QByteArray(operation) + " re-entered during an active sync — ignored").constData();
     return true;
 }
@@ -714,7 +714,7 @@ bool ProjectController::exportBackup(const QString& archivePath)
     try {
         FileTools::writeAllAtomic(archivePath, buffer.data());
     } catch (const Error& e) {
-        GDebug(kFacility, GDebug::Warning) << "backup write failed:" << e.toString();
+        GDebug(kProjectControllerFacility, GDebug::Warning) << "backup write failed:" << e.toString();
         return false;
     }
     return true;
@@ -817,7 +817,7 @@ QString ProjectController::restoreProject(const QString& archivePath, const QStr
         Project scratch;
         loadOnlyWhenReadable(scratch, payload);
     } catch (const Error& e) {
-        GDebug(kFacility, GDebug::Warning) << "restore refused:" << e.toString();
+        GDebug(kProjectControllerFacility, GDebug::Warning) << "restore refused:" << e.toString();
         return notABackup();
     }
 

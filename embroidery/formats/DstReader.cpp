@@ -9,7 +9,7 @@ namespace Embroidery {
 
 namespace {
 
-constexpr int kHeaderSize = 512;
+constexpr int kDstHeaderSize = 512;
 
 inline int decodeX(unsigned b0, unsigned b1, unsigned b2)
 {
@@ -63,9 +63,9 @@ void DstReader::read()
 
 void DstReader::dstReadHeader()
 {
-    char header[kHeaderSize + 1];
+    char header[kDstHeaderSize + 1];
     std::memset(header, 0, sizeof(header));
-    readFully(header, kHeaderSize);
+    readFully(header, kDstHeaderSize);
     parseDataStichHeader(header);
 }
 

@@ -7,7 +7,7 @@ namespace Embroidery {
 namespace {
 
 // Position in this table is the index that design files store.
-const ThreadChartEntry kChart[] = {
+const ThreadChartEntry kHusChart[] = {
     {0, 0, 0, "Black", ""},
     {0, 0, 255, "Blue", ""},
     {0, 255, 0, "Light Green", ""},
@@ -58,7 +58,7 @@ QSharedPointer<EmbThread> EmbThreadHus::create(int r, int g, int b, const QStrin
 
 EmbThreadList EmbThreadHus::getThreadSet()
 {
-    static const EmbThreadList chart = buildThreadChart<EmbThreadHus>(kChart);
+    static const EmbThreadList chart = buildThreadChart<EmbThreadHus>(kHusChart);
     return chart;
 }
 

@@ -7,7 +7,7 @@ namespace Embroidery {
 namespace {
 
 // Position in this table is the index that design files store.
-const ThreadChartEntry kChart[] = {
+const ThreadChartEntry kJanomeChart[] = {
     {0, 0, 0, "Unknown", "0"},
     {0, 0, 0, "Black", "002"},
     {255, 255, 255, "White", "001"},
@@ -108,7 +108,7 @@ QSharedPointer<EmbThread> EmbThreadJanome::create(int r, int g, int b, const QSt
 
 EmbThreadList EmbThreadJanome::getThreadSet()
 {
-    static const EmbThreadList chart = buildThreadChart<EmbThreadJanome>(kChart);
+    static const EmbThreadList chart = buildThreadChart<EmbThreadJanome>(kJanomeChart);
     return chart;
 }
 

@@ -7,7 +7,7 @@ namespace Embroidery {
 namespace {
 
 // Position in this table is the index that design files store.
-const ThreadChartEntry kChart[] = {
+const ThreadChartEntry kShvChart[] = {
     {0, 0, 0, "Black", "0"},
     {0, 0, 255, "Blue", "1"},
     {51, 204, 102, "Green", "2"},
@@ -71,7 +71,7 @@ QSharedPointer<EmbThread> EmbThreadShv::create(int r, int g, int b, const QStrin
 
 EmbThreadList EmbThreadShv::getThreadSet()
 {
-    static const EmbThreadList chart = buildThreadChart<EmbThreadShv>(kChart);
+    static const EmbThreadList chart = buildThreadChart<EmbThreadShv>(kShvChart);
     return chart;
 }
 

@@ -3,7 +3,7 @@
 namespace Embroidery {
 
 namespace {
-constexpr qint64 kHeaderSize = 48;
+constexpr qint64 kEmdHeaderSize = 48;
 }
 
 EmdReader::EmdReader() : EmbReader(QStringLiteral("emd")) {}
@@ -11,7 +11,7 @@ EmdReader::EmdReader() : EmbReader(QStringLiteral("emd")) {}
 void EmdReader::read()
 {
     EmbPattern& p = *pattern();
-    skip(kHeaderSize);
+    skip(kEmdHeaderSize);
     while (remaining() >= 2) {
         const uchar* pair = span(2);
         const int b0 = pair[0];

@@ -11,6 +11,7 @@
 #include "support/TempHome.h"
 #include "support/embroidery/builders.h"
 #include "uikit/GMessageBox.h"
+#include "support/main/TestMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -458,5 +459,5 @@ private:
     int mRun = 0;
 };
 
-QTEST_MAIN(TestLibraryOperations)
+QY_TEST_MAIN(TestLibraryOperations)
 #include "test_library_operations.moc"

@@ -1,4 +1,5 @@
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QFile>
 #include <QProcess>
@@ -41,5 +42,5 @@ void TestMenuEntry::installedEntryIsValid()
     QVERIFY2(said.trimmed().isEmpty(), said.constData());
 }
 
-QTEST_GUILESS_MAIN(TestMenuEntry)
+QY_TEST_GUILESS_MAIN(TestMenuEntry)
 #include "test_menu_entry.moc"

@@ -5,6 +5,7 @@
 #include "foundation/Metrics.h"
 
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -118,5 +119,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOnboardingMonitor)
+QY_TEST_MAIN(TestOnboardingMonitor)
 #include "test_onboarding_monitor.moc"

@@ -1,4 +1,5 @@
 #include "app/OnboardingPayload.h"
+#include "support/main/TestMain.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -117,5 +118,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOnboardingPayload)
+QY_TEST_GUILESS_MAIN(TestOnboardingPayload)
 #include "test_onboarding_payload.moc"

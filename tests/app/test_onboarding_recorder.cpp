@@ -9,6 +9,7 @@
 
 #include "support/HttpStubServer.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -307,5 +308,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOnboardingRecorder)
+QY_TEST_MAIN(TestOnboardingRecorder)
 #include "test_onboarding_recorder.moc"

@@ -6,6 +6,7 @@
 #include "uikit/GAction.h"
 
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -154,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOnboardingTracker)
+QY_TEST_MAIN(TestOnboardingTracker)
 #include "test_onboarding_tracker.moc"

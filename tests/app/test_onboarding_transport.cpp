@@ -6,6 +6,7 @@
 
 #include "support/HttpStubServer.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -228,5 +229,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOnboardingTransport)
+QY_TEST_GUILESS_MAIN(TestOnboardingTransport)
 #include "test_onboarding_transport.moc"

@@ -6,6 +6,7 @@
 
 #include "support/TempHome.h"
 #include "tests/uikit/palette_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -144,5 +145,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPreferencesDialog)
+QY_TEST_MAIN(TestPreferencesDialog)
 #include "test_preferences_dialog.moc"

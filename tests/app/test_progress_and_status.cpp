@@ -4,6 +4,7 @@
 #include "tests/uikit/palette_fixture.h"
 #include "uikit/GSpinner.h"
 #include "uikit/GSvgIcon.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -252,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProgressAndStatus)
+QY_TEST_MAIN(TestProgressAndStatus)
 #include "test_progress_and_status.moc"

@@ -1,4 +1,5 @@
 #include "app/TerminationSignals.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -72,5 +73,5 @@ void TestTerminationSignals::previousHandlingComesBack()
     QVERIFY(after.sa_handler == before.sa_handler);
 }
 
-QTEST_GUILESS_MAIN(TestTerminationSignals)
+QY_TEST_GUILESS_MAIN(TestTerminationSignals)
 #include "test_termination_signals.moc"

@@ -1,4 +1,5 @@
 #include "appframe/About.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -42,5 +43,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAbout)
+QY_TEST_MAIN(TestAbout)
 #include "test_about.moc"

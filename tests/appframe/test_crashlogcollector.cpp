@@ -2,6 +2,7 @@
 
 #include "foundation/GSettings.h"
 #include "tests/support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,5 +89,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCrashLogCollector)
+QY_TEST_GUILESS_MAIN(TestCrashLogCollector)
 #include "test_crashlogcollector.moc"

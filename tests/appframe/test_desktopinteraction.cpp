@@ -3,6 +3,7 @@
 #include "modalbox_fixture.h"
 #include "platform/FileManager.h"
 #include "tests/support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QFile>
 #include <QtTest>
@@ -190,5 +191,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDesktopInteraction)
+QY_TEST_MAIN(TestDesktopInteraction)
 #include "test_desktopinteraction.moc"

@@ -8,6 +8,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/HttpStubServer.h"
 #include "tests/support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -427,5 +428,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDownloadDialog)
+QY_TEST_MAIN(TestDownloadDialog)
 #include "test_downloaddialog.moc"

@@ -2,6 +2,7 @@
 #include "appframe/Ed25519Signature.h"
 #include "appframe/Sha512.h"
 #include "foundation/Error.h"
+#include "support/main/TestMain.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -77,19 +78,19 @@ struct OpenSsl
     }
 };
 
-struct Keys
+struct RawKeyPair
 {
     QByteArray pub, priv;
 };
 
-Keys keysFromSeed(const QByteArray& seed)
+RawKeyPair keysFromSeed(const QByteArray& seed)
 {
     unsigned char pub[32], priv[64];
     ed25519_create_keypair(pub, priv, u(seed));
     return {b(pub, 32), b(priv, 64)};
 }
 
-QByteArray signRaw(const QByteArray& msg, const Keys& k)
+QByteArray signRaw(const QByteArray& msg, const RawKeyPair& k)
 {
     unsigned char sig[64];
     if (ed25519_sign(sig, u(msg), size_t(msg.size()), u(k.pub), u(k.priv)) != 0)
@@ -194,7 +195,7 @@ private slots:
         QFETCH(QByteArray, pub);
         QFETCH(QByteArray, msg);
         QFETCH(QByteArray, sig);
-        const Keys k = keysFromSeed(seed);
+        const RawKeyPair k = keysFromSeed(seed);
         QCOMPARE(k.pub.toHex(), pub.toHex());
         QCOMPARE(signRaw(msg, k).toHex(), sig.toHex());
         QVERIFY(verifyRaw(sig, msg, pub));
@@ -215,7 +216,7 @@ private slots:
         for (int i = 0; i < 64; ++i) {
             const QByteArray seed = randomBytes(32);
             const QByteArray msg = randomBytes(QRandomGenerator::global()->bounded(300));
-            const Keys k = keysFromSeed(seed);
+            const RawKeyPair k = keysFromSeed(seed);
             QCOMPARE(k.pub.toHex(), OpenSsl::publicKey(seed).toHex());
             const QByteArray ours = signRaw(msg, k);
             const QByteArray theirs = OpenSsl::sign(seed, msg);
@@ -254,7 +255,7 @@ private slots:
     {
         // S + L verifies under the bare group equation; accepting it would make signatures
         // malleable. Both S + L (top bits clear) and a set top bit must fail.
-        const Keys k = keysFromSeed(randomBytes(32));
+        const RawKeyPair k = keysFromSeed(randomBytes(32));
         const QByteArray msg = "message";
         const QByteArray sig = signRaw(msg, k);
         QVERIFY(verifyRaw(sig, msg, k.pub));
@@ -273,8 +274,8 @@ private slots:
     {
         // Signing with a public key that does not belong to the private key would hash a
         // different challenge with the same nonce; two such signatures reveal the secret scalar.
-        const Keys mine = keysFromSeed(randomBytes(32));
-        const Keys other = keysFromSeed(randomBytes(32));
+        const RawKeyPair mine = keysFromSeed(randomBytes(32));
+        const RawKeyPair other = keysFromSeed(randomBytes(32));
         unsigned char sig[64];
         std::memset(sig, 0xAA, sizeof sig);
         QCOMPARE(ed25519_sign(sig, u(QByteArray("m")), 1, u(other.pub), u(mine.priv)), 1);
@@ -292,7 +293,7 @@ private slots:
         QTest::addColumn<QString>("pub");
         QTest::addColumn<QString>("other");
         QTest::addColumn<QString>("message");
-        const Keys k = keysFromSeed(QByteArray(32, 'k'));
+        const RawKeyPair k = keysFromSeed(QByteArray(32, 'k'));
         const QString pub = QString::fromLatin1(k.pub.toBase64());
         const QString priv = QString::fromLatin1(k.priv.toBase64());
         const QString sig = QString::fromLatin1(signRaw("x", k).toBase64());
@@ -327,7 +328,7 @@ private slots:
         // y = 2 has no x on the curve.
         QByteArray pub(32, 0);
         pub[0] = 2;
-        const Keys k = keysFromSeed(randomBytes(32));
+        const RawKeyPair k = keysFromSeed(randomBytes(32));
         const QByteArray sig = signRaw("x", k);
         QVERIFY(!verifyRaw(sig, "x", pub));
         QVERIFY(!Ed25519Signature::verify("x", QString::fromLatin1(pub.toBase64()),
@@ -335,5 +336,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEd25519)
+QY_TEST_GUILESS_MAIN(TestEd25519)
 #include "test_ed25519.moc"

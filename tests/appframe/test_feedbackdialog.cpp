@@ -8,6 +8,7 @@
 #include "modalbox_fixture.h"
 #include "support/HttpStubServer.h"
 #include "tests/support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -558,5 +559,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFeedbackDialog)
+QY_TEST_MAIN(TestFeedbackDialog)
 #include "test_feedbackdialog.moc"

@@ -1,4 +1,5 @@
 #include "appframe/GFileDialog.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -76,5 +77,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFileDialog)
+QY_TEST_MAIN(TestFileDialog)
 #include "test_filedialog.moc"

@@ -1,4 +1,5 @@
 #include "appframe/SimpleXmlWriter.h"
+#include "support/main/TestMain.h"
 
 #include <QDateTime>
 #include <QtTest>
@@ -69,5 +70,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSimpleXmlWriter)
+QY_TEST_GUILESS_MAIN(TestSimpleXmlWriter)
 #include "test_simplexmlwriter.moc"

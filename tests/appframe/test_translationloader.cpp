@@ -2,6 +2,7 @@
 
 #include "foundation/GSettings.h"
 #include "tests/support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QGuiApplication>
 #include <QtTest>
@@ -88,5 +89,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTranslationLoader)
+QY_TEST_MAIN(TestTranslationLoader)
 #include "test_translationloader.moc"

@@ -8,6 +8,7 @@
 #include "modalbox_fixture.h"
 #include "support/HttpStubServer.h"
 #include "tests/support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -212,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUpdateCheck)
+QY_TEST_MAIN(TestUpdateCheck)
 #include "test_updatecheck.moc"

@@ -6,6 +6,7 @@
 #include "foundation/SystemInquiry.h"
 #include "tests/support/TempHome.h"
 #include "uikit/KitServices.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -142,5 +143,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUrlProvider)
+QY_TEST_GUILESS_MAIN(TestUrlProvider)
 #include "test_urlprovider.moc"

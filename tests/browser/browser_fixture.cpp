@@ -41,6 +41,8 @@ void CatalogFixture::setMissing(const QStringList& folders)
     project->missingSmartFoldersProp()->setValueWithoutUndoAndAnnounceChange(folders);
 }
 
+const QString Untagged = QStringLiteral("<untagged>");
+
 QStringList pathsOf(const IFileList& files)
 {
     QStringList paths;

@@ -26,6 +26,9 @@ struct CatalogFixture
 
 QStringList pathsOf(const IFileList& files);
 
+// The tag lists' entry for designs without tags.
+extern const QString Untagged;
+
 // A preview of one colour, as the pipeline would deliver it.
 QImage solidImage(const QSize& size, const QColor& color);
 

@@ -1,4 +1,5 @@
 #include "uikit/IconColorTable.h"
+#include "support/main/TestMain.h"
 
 #include <QColor>
 #include <QFile>
@@ -74,5 +75,5 @@ void TestBrowserIcons::visibleInDarkMode()
     QVERIFY(colours > 0);
 }
 
-QTEST_GUILESS_MAIN(TestBrowserIcons)
+QY_TEST_GUILESS_MAIN(TestBrowserIcons)
 #include "test_browser_icons.moc"

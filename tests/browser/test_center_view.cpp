@@ -11,6 +11,7 @@
 #include "catalog/ISelectionModel.h"
 #include "preview/PreviewCache.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -200,5 +201,5 @@ void TestCenterView::gridServicesServeAGridOfItsOwn()
     QTRY_VERIFY(!picture->pixmap().isNull());
 }
 
-QTEST_MAIN(TestCenterView)
+QY_TEST_MAIN(TestCenterView)
 #include "test_center_view.moc"

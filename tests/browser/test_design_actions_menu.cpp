@@ -2,6 +2,7 @@
 
 #include "support/TempHome.h"
 #include "widget_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -270,5 +271,5 @@ void TestDesignActionsMenu::records()
     DesignActionsMenu::setRevealer([](const QList<QString>&) {});
 }
 
-QTEST_MAIN(TestDesignActionsMenu)
+QY_TEST_MAIN(TestDesignActionsMenu)
 #include "test_design_actions_menu.moc"

@@ -7,6 +7,7 @@
 #include "browser/FolderActionsMenu.h"
 #include "support/TempHome.h"
 #include "widget_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -252,5 +253,5 @@ void TestDirectoriesBox::modelSizeRecordedAfterRebuilds()
              (QMap<QString, QString>{{"toplevel folders", "2"}, {"subfolders", "5"}}));
 }
 
-QTEST_MAIN(TestDirectoriesBox)
+QY_TEST_MAIN(TestDirectoriesBox)
 #include "test_directories_box.moc"

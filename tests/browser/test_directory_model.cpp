@@ -2,6 +2,7 @@
 #include "browser_fixture.h"
 
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QTest>
@@ -124,5 +125,5 @@ void TestDirectoryModel::refreshReplacesTheTree()
     QVERIFY(model.indexForPath("/a/c").isValid());
 }
 
-QTEST_MAIN(TestDirectoryModel)
+QY_TEST_MAIN(TestDirectoryModel)
 #include "test_directory_model.moc"

@@ -6,6 +6,7 @@
 #include "catalog/GlobalSettings.h"
 #include "support/TempHome.h"
 #include "widget_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -467,5 +468,5 @@ void TestFilterBar::closingAndReopeningTheSizePanel()
     QCOMPARE(recorded.actions.last(), QString("FilterBar|size filter: none"));
 }
 
-QTEST_MAIN(TestFilterBar)
+QY_TEST_MAIN(TestFilterBar)
 #include "test_filter_bar.moc"

@@ -2,6 +2,7 @@
 #include "browser_fixture.h"
 
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -383,5 +384,5 @@ void TestFilterModel::largeCatalogKeepsOrderAndCount()
     QCOMPARE(pathsOf(model.filteredFiles()), expected);
 }
 
-QTEST_GUILESS_MAIN(TestFilterModel)
+QY_TEST_GUILESS_MAIN(TestFilterModel)
 #include "test_filter_model.moc"

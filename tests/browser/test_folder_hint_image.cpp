@@ -1,6 +1,7 @@
 #include "browser/FolderHintImage.h"
 
 #include "tests/uikit/palette_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -241,5 +242,5 @@ void TestFolderHintImage::unusableDocumentsGiveNull()
     QVERIFY(FolderHintImage::renderDocument(svg, width, 1.0).isNull());
 }
 
-QTEST_MAIN(TestFolderHintImage)
+QY_TEST_MAIN(TestFolderHintImage)
 #include "test_folder_hint_image.moc"

@@ -6,6 +6,7 @@
 
 #include "preview/PreviewCache.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QAccessible>
 #include <QListView>
@@ -277,5 +278,5 @@ void TestGridAccessibility::itemsOutliveTheirRowsAndView()
     QVERIFY(state.focusable && state.selectable && !state.selected && !state.focused);
 }
 
-QTEST_MAIN(TestGridAccessibility)
+QY_TEST_MAIN(TestGridAccessibility)
 #include "test_grid_accessibility.moc"

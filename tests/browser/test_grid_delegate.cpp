@@ -5,6 +5,7 @@
 
 #include "preview/PreviewCache.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -402,5 +403,5 @@ void TestGridDelegate::overlayClicksAreConsumed()
         QCOMPARE(menuPressed.first().at(1).toPoint(), QPoint(menu.left(), menu.bottom() + 1));
 }
 
-QTEST_MAIN(TestGridDelegate)
+QY_TEST_MAIN(TestGridDelegate)
 #include "test_grid_delegate.moc"

@@ -4,6 +4,7 @@
 #include "catalog/GlobalSettings.h"
 #include "catalog/LocaleAwareFunctions.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -202,5 +203,5 @@ void TestGridModel::unitsChangeRepaintsSizeTexts()
     settings.setImperialUnits(false);
 }
 
-QTEST_MAIN(TestGridModel)
+QY_TEST_MAIN(TestGridModel)
 #include "test_grid_model.moc"

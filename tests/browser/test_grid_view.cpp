@@ -5,6 +5,7 @@
 
 #include "preview/PreviewCache.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -421,5 +422,5 @@ void TestGridView::bottomStripWithoutRowsIsNotDrawn()
     QCOMPARE(grid.view.verticalScrollBar()->maximum(), 0);
 }
 
-QTEST_MAIN(TestGridView)
+QY_TEST_MAIN(TestGridView)
 #include "test_grid_view.moc"

@@ -8,6 +8,7 @@
 #include "editors/GTreeView.h"
 #include "foundation/GSettings.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QAction>
 #include <QScrollBar>
@@ -121,5 +122,5 @@ void TestLeftSidebar::bothBoxesSetTheOneFilter()
     QCOMPARE(pathsOf(s.filter->filteredFiles()), QStringList{"/lib/a/1.pes"});
 }
 
-QTEST_MAIN(TestLeftSidebar)
+QY_TEST_MAIN(TestLeftSidebar)
 #include "test_left_sidebar.moc"

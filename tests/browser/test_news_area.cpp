@@ -9,6 +9,7 @@
 #include "uikit/GHelpBox.h"
 #include "uikit/GHelpZone.h"
 #include "uikit/IssuesFromWebpageReceiver.h"
+#include "support/main/TestMain.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -175,5 +176,5 @@ void TestNewsArea::serverItemsShowBelowTheImportNotice()
     QCOMPARE(area->helpZone()->boxes().size(), 1);
 }
 
-QTEST_MAIN(TestNewsArea)
+QY_TEST_MAIN(TestNewsArea)
 #include "test_news_area.moc"

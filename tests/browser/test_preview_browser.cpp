@@ -12,6 +12,7 @@
 #include "foundation/OnboardingHook.h"
 #include "preview/PreviewCache.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -796,5 +797,5 @@ void TestPreviewBrowser::onboardingHearsOfNewContentOnce()
                                      "CenterView|content updated|designs=2"}));
 }
 
-QTEST_MAIN(TestPreviewBrowser)
+QY_TEST_MAIN(TestPreviewBrowser)
 #include "test_preview_browser.moc"

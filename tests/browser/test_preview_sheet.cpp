@@ -4,6 +4,7 @@
 #include "preview/PreviewPlaceholders.h"
 #include "preview/RenderDiagnostics.h"
 #include "tests/preview/preview_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -269,5 +270,5 @@ void TestPreviewSheet::closingBeforeTheImageArrivesIsSafe()
     QVERIFY(shown(again) != asShown(PreviewPlaceholders::errorImage()));
 }
 
-QTEST_MAIN(TestPreviewSheet)
+QY_TEST_MAIN(TestPreviewSheet)
 #include "test_preview_sheet.moc"

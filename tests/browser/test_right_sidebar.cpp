@@ -14,6 +14,7 @@
 #include "properties/PropertyValues.h"
 #include "support/TempHome.h"
 #include "uikit/ElidedLabel.h"
+#include "support/main/TestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -767,5 +768,5 @@ void TestRightSidebar::returnInTheFieldAddsTheTag()
     QCOMPARE(mRecords.first().details.value("newTag"), newTag ? "true" : "false");
 }
 
-QTEST_MAIN(TestRightSidebar)
+QY_TEST_MAIN(TestRightSidebar)
 #include "test_right_sidebar.moc"

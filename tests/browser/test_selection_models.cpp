@@ -4,6 +4,7 @@
 #include "catalog/SelectionModel.h"
 
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -120,5 +121,5 @@ void TestSelectionModels::hiddenFileStaysSelectedUntilNextFilterChange()
     QCOMPARE(pair.selection()->selectedFiles(), IFileList{});
 }
 
-QTEST_GUILESS_MAIN(TestSelectionModels)
+QY_TEST_GUILESS_MAIN(TestSelectionModels)
 #include "test_selection_models.moc"

@@ -2,6 +2,7 @@
 #include "browser/WidgetStyles.h"
 
 #include "uikit/GWidgetStyles.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QTest>
@@ -147,5 +148,5 @@ void TestStylesAndFlowLayout::emptyLayoutSize()
     QCOMPARE(layout.heightForWidth(50), 6);
 }
 
-QTEST_MAIN(TestStylesAndFlowLayout)
+QY_TEST_MAIN(TestStylesAndFlowLayout)
 #include "test_styles_and_flow_layout.moc"

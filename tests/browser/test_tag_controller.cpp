@@ -3,6 +3,7 @@
 
 #include "properties/GUndoStack.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QTest>
 
@@ -142,5 +143,5 @@ void TestTagController::removeUnusedFromGlobalList()
     QCOMPARE(catalog.project->allTags(), (QStringList{"a", "b", "Flower", "flower"}));
 }
 
-QTEST_GUILESS_MAIN(TestTagController)
+QY_TEST_GUILESS_MAIN(TestTagController)
 #include "test_tag_controller.moc"

@@ -1,7 +1,9 @@
 #include "browser/TagListWidget.h"
 
+#include "browser_fixture.h"
 #include "support/TempHome.h"
 #include "widget_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,8 +15,6 @@
 using Names = QList<QString>;
 
 namespace {
-
-const QString Untagged = QStringLiteral("<untagged>");
 
 struct List
 {
@@ -480,5 +480,5 @@ void TestTagListWidget::widthCountsOnlyTheSpecialRows()
     QCOMPARE(longNames.list.minimumContentWidth(), shortNames.list.minimumContentWidth());
 }
 
-QTEST_MAIN(TestTagListWidget)
+QY_TEST_MAIN(TestTagListWidget)
 #include "test_tag_list_widget.moc"

@@ -7,6 +7,7 @@
 #include "properties/GUndoStack.h"
 #include "support/TempHome.h"
 #include "widget_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QAction>
 #include <QLabel>
@@ -19,8 +20,6 @@ using Names = QList<QString>;
 using Details = QMap<QString, QString>;
 
 namespace {
-
-const QString Untagged = QStringLiteral("<untagged>");
 
 // Rows of the list: 0 show all, 1 untagged, 2 Birds, 3 Flowers, 4 Hearts, 5 Letters.
 struct Box
@@ -577,5 +576,5 @@ void TestTagsBox::tagFilterRecords()
     QCOMPARE(records.actions, QStringList());
 }
 
-QTEST_MAIN(TestTagsBox)
+QY_TEST_MAIN(TestTagsBox)
 #include "test_tags_box.moc"

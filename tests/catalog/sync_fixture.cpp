@@ -164,3 +164,11 @@ UnlistableFolder::~UnlistableFolder()
     DirectoryScanner::setFolderLister(nullptr);
     sUnlistableFolder.clear();
 }
+
+QStringList pathsOf(const IFileList& files)
+{
+    QStringList paths;
+    for (const IFilePtr& file : files)
+        paths.append(file->absoluteFilePath());
+    return paths;
+}

@@ -54,6 +54,8 @@ IFilePtr addRecord(Project& project, const QString& path, quint64 size, quint64 
 IFilePtr addRecordForFile(Project& project, const QString& path, bool withDigest = true);
 IFilePtr findRecord(const Project& project, const QString& path);
 QStringList recordPaths(const Project& project);
+// The records' paths in the order given.
+QStringList pathsOf(const IFileList& files);
 QStringList sortedPaths(QStringList paths);
 
 // Collects the usage events the metrics client accepts while it lives; tracking is switched

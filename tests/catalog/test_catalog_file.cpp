@@ -8,6 +8,8 @@
 #include "foundation/Error.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempHome.h"
+#include "sync_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -104,14 +106,6 @@ QByteArray currentXmlCatalog(const QByteArray& poolIds, const QByteArray& fileTh
 QList<int> idsOf(const IFilePtr& file)
 {
     return file.dynamicCast<File>()->threadIds();
-}
-
-QStringList pathsOf(const IFileList& files)
-{
-    QStringList paths;
-    for (const IFilePtr& file : files)
-        paths.append(file->absoluteFilePath());
-    return paths;
 }
 
 // A project with something in every part of the catalog.
@@ -1026,5 +1020,5 @@ void TestCatalogFile::failedWriteKeepsPreviousCatalog()
              QStringList({"quillory-organizer.qkl"}));
 }
 
-QTEST_GUILESS_MAIN(TestCatalogFile)
+QY_TEST_GUILESS_MAIN(TestCatalogFile)
 #include "test_catalog_file.moc"

@@ -7,6 +7,8 @@
 #include "foundation/Error.h"
 #include "foundation/GLogServer.h"
 #include "support/TempHome.h"
+#include "sync_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QFile>
 #include <QTest>
@@ -32,14 +34,6 @@ QSharedPointer<Thread> makeThread(Project& project, int id, const QColor& color 
     thread->setColorName(name);
     thread->setChart(chart);
     return thread;
-}
-
-QStringList pathsOf(const IFileList& files)
-{
-    QStringList paths;
-    for (const IFilePtr& file : files)
-        paths.append(file->absoluteFilePath());
-    return paths;
 }
 
 QList<int> poolIds(ThreadPool* pool)
@@ -721,5 +715,5 @@ void TestCatalogRecords::emptyProgressListenerNeverAborts()
     QCOMPARE(static_cast<IAbortCheck&>(listener).abortState(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestCatalogRecords)
+QY_TEST_GUILESS_MAIN(TestCatalogRecords)
 #include "test_catalog_records.moc"

@@ -9,6 +9,7 @@
 #include "support/RecordingProgress.h"
 #include "support/TempHome.h"
 #include "sync_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -658,5 +659,5 @@ void TestFileSync::folderTests()
     QVERIFY(!FileSync::isPrivacyBlocked(empty));
 }
 
-QTEST_GUILESS_MAIN(TestFileSync)
+QY_TEST_GUILESS_MAIN(TestFileSync)
 #include "test_file_sync.moc"

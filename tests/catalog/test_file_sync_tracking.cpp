@@ -2,6 +2,7 @@
 
 #include "support/TempHome.h"
 #include "sync_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QTest>
 
@@ -205,5 +206,5 @@ void TestFileSyncTracking::beginSyncResetsCounts()
     QVERIFY(recorder.eventsNamed("qy unknown file type").isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestFileSyncTracking)
+QY_TEST_GUILESS_MAIN(TestFileSyncTracking)
 #include "test_file_sync_tracking.moc"

@@ -1,4 +1,5 @@
 #include "catalog/FolderPath.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -237,5 +238,5 @@ void TestFolderPath::readVolumeLabelOfRealRoot()
     QCOMPARE(FolderPath::displayName("/"), label.isEmpty() ? QStringLiteral("/") : label);
 }
 
-QTEST_GUILESS_MAIN(TestFolderPath)
+QY_TEST_GUILESS_MAIN(TestFolderPath)
 #include "test_folder_path.moc"

@@ -1,5 +1,6 @@
 #include "catalog/GlobalSettings.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -207,5 +208,5 @@ void TestGlobalSettings::simpleKeys()
     QCOMPARE(GlobalSettings().value("hints/tagCombineDismissed").toBool(), true);
 }
 
-QTEST_GUILESS_MAIN(TestGlobalSettings)
+QY_TEST_GUILESS_MAIN(TestGlobalSettings)
 #include "test_global_settings.moc"

@@ -1,4 +1,5 @@
 #include "catalog/LocaleAwareFunctions.h"
+#include "support/main/TestMain.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -232,5 +233,5 @@ void TestLocaleAwareFunctions::sizeText()
     QCOMPARE(LocaleAwareFunctions::toString(size, imperial), expected);
 }
 
-QTEST_GUILESS_MAIN(TestLocaleAwareFunctions)
+QY_TEST_GUILESS_MAIN(TestLocaleAwareFunctions)
 #include "test_locale_aware_functions.moc"

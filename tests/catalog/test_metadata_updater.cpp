@@ -4,6 +4,7 @@
 #include "catalog/Project.h"
 #include "catalog/ThreadPool.h"
 #include "properties/GUndoStack.h"
+#include "support/main/TestMain.h"
 
 #include <QTest>
 
@@ -264,5 +265,5 @@ void TestMetaDataUpdater::passEndSavesAndReports()
     QCOMPARE(props.value("num processed").toInt(), 0);
 }
 
-QTEST_MAIN(TestMetaDataUpdater)
+QY_TEST_MAIN(TestMetaDataUpdater)
 #include "test_metadata_updater.moc"

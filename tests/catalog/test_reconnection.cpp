@@ -6,6 +6,7 @@
 #include "support/RecordingProgress.h"
 #include "support/TempHome.h"
 #include "sync_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QCryptographicHash>
 #include <QTest>
@@ -395,5 +396,5 @@ void TestReconnection::cancelWhileDigestingPairsNothing()
     QCOMPARE(removed.size(), 2);
 }
 
-QTEST_GUILESS_MAIN(TestReconnection)
+QY_TEST_GUILESS_MAIN(TestReconnection)
 #include "test_reconnection.moc"

@@ -64,6 +64,10 @@ expect_refusal(test_folder_without_tests
     "qy_add_tests(fixture DEPS fixture)"
     "holds no test_\\*.cpp"
     helpers_fixture.h)
+expect_refusal(separate_test_that_does_not_exist
+    "qy_add_tests(fixture DEPS fixture SEPARATE test_b)"
+    "SEPARATE names test_b, which is not a test_\\*.cpp"
+    test_a.cpp)
 expect_refusal(stray_file_in_test_folder
     "qy_add_tests(fixture DEPS fixture)"
     "helper.cpp is neither a test \\(test_\\*.cpp\\) nor a shared fixture"

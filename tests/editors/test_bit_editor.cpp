@@ -1,4 +1,5 @@
 #include "editors/GBitEditor.h"
+#include "support/main/TestMain.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -125,5 +126,5 @@ void TestBitEditor::labels()
     QCOMPARE(e.columnLabel(0), QStringLiteral("Flags"));
 }
 
-QTEST_MAIN(TestBitEditor)
+QY_TEST_MAIN(TestBitEditor)
 #include "test_bit_editor.moc"

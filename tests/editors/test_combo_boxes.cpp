@@ -6,6 +6,7 @@
 #include "editors/GUIntComboBox.h"
 #include "support/TempHome.h"
 #include "uikit/GGlobalIgnoreList.h"
+#include "support/main/TestMain.h"
 
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -241,5 +242,5 @@ void TestComboBoxes::enumBox()
     QVERIFY(!model->item(0)->isEnabled());
 }
 
-QTEST_MAIN(TestComboBoxes)
+QY_TEST_MAIN(TestComboBoxes)
 #include "test_combo_boxes.moc"

@@ -6,6 +6,7 @@
 #include "editors/GScaleWidget.h"
 #include "editors/GSizeWidget.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -411,5 +412,5 @@ void TestFormEditors::scalePresetAndFocusOut()
     QCOMPARE(loose.lineEdit()->text(), QStringLiteral("abc"));
 }
 
-QTEST_MAIN(TestFormEditors)
+QY_TEST_MAIN(TestFormEditors)
 #include "test_form_editors.moc"

@@ -6,6 +6,7 @@
 #include "properties/GFileName.h"
 #include "support/TempHome.h"
 #include "uikit/GGlobalIgnoreList.h"
+#include "support/main/TestMain.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -344,5 +345,5 @@ void TestLineEdits::hexWritesLowerCase()
     QCOMPARE(t.text(), QStringLiteral("0a1f"));
 }
 
-QTEST_MAIN(TestLineEdits)
+QY_TEST_MAIN(TestLineEdits)
 #include "test_line_edits.moc"

@@ -1,5 +1,6 @@
 #include "editors/GDoubleEdit.h"
 #include "editors/GIntEdit.h"
+#include "support/main/TestMain.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -332,5 +333,5 @@ void TestNumberEdits::doubleTypingWithPercent()
     QCOMPARE(edit.value(), 33.5);
 }
 
-QTEST_MAIN(TestNumberEdits)
+QY_TEST_MAIN(TestNumberEdits)
 #include "test_number_edits.moc"

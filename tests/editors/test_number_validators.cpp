@@ -1,6 +1,7 @@
 #include "editors/GDoubleValidator.h"
 #include "editors/GIntValidator.h"
 #include "editors/GSliderRange.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -168,5 +169,5 @@ void TestNumberValidators::printsTableAndPositions()
     QCOMPARE(text, QStringLiteral("  1,  2,  4,  8, 16,\n  0,  1,  2,  3,  4,"));
 }
 
-QTEST_MAIN(TestNumberValidators)
+QY_TEST_MAIN(TestNumberValidators)
 #include "test_number_validators.moc"

@@ -5,6 +5,7 @@
 #include "foundation/GSettingsBase.h"
 #include "support/TempHome.h"
 #include "uikit/GImageButton.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -289,5 +290,5 @@ void TestPathEdits::cancelledChangesNothing()
     QVERIFY(!GSettingsBase().contains("last_path"));
 }
 
-QTEST_MAIN(TestPathEdits)
+QY_TEST_MAIN(TestPathEdits)
 #include "test_path_edits.moc"

@@ -3,6 +3,7 @@
 #include "properties/GUndoStack.h"
 #include "properties/PropertyDescription.h"
 #include "properties/PropertyValues.h"
+#include "support/main/TestMain.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -190,5 +191,5 @@ void TestPointEdit::survivesItsParent()
     QCOMPARE(mProject->undoStack()->count(), 0);
 }
 
-QTEST_MAIN(TestPointEdit)
+QY_TEST_MAIN(TestPointEdit)
 #include "test_point_edit.moc"

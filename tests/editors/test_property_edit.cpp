@@ -2,6 +2,7 @@
 #include "foundation/Error.h"
 #include "properties/PropertyDescription.h"
 #include "properties/GProject.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -303,5 +304,5 @@ void TestPropertyEdit::multilineHeightBeforeLayout()
         QCOMPARE(te.height(), te.fontMetrics().lineSpacing() * 3 + 10);
 }
 
-QTEST_MAIN(TestPropertyEdit)
+QY_TEST_MAIN(TestPropertyEdit)
 #include "test_property_edit.moc"

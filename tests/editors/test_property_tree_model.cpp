@@ -4,6 +4,7 @@
 #include "properties/PropertyList.h"
 #include "properties/GProject.h"
 #include "properties/PropertyValues.h"
+#include "support/main/TestMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -200,5 +201,5 @@ void TestPropertyTreeModel::newRootResets()
     QCOMPARE(mModel->indexOfProperty(mPlainB.get()).row(), 1);
 }
 
-QTEST_MAIN(TestPropertyTreeModel)
+QY_TEST_MAIN(TestPropertyTreeModel)
 #include "test_property_tree_model.moc"

@@ -5,6 +5,7 @@
 #include "editors/GSpinBoxInt.h"
 #include "editors/GSpinBoxUInt.h"
 #include "editors/SpinBox.h"
+#include "support/main/TestMain.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -200,5 +201,5 @@ void TestSpinBoxes::doubleSpinBoxText()
     QLocale::setDefault(QLocale::c());
 }
 
-QTEST_MAIN(TestSpinBoxes)
+QY_TEST_MAIN(TestSpinBoxes)
 #include "test_spin_boxes.moc"

@@ -4,6 +4,7 @@
 #include "editors/GTreeView.h"
 #include "uikit/GSvgIcon.h"
 #include "uikit/Icons.h"
+#include "support/main/TestMain.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -224,5 +225,5 @@ void TestTextButton::intEditKeepsTypedText()
     QCOMPARE(changed.size(), 1);
 }
 
-QTEST_MAIN(TestTextButton)
+QY_TEST_MAIN(TestTextButton)
 #include "test_text_button.moc"

@@ -9,6 +9,7 @@
 #include "support/TempHome.h"
 #include "support/UrlRecorder.h"
 #include "uikit/GGlobalIgnoreList.h"
+#include "support/main/TestMain.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -266,5 +267,5 @@ void TestValidationStates::outsideTextReachesRowsPlain()
     QCOMPARE(box.errorIcon()->validationList().first().textFormat(), Qt::PlainText);
 }
 
-QTEST_MAIN(TestValidationStates)
+QY_TEST_MAIN(TestValidationStates)
 #include "test_validation_states.moc"

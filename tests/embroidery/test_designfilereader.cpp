@@ -2,6 +2,7 @@
 #include "embroidery/IOException.h"
 
 #include "support/embroidery/builders.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -270,5 +271,5 @@ void TestDesignFileReader::tooManyStuckReadsHoldEveryFolder()
     QTRY_VERIFY(DesignFileReader::runWithDeadline("/fresh-folder/a.pes", quick, 10000).ok());
 }
 
-QTEST_GUILESS_MAIN(TestDesignFileReader)
+QY_TEST_GUILESS_MAIN(TestDesignFileReader)
 #include "test_designfilereader.moc"

@@ -2,6 +2,7 @@
 
 #include "support/embroidery/builders_formats.h"
 #include "support/embroidery/builders_readers.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -208,5 +209,5 @@ void TestDst::staticDecoders()
     QCOMPARE(DstReader::decodedy(char(0x50), char(0x50), char(0x10)), 1 + 9 + 3 + 27 + 81);
 }
 
-QTEST_GUILESS_MAIN(TestDst)
+QY_TEST_GUILESS_MAIN(TestDst)
 #include "test_dst.moc"

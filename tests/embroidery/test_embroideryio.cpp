@@ -4,6 +4,7 @@
 #include "embroidery/formats/PesReader.h"
 
 #include "support/embroidery/builders.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -353,5 +354,5 @@ void TestEmbroideryIO::parallelReads()
     QCOMPARE(good.load(), 100);
 }
 
-QTEST_GUILESS_MAIN(TestEmbroideryIO)
+QY_TEST_GUILESS_MAIN(TestEmbroideryIO)
 #include "test_embroideryio.moc"

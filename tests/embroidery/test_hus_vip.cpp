@@ -4,6 +4,7 @@
 #include "support/embroidery/builders.h"
 #include "support/embroidery/builders_formats.h"
 #include "support/embroidery/builders_readers.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -442,5 +443,5 @@ void TestHusVip::fileTooLarge()
     munmap(pages, size);
 }
 
-QTEST_GUILESS_MAIN(TestHusVip)
+QY_TEST_GUILESS_MAIN(TestHusVip)
 #include "test_hus_vip.moc"

@@ -2,6 +2,7 @@
 #include "embroidery/formats/HusDecompressor.h"
 
 #include "support/embroidery/builders_formats.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -446,5 +447,5 @@ void TestHusDecompressor::wrapper()
     }
 }
 
-QTEST_GUILESS_MAIN(TestHusDecompressor)
+QY_TEST_GUILESS_MAIN(TestHusDecompressor)
 #include "test_husdecompressor.moc"

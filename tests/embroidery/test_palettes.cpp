@@ -1,6 +1,7 @@
 #include "embroidery/formats/EmbThreadHus.h"
 #include "embroidery/formats/EmbThreadJanome.h"
 #include "embroidery/formats/EmbThreadShv.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -146,5 +147,5 @@ void TestPalettes::parallelFirstUse()
     QCOMPARE(seen[0], seen[1]);
 }
 
-QTEST_GUILESS_MAIN(TestPalettes)
+QY_TEST_GUILESS_MAIN(TestPalettes)
 #include "test_palettes.moc"

@@ -1,6 +1,7 @@
 #include "embroidery/EmbPattern.h"
 
 #include "support/embroidery/builders.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -491,7 +492,7 @@ void TestPattern::setLocationRecomputesBounds()
     QCOMPARE(p->boundingRect(), QRectF(-2, 1, 7, 4));
 }
 
-QTEST_GUILESS_MAIN(TestPattern)
+QY_TEST_GUILESS_MAIN(TestPattern)
 #include "test_pattern.moc"
 
 void TestPattern::replacedCommandRecountsBlocks()

@@ -2,6 +2,7 @@
 
 #include "support/embroidery/builders_formats.h"
 #include "support/embroidery/builders_readers.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -249,5 +250,5 @@ void TestPcsShv::shvFailures()
     QCOMPARE(readAs("shv", file).error, error);
 }
 
-QTEST_GUILESS_MAIN(TestPcsShv)
+QY_TEST_GUILESS_MAIN(TestPcsShv)
 #include "test_pcs_shv.moc"

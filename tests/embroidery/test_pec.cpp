@@ -3,6 +3,7 @@
 #include "embroidery/formats/PecReader.h"
 
 #include "support/embroidery/builders.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -276,5 +277,5 @@ void TestPec::anySignatureAccepted()
     QVERIFY(EmbroideryIO::readByteArray("s.pec", bytes));
 }
 
-QTEST_GUILESS_MAIN(TestPec)
+QY_TEST_GUILESS_MAIN(TestPec)
 #include "test_pec.moc"

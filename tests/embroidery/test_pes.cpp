@@ -3,6 +3,7 @@
 #include "embroidery/formats/PesReader.h"
 
 #include "support/embroidery/builders.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -740,5 +741,5 @@ void TestPes::colourTableRules()
         QCOMPARE(colours, (QList<quint32>{0xFF010203u, 0xFF040506u}));
 }
 
-QTEST_GUILESS_MAIN(TestPes)
+QY_TEST_GUILESS_MAIN(TestPes)
 #include "test_pes.moc"

@@ -3,6 +3,7 @@
 #include "support/embroidery/SampleDesigns.h"
 #include "support/embroidery/builders_corpus.h"
 #include "support/embroidery/builders_readers.h"
+#include "support/main/TestMain.h"
 
 #include <QFile>
 #include <QtTest>
@@ -155,5 +156,5 @@ void TestReadersRobustness::samples()
     QVERIFY(read > 0);
 }
 
-QTEST_GUILESS_MAIN(TestReadersRobustness)
+QY_TEST_GUILESS_MAIN(TestReadersRobustness)
 #include "test_readers_robustness.moc"

@@ -2,6 +2,7 @@
 #include "embroidery/ReadHelper.h"
 
 #include "support/embroidery/builders.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -263,5 +264,5 @@ void TestReadHelper::signedHelpers()
     QCOMPARE(value, expected);
 }
 
-QTEST_GUILESS_MAIN(TestReadHelper)
+QY_TEST_GUILESS_MAIN(TestReadHelper)
 #include "test_readhelper.moc"

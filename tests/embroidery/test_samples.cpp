@@ -2,6 +2,7 @@
 
 #include "support/embroidery/SampleDesigns.h"
 #include "support/embroidery/builders.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -317,5 +318,5 @@ void TestSamples::truncatedBrotherFilesAreRejected()
     }
 }
 
-QTEST_GUILESS_MAIN(TestSamples)
+QY_TEST_GUILESS_MAIN(TestSamples)
 #include "test_samples.moc"

@@ -2,6 +2,7 @@
 
 #include "support/embroidery/builders_formats.h"
 #include "support/embroidery/builders_readers.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -242,5 +243,5 @@ void TestSewJef::jefEmptyFirstEntryReachesFacadeAsPlaceholder()
     QCOMPARE(dump(*r.pattern), QStringLiteral("E 0 0"));
 }
 
-QTEST_GUILESS_MAIN(TestSewJef)
+QY_TEST_GUILESS_MAIN(TestSewJef)
 #include "test_sew_jef.moc"

@@ -2,6 +2,7 @@
 #include "embroidery/ExternalColorFile.h"
 
 #include "support/embroidery/builders.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -300,5 +301,5 @@ void TestSidecar::onlyRegularFilesAreOpened()
     QCOMPARE(ExternalColorFile::tryEdrRgb(dir.filePath("g.edr")).size(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestSidecar)
+QY_TEST_GUILESS_MAIN(TestSidecar)
 #include "test_sidecar.moc"

@@ -1,5 +1,6 @@
 #include "support/embroidery/builders_formats.h"
 #include "support/embroidery/builders_readers.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -200,5 +201,5 @@ void TestVp3::failures()
     QCOMPARE(readAs("vp3", file).error, error);
 }
 
-QTEST_GUILESS_MAIN(TestVp3)
+QY_TEST_GUILESS_MAIN(TestVp3)
 #include "test_vp3.moc"

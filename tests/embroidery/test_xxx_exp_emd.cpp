@@ -1,5 +1,6 @@
 #include "support/embroidery/builders_formats.h"
 #include "support/embroidery/builders_readers.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -273,5 +274,5 @@ void TestXxxExpEmd::emd()
         QCOMPARE(dump(*r.pattern), expected);
 }
 
-QTEST_GUILESS_MAIN(TestXxxExpEmd)
+QY_TEST_GUILESS_MAIN(TestXxxExpEmd)
 #include "test_xxx_exp_emd.moc"

@@ -1,5 +1,6 @@
 #include "foundation/DependencyRegistry.h"
 #include "foundation/GDeleteLater.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -242,5 +243,5 @@ void TestDeferredDelete::demangledName()
     QVERIFY(theDependencyRegistry()->demangledName(nullptr).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestDeferredDelete)
+QY_TEST_GUILESS_MAIN(TestDeferredDelete)
 #include "test_deferreddelete.moc"

@@ -2,6 +2,7 @@
 
 #include "support/RecordingProgress.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,7 @@
 namespace {
 
 // Creates the file (and its folders) below root with a little content.
-void makeFile(const QString& root, const QString& relative)
+void makeFileBelow(const QString& root, const QString& relative)
 {
     const QString path = root + QLatin1Char('/') + relative;
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -99,7 +100,7 @@ void TestDirectoryScanner::filters()
     QFETCH(QStringList, patterns);
     QFETCH(QStringList, expected);
     for (const char* name : {"A.PES", "b.pes", "c.pes.txt"})
-        makeFile(mRoot, QString::fromLatin1(name));
+        makeFileBelow(mRoot, QString::fromLatin1(name));
     DirectoryScanner scanner;
     scanner.setFilters(patterns);
     QCOMPARE(relativeTo(mRoot, scanner.findFilesRecursive(mRoot)), expected);
@@ -108,7 +109,7 @@ void TestDirectoryScanner::filters()
 void TestDirectoryScanner::excludeFilters()
 {
     for (const char* name : {"a.pes", "b.pes", "skip/c.pes", "d.txt"})
-        makeFile(mRoot, QString::fromLatin1(name));
+        makeFileBelow(mRoot, QString::fromLatin1(name));
     DirectoryScanner scanner(QStringList{"*.pes"}, QStringList{});
     scanner.setExcludeFilters(QStringList{"*/B.PES", "*/skip/*"});
     QCOMPARE(relativeTo(mRoot, scanner.findFilesRecursive(mRoot)), QStringList{"a.pes"});
@@ -121,7 +122,7 @@ void TestDirectoryScanner::excludeFilters()
 void TestDirectoryScanner::extensions()
 {
     for (const char* name : {"a.pes", "b.DST", "c.jef", "d.pes.bak"})
-        makeFile(mRoot, QString::fromLatin1(name));
+        makeFileBelow(mRoot, QString::fromLatin1(name));
     DirectoryScanner scanner;
     scanner.setExtensions(QStringList{"pes", "dst"});
     QCOMPARE(relativeTo(mRoot, scanner.findFilesRecursive(mRoot)), (QStringList{"a.pes", "b.DST"}));
@@ -132,7 +133,7 @@ void TestDirectoryScanner::extensions()
 void TestDirectoryScanner::depthFirstOrder()
 {
     for (const char* name : {"b.txt", "A.txt", "c/d.txt", "C2/e.txt", "c/z/f.txt", "c/a.txt"})
-        makeFile(mRoot, QString::fromLatin1(name));
+        makeFileBelow(mRoot, QString::fromLatin1(name));
     DirectoryScanner scanner;
     const QStringList files = scanner.findFilesRecursive(mRoot + QLatin1Char('/'));
     QCOMPARE(relativeTo(mRoot, files),
@@ -148,7 +149,7 @@ void TestDirectoryScanner::excludedFolderNames()
 {
     for (const char* name :
          {"a.pes", "__MACOSX/x.pes", "deep/__MACOSX/y.pes", "__macosx/z.pes", "deep/.git/w.pes"})
-        makeFile(mRoot, QString::fromLatin1(name));
+        makeFileBelow(mRoot, QString::fromLatin1(name));
     DirectoryScanner scanner;
     scanner.setReturnHidden(true);
     scanner.setExcludeDirs(QStringList{"_vti_cnf", "__MACOSX", ".git", ".svn"});
@@ -161,7 +162,7 @@ void TestDirectoryScanner::excludedFolderNames()
 void TestDirectoryScanner::hiddenEntries()
 {
     for (const char* name : {"a.pes", ".hidden.pes", ".hdir/b.pes"})
-        makeFile(mRoot, QString::fromLatin1(name));
+        makeFileBelow(mRoot, QString::fromLatin1(name));
     DirectoryScanner scanner;
     QCOMPARE(relativeTo(mRoot, scanner.findFilesRecursive(mRoot)), QStringList{"a.pes"});
     scanner.setReturnHidden(true);
@@ -175,7 +176,7 @@ void TestDirectoryScanner::hiddenEntries()
 
 void TestDirectoryScanner::linksToFilesAndDanglingLinks()
 {
-    makeFile(mRoot, QStringLiteral("real.pes"));
+    makeFileBelow(mRoot, QStringLiteral("real.pes"));
     QVERIFY(QFile::link(mRoot + QStringLiteral("/real.pes"), mRoot + QStringLiteral("/link.pes")));
     QVERIFY(QFile::link(mRoot + QStringLiteral("/gone.pes"), mRoot + QStringLiteral("/dead.pes")));
     DirectoryScanner scanner;
@@ -185,8 +186,8 @@ void TestDirectoryScanner::linksToFilesAndDanglingLinks()
 
 void TestDirectoryScanner::linkLoopEnds()
 {
-    makeFile(mRoot, QStringLiteral("f.txt"));
-    makeFile(mRoot, QStringLiteral("sub/g.txt"));
+    makeFileBelow(mRoot, QStringLiteral("f.txt"));
+    makeFileBelow(mRoot, QStringLiteral("sub/g.txt"));
     QVERIFY(QFile::link(mRoot, mRoot + QStringLiteral("/sub/back")));
     QVERIFY(QFile::link(mRoot + QStringLiteral("/sub"), mRoot + QStringLiteral("/sub/self")));
     RecordingProgress progress;
@@ -200,7 +201,7 @@ void TestDirectoryScanner::linkLoopEnds()
 
 void TestDirectoryScanner::linkToSiblingFolderIsFollowed()
 {
-    makeFile(mRoot, QStringLiteral("a/x.txt"));
+    makeFileBelow(mRoot, QStringLiteral("a/x.txt"));
     QDir().mkpath(mRoot + QStringLiteral("/b"));
     QVERIFY(QFile::link(mRoot + QStringLiteral("/a"), mRoot + QStringLiteral("/b/link")));
     DirectoryScanner scanner;
@@ -210,7 +211,7 @@ void TestDirectoryScanner::linkToSiblingFolderIsFollowed()
 
 void TestDirectoryScanner::abortFromStart()
 {
-    makeFile(mRoot, QStringLiteral("a.pes"));
+    makeFileBelow(mRoot, QStringLiteral("a.pes"));
     RecordingProgress progress;
     progress.setAbortState(2);
     DirectoryScanner scanner;
@@ -224,7 +225,7 @@ void TestDirectoryScanner::abortFromStart()
 void TestDirectoryScanner::abortDuringScan()
 {
     for (const char* name : {"top.txt", "a/1.txt", "b/2.txt", "c/3.txt"})
-        makeFile(mRoot, QString::fromLatin1(name));
+        makeFileBelow(mRoot, QString::fromLatin1(name));
     RecordingProgress progress;
     progress.abortAfter(2);
     DirectoryScanner scanner;
@@ -262,7 +263,7 @@ void TestDirectoryScanner::decomposedNames()
 {
     const QString decomposed = QStringLiteral("Rose\u0301.pes");
     QVERIFY(decomposed != decomposed.normalized(QString::NormalizationForm_C));
-    makeFile(mRoot, decomposed);
+    makeFileBelow(mRoot, decomposed);
     const QList<QFileInfo> found = DirectoryScanner().fileInfoRecursive(mRoot);
     QCOMPARE(found.size(), 1);
     // Linux keeps names as stored; only that spelling names the file.
@@ -310,7 +311,7 @@ void TestDirectoryScanner::namesOutsideUtf8_data()
 void TestDirectoryScanner::namesOutsideUtf8()
 {
     QFETCH(bool, folder);
-    makeFile(mRoot, QStringLiteral("ok.pes"));
+    makeFileBelow(mRoot, QStringLiteral("ok.pes"));
     const QByteArray raw = QFile::encodeName(mRoot) + "/b\xff" + (folder ? "" : ".pes");
     // Nor can the temporary folder's own clean-up reach them.
     const auto removeRaw = qScopeGuard([&] {
@@ -334,7 +335,7 @@ void TestDirectoryScanner::namesOutsideUtf8()
 void TestDirectoryScanner::oneFolderEntries()
 {
     for (const char* name : {"b.pes", "a.txt", "sub/c.pes", "skip/d.pes"})
-        makeFile(mRoot, QString::fromLatin1(name));
+        makeFileBelow(mRoot, QString::fromLatin1(name));
     DirectoryScanner scanner(QStringList{"*.pes"}, QStringList{"skip"});
     const QList<QFileInfo> files = scanner.fileEntries(QDir(mRoot));
     QCOMPARE(files.size(), 1);
@@ -354,14 +355,14 @@ void TestDirectoryScanner::missingFolderIsEmpty()
 {
     DirectoryScanner scanner;
     QVERIFY(scanner.findFilesRecursive(mRoot + QStringLiteral("/missing")).isEmpty());
-    makeFile(mRoot, QStringLiteral("file.txt"));
+    makeFileBelow(mRoot, QStringLiteral("file.txt"));
     QVERIFY(scanner.findFilesRecursive(mRoot + QStringLiteral("/file.txt")).isEmpty());
 }
 
 void TestDirectoryScanner::findDirsRecursive()
 {
     for (const char* name : {"b/x/f", "B/f", "a/f", ".h/f", "skip/f"})
-        makeFile(mRoot, QString::fromLatin1(name));
+        makeFileBelow(mRoot, QString::fromLatin1(name));
     DirectoryScanner scanner(QStringList{"*.none"}, QStringList{"skip"});
     QCOMPARE(relativeTo(mRoot, scanner.findDirsRecursive(mRoot)),
              (QStringList{"B", "a", "b", "b/x", "skip"}));
@@ -370,7 +371,7 @@ void TestDirectoryScanner::findDirsRecursive()
 void TestDirectoryScanner::findFileRecursive()
 {
     for (const char* name : {"one/ba.pes", "two/a.pes"})
-        makeFile(mRoot, QString::fromLatin1(name));
+        makeFileBelow(mRoot, QString::fromLatin1(name));
     QDir().mkpath(mRoot + QStringLiteral("/dir.pes"));
     DirectoryScanner scanner;
     const QString found = scanner.findFileRecursive(mRoot, QStringLiteral("a.pes"));
@@ -386,5 +387,5 @@ void TestDirectoryScanner::findFileRecursive()
                 .isNull());
 }
 
-QTEST_GUILESS_MAIN(TestDirectoryScanner)
+QY_TEST_GUILESS_MAIN(TestDirectoryScanner)
 #include "test_directoryscanner.moc"

@@ -1,4 +1,5 @@
 #include "foundation/DownloadChannelLinux.h"
+#include "support/main/TestMain.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -69,5 +70,5 @@ void TestDownloadChannel::detectOnLinuxIsUnknown()
     QCOMPARE(DownloadChannel::detect(), QStringLiteral("unknown"));
 }
 
-QTEST_GUILESS_MAIN(TestDownloadChannel)
+QY_TEST_GUILESS_MAIN(TestDownloadChannel)
 #include "test_downloadchannel.moc"

@@ -1,4 +1,5 @@
 #include "foundation/Error.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -93,5 +94,5 @@ void TestError::outOfMemory()
     QCOMPARE(e.messageTemplate(), OutOfMemoryError::mOutOfMemory);
 }
 
-QTEST_GUILESS_MAIN(TestError)
+QY_TEST_GUILESS_MAIN(TestError)
 #include "test_error.moc"

@@ -2,6 +2,7 @@
 #include "foundation/FileTools.h"
 
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -574,5 +575,5 @@ void TestFileTools::normalizePathNeverSwapsFiles()
     QCOMPARE(FileTools::normalizePath(decomposed), composed);
 }
 
-QTEST_GUILESS_MAIN(TestFileTools)
+QY_TEST_GUILESS_MAIN(TestFileTools)
 #include "test_filetools.moc"

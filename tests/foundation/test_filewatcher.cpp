@@ -2,6 +2,7 @@
 
 #include "support/RecordingProgress.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -310,5 +311,5 @@ void TestFileWatcher::creatableByTypeName()
     QVERIFY(qobject_cast<FileWatcher*>(object.data()));
 }
 
-QTEST_GUILESS_MAIN(TestFileWatcher)
+QY_TEST_GUILESS_MAIN(TestFileWatcher)
 #include "test_filewatcher.moc"

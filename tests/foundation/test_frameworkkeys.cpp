@@ -1,5 +1,6 @@
 #include "foundation/GSettings.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QCryptographicHash>
 #include <QSettings>
@@ -278,5 +279,5 @@ void TestFrameworkKeys::preserveKeys()
              (QStringList{"firstStart", "firstStartDate", "statisticsUUID"}));
 }
 
-QTEST_GUILESS_MAIN(TestFrameworkKeys)
+QY_TEST_GUILESS_MAIN(TestFrameworkKeys)
 #include "test_frameworkkeys.moc"

@@ -6,6 +6,7 @@
 #include "foundation/SystemInquiry.h"
 
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -414,5 +415,5 @@ void TestGpuMetrics::budgets()
     QCOMPARE(properties.value("os type").toString(), QString("linux"));
 }
 
-QTEST_GUILESS_MAIN(TestGpuMetrics)
+QY_TEST_GUILESS_MAIN(TestGpuMetrics)
 #include "test_gpu_metrics.moc"

@@ -1,4 +1,5 @@
 #include "support/HttpStubServer.h"
+#include "support/main/TestMain.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -234,5 +235,5 @@ void TestHttpStub::waitForRequestsTimesOut()
              QStringLiteral("http://127.0.0.1:%1/p?q=1").arg(server.port()));
 }
 
-QTEST_GUILESS_MAIN(TestHttpStub)
+QY_TEST_GUILESS_MAIN(TestHttpStub)
 #include "test_httpstub.moc"

@@ -1,6 +1,7 @@
 #include "foundation/GLogSettingsWidget.h"
 #include "foundation/GDebug.h"
 #include "foundation/GLogServer.h"
+#include "support/main/TestMain.h"
 
 #include <QStandardItemModel>
 #include <QtTest>
@@ -93,5 +94,5 @@ void TestLogSettingsWidget::createdByTypeName()
     QVERIFY(QMetaType::fromName("GLogSettingsWidget*").isValid());
 }
 
-QTEST_MAIN(TestLogSettingsWidget)
+QY_TEST_MAIN(TestLogSettingsWidget)
 #include "test_log_settings_widget.moc"

@@ -1,6 +1,7 @@
 #include "foundation/GLogServer.h"
 #include "foundation/LogFormat.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QBitArray>
 #include <QEvent>
@@ -256,5 +257,5 @@ void TestLogFormat::typesWithoutOperatorEnd()
                  .arg(int(QEasingCurve::InQuad)));
 }
 
-QTEST_GUILESS_MAIN(TestLogFormat)
+QY_TEST_GUILESS_MAIN(TestLogFormat)
 #include "test_logformat.moc"

@@ -1,6 +1,7 @@
 #include "foundation/GDebug.h"
 #include "foundation/GLogServer.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QFile>
 #include <QProcess>
@@ -533,5 +534,5 @@ void TestLogger::streamsAfterLoggerDestroyedAreHarmless()
     QVERIFY(!text.contains(QStringLiteral("too late")));
 }
 
-QTEST_GUILESS_MAIN(TestLogger)
+QY_TEST_GUILESS_MAIN(TestLogger)
 #include "test_logger.moc"

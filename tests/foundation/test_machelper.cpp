@@ -2,6 +2,7 @@
 
 #include "support/TempHome.h"
 #include "foundation/GSettingsBase.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QSysInfo>
@@ -59,5 +60,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMacHelper)
+QY_TEST_MAIN(TestMacHelper)
 #include "test_machelper.moc"

@@ -4,6 +4,7 @@
 
 #include "support/HttpStubServer.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -482,5 +483,5 @@ void TestMetrics::agreementText()
     QVERIFY(client->trackingAgreementText(false).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestMetrics)
+QY_TEST_GUILESS_MAIN(TestMetrics)
 #include "test_metrics.moc"

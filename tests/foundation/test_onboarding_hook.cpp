@@ -1,4 +1,5 @@
 #include "foundation/OnboardingHook.h"
+#include "support/main/TestMain.h"
 
 #include <QStringList>
 #include <QTest>
@@ -56,5 +57,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOnboardingHook)
+QY_TEST_GUILESS_MAIN(TestOnboardingHook)
 #include "test_onboarding_hook.moc"

@@ -1,6 +1,7 @@
 #include "foundation/GLogServer.h"
 #include "foundation/GSettingsBase.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QFile>
 #include <QSettings>
@@ -413,5 +414,5 @@ void TestSettings::writableStoreReportsNothing()
     QVERIFY2(!readLog().contains(QStringLiteral("GSettingsBase")), qPrintable(readLog()));
 }
 
-QTEST_GUILESS_MAIN(TestSettings)
+QY_TEST_GUILESS_MAIN(TestSettings)
 #include "test_settings.moc"

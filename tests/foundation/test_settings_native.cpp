@@ -1,5 +1,6 @@
 #include "foundation/GSettingsBase.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -78,5 +79,5 @@ void TestSettingsNative::flushEmptiesThePerUserStore()
     QVERIFY(!after.contains(QStringLiteral("lastFolder")));
 }
 
-QTEST_GUILESS_MAIN(TestSettingsNative)
+QY_TEST_GUILESS_MAIN(TestSettingsNative)
 #include "test_settings_native.moc"

@@ -1,6 +1,7 @@
 #include "foundation/SystemInquiry.h"
 #include "foundation/SystemInquiryLinux.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -360,5 +361,5 @@ void TestSystemInquiry::liveSystemAnswers()
     QVERIFY(!inquiry.osVersion().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestSystemInquiry)
+QY_TEST_GUILESS_MAIN(TestSystemInquiry)
 #include "test_systeminquiry.moc"

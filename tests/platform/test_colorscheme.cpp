@@ -1,4 +1,5 @@
 #include "platform/ColorScheme.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -95,5 +96,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestColorScheme)
+QY_TEST_MAIN(TestColorScheme)
 #include "test_colorscheme.moc"

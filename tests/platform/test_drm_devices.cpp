@@ -1,4 +1,5 @@
 #include "platform/DrmDevices.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,5 +120,5 @@ void TestDrmDevices::unreadableVendorIsSkipped()
     QCOMPARE(devices.first().card, QString("card1"));
 }
 
-QTEST_GUILESS_MAIN(TestDrmDevices)
+QY_TEST_GUILESS_MAIN(TestDrmDevices)
 #include "test_drm_devices.moc"

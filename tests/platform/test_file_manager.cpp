@@ -1,4 +1,5 @@
 #include "platform/FileManager.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,5 +175,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFileManager)
+QY_TEST_MAIN(TestFileManager)
 #include "test_file_manager.moc"

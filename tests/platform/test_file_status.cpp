@@ -1,4 +1,5 @@
 #include "platform/FileStatus.h"
+#include "support/main/TestMain.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -71,5 +72,5 @@ void TestFileStatus::missingFile()
     QCOMPARE(status.modificationSeconds, quint64(0));
 }
 
-QTEST_GUILESS_MAIN(TestFileStatus)
+QY_TEST_GUILESS_MAIN(TestFileStatus)
 #include "test_file_status.moc"

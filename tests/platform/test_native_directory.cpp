@@ -1,4 +1,5 @@
 #include "platform/NativeDirectory.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,5 +106,5 @@ void TestNativeDirectory::missingFolder()
              int(NativeDirectory::EntryKind::Other));
 }
 
-QTEST_GUILESS_MAIN(TestNativeDirectory)
+QY_TEST_GUILESS_MAIN(TestNativeDirectory)
 #include "test_native_directory.moc"

@@ -1,4 +1,5 @@
 #include "platform/RemovableMedia.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,5 +84,5 @@ void TestRemovableMedia::desktopMountPoints()
     QCOMPARE(RemovableMedia::isDesktopMountPoint(path), desktop);
 }
 
-QTEST_GUILESS_MAIN(TestRemovableMedia)
+QY_TEST_GUILESS_MAIN(TestRemovableMedia)
 #include "test_removable_media.moc"

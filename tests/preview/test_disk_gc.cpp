@@ -1,6 +1,7 @@
 #include "preview/PreviewDiskGC.h"
 
 #include "preview_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,5 +146,5 @@ void TestDiskGC::folderBytesCountPngsOnly()
     QCOMPARE(PreviewDiskGC::previewDirectoryBytes(mHome->previewsDir() + "missing/"), qint64(0));
 }
 
-QTEST_MAIN(TestDiskGC)
+QY_TEST_MAIN(TestDiskGC)
 #include "test_disk_gc.moc"

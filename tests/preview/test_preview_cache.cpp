@@ -5,6 +5,7 @@
 #include "preview/QuarantineList.h"
 #include "preview/RenderDiagnostics.h"
 #include "preview_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -522,5 +523,5 @@ void TestPreviewCache::folderOfDesignsEndToEnd()
     QCOMPARE(total.size(), 0);
 }
 
-QTEST_MAIN(TestPreviewCache)
+QY_TEST_MAIN(TestPreviewCache)
 #include "test_preview_cache.moc"

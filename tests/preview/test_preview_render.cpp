@@ -2,6 +2,7 @@
 
 #include "preview/QuarantineList.h"
 #include "preview_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -150,5 +151,5 @@ void TestPreviewRender::pngRoundTrip()
     QVERIFY(PreviewRender::encodePng(QImage()).isEmpty());
 }
 
-QTEST_MAIN(TestPreviewRender)
+QY_TEST_MAIN(TestPreviewRender)
 #include "test_preview_render.moc"

@@ -2,6 +2,7 @@
 
 #include "embroidery/EmbPattern.h"
 #include "embroidery/EmbThread.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -262,5 +263,5 @@ void TestPreviewRenderer::pixelsMatchPaintingThroughAPainter()
     QVERIFY2(farApart <= both / 20, qPrintable(QStringLiteral("%1 of %2").arg(farApart).arg(both)));
 }
 
-QTEST_MAIN(TestPreviewRenderer)
+QY_TEST_MAIN(TestPreviewRenderer)
 #include "test_preview_renderer.moc"

@@ -2,6 +2,7 @@
 #include "preview/QuarantineList.h"
 #include "preview_fixture.h"
 #include "support/embroidery/SampleDesigns.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -90,5 +91,5 @@ void TestPreviewSamples::everyFormatRendersSomething()
         QVERIFY2(mRenderedBySuffix.value(suffix) > 0, qPrintable(suffix));
 }
 
-QTEST_MAIN(TestPreviewSamples)
+QY_TEST_MAIN(TestPreviewSamples)
 #include "test_preview_samples.moc"

@@ -1,6 +1,7 @@
 #include "preview/PreviewVerifier.h"
 #include "preview/QuarantineList.h"
 #include "preview_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -120,5 +121,5 @@ void TestPreviewVerifier::missingListGivesTwoAndNoOutput()
     QVERIFY(out.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestPreviewVerifier)
+QY_TEST_GUILESS_MAIN(TestPreviewVerifier)
 #include "test_preview_verifier.moc"

@@ -6,6 +6,7 @@
 #include "preview/QuarantineList.h"
 #include "preview/RenderDiagnostics.h"
 #include "preview_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -389,5 +390,5 @@ void TestPreviewWorker::writerStopsWithItemsPendingAndRestarts()
     QTRY_VERIFY(QFile::exists(mHome->previewsDir() + QStringLiteral("deep/er/x.png")));
 }
 
-QTEST_MAIN(TestPreviewWorker)
+QY_TEST_MAIN(TestPreviewWorker)
 #include "test_preview_worker.moc"

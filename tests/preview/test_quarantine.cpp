@@ -2,6 +2,7 @@
 
 #include "foundation/GSettings.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -204,5 +205,5 @@ void TestQuarantine::lostWriteMakesAddFail()
     QVERIFY(!list.add(record('\x0c', "/d/k.pes")));
 }
 
-QTEST_MAIN(TestQuarantine)
+QY_TEST_MAIN(TestQuarantine)
 #include "test_quarantine.moc"

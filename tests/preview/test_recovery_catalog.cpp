@@ -2,6 +2,7 @@
 #include "preview/RecoveryStartupPolicy.h"
 #include "preview_fixture.h"
 #include "properties/GUndoStack.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -63,5 +64,5 @@ void TestRecoveryCatalog::clearedFilesAreNotScannedAgain()
              QList<QString>{"/d/hung.dst"});
 }
 
-QTEST_GUILESS_MAIN(TestRecoveryCatalog)
+QY_TEST_GUILESS_MAIN(TestRecoveryCatalog)
 #include "test_recovery_catalog.moc"

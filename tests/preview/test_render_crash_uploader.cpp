@@ -7,6 +7,7 @@
 #include "support/HttpStubServer.h"
 
 #include "support/ScopedEnv.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -315,5 +316,5 @@ void TestRenderCrashUploader::otherPayloads()
              (QHash<QString, QVariant>{{"file count", 2}}));
 }
 
-QTEST_GUILESS_MAIN(TestRenderCrashUploader)
+QY_TEST_GUILESS_MAIN(TestRenderCrashUploader)
 #include "test_render_crash_uploader.moc"

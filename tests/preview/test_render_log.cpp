@@ -1,6 +1,7 @@
 #include "preview/RenderLog.h"
 
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -147,5 +148,5 @@ void TestRenderLog::describe()
     QCOMPARE(RenderLog::describe(name, md5), expected);
 }
 
-QTEST_MAIN(TestRenderLog)
+QY_TEST_MAIN(TestRenderLog)
 #include "test_render_log.moc"

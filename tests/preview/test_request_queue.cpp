@@ -1,4 +1,5 @@
 #include "preview/PreviewRequestQueue.h"
+#include "support/main/TestMain.h"
 
 #include <QThread>
 #include <QtTest>
@@ -254,5 +255,5 @@ void TestRequestQueue::handleMovesAndReleasesOnce()
     QCOMPARE(q.keyStateName("B"), QStringLiteral("unknown"));
 }
 
-QTEST_MAIN(TestRequestQueue)
+QY_TEST_MAIN(TestRequestQueue)
 #include "test_request_queue.moc"

@@ -2,6 +2,7 @@
 #include "preview/VerificationDialog.h"
 #include "preview/VerificationScanController.h"
 #include "preview_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -196,5 +197,5 @@ void TestVerificationDialog::privacyPolicyLink()
     QVERIFY(notice->openExternalLinks());
 }
 
-QTEST_MAIN(TestVerificationDialog)
+QY_TEST_MAIN(TestVerificationDialog)
 #include "test_verification_dialog.moc"

@@ -1,6 +1,7 @@
 #include "preview/RecoveryStartupPolicy.h"
 #include "preview/RenderCrashMetrics.h"
 #include "preview/VerificationScanEngine.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -302,5 +303,5 @@ void TestVerificationEngine::finishActions()
     QCOMPARE(a.pauseReason, pauseReason);
 }
 
-QTEST_GUILESS_MAIN(TestVerificationEngine)
+QY_TEST_GUILESS_MAIN(TestVerificationEngine)
 #include "test_verification_engine.moc"

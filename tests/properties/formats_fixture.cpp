@@ -208,4 +208,9 @@ Document::Document() : mProject(new GProject())
 
 Document::~Document() = default;
 
+QString located(const QString& message, const QString& where)
+{
+    return QStringLiteral("project file error: %1 (at %2)").arg(message, where);
+}
+
 } // namespace formats_fixture

@@ -91,6 +91,9 @@ public:
 // Registers the prototypes of Record and Thread once per process.
 void registerPrototypes();
 
+// The text of a project file's parse error: what went wrong and where.
+QString located(const QString& message, const QString& where);
+
 // The preset type "style" with one string "font" (default "Sans") and one int "size".
 const PropertyDescriptionPreset* styleType();
 // The enumeration "align" with elements left and right.

@@ -1,4 +1,5 @@
 #include "properties/AttributeFormat.h"
+#include "support/main/TestMain.h"
 
 #include <QLocale>
 #include <QRandomGenerator>
@@ -128,5 +129,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAttributeFormat)
+QY_TEST_GUILESS_MAIN(TestAttributeFormat)
 #include "test_attributeformat.moc"

@@ -8,6 +8,7 @@
 #include "properties/PropertyEnum.h"
 #include "properties/PropertyStruct.h"
 #include "properties/PropertyVisitor.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -255,5 +256,5 @@ void TestByteArray::applyCorruptDeltaRaisesAndKeepsValue()
     QCOMPARE(counter.changes, 0);
 }
 
-QTEST_GUILESS_MAIN(TestByteArray)
+QY_TEST_GUILESS_MAIN(TestByteArray)
 #include "test_bytearray.moc"

@@ -6,6 +6,7 @@
 #include "properties/Observable.h"
 #include "properties/Observer.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -398,5 +399,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestChangeNotification)
+QY_TEST_GUILESS_MAIN(TestChangeNotification)
 #include "test_change_notification.moc"

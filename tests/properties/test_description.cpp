@@ -11,6 +11,7 @@
 #include "properties/PropertyStructDynamic.h"
 #include "properties/PropertyStructFactory.h"
 #include "properties/PropertyValues.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -398,5 +399,5 @@ void TestDescription::factoryAddToContainerMakesStructParent()
     QCOMPARE(child->parent(), &record);
 }
 
-QTEST_GUILESS_MAIN(TestDescription)
+QY_TEST_GUILESS_MAIN(TestDescription)
 #include "test_description.moc"

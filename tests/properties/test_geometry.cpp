@@ -2,6 +2,7 @@
 #include "properties/GPolygonF.h"
 #include "properties/GProject.h"
 #include "properties/PropertyValues.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -115,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGeometry)
+QY_TEST_GUILESS_MAIN(TestGeometry)
 #include "test_geometry.moc"

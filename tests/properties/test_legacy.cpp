@@ -3,6 +3,7 @@
 #include "properties/GSerializable.h"
 #include "properties/GSerializableRegisty.h"
 #include "properties/GXmlStreamWriter.h"
+#include "support/main/TestMain.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -414,5 +415,5 @@ void TestLegacy::registryUnknownTypeRaises()
     }
 }
 
-QTEST_GUILESS_MAIN(TestLegacy)
+QY_TEST_GUILESS_MAIN(TestLegacy)
 #include "test_legacy.moc"

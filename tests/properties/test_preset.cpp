@@ -9,6 +9,7 @@
 #include "properties/PropertyStruct.h"
 #include "properties/PropertyValues.h"
 #include "properties/PropertyVisitor.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -352,5 +353,5 @@ void TestPreset::collectionInProject()
     QCOMPARE(project.presetCollections()->itemTagName(collection), QStringLiteral("hoop_list"));
 }
 
-QTEST_GUILESS_MAIN(TestPreset)
+QY_TEST_GUILESS_MAIN(TestPreset)
 #include "test_preset.moc"

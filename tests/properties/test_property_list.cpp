@@ -6,6 +6,7 @@
 #include "properties/PropertyList.h"
 #include "properties/PropertyStruct.h"
 #include "properties/PropertyValues.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -425,5 +426,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPropertyList)
+QY_TEST_GUILESS_MAIN(TestPropertyList)
 #include "test_property_list.moc"

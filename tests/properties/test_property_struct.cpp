@@ -10,6 +10,7 @@
 #include "properties/PropertyStructSchema.h"
 #include "properties/PropertyStructStatic.h"
 #include "properties/PropertyValues.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -38,10 +39,10 @@ public:
 };
 
 // Repeats "size" with a member of its own and adds "note".
-class DerivedRecord : public BaseRecord
+class OverridingRecord : public BaseRecord
 {
 public:
-    explicit DerivedRecord(GProject* project)
+    explicit OverridingRecord(GProject* project)
         : BaseRecord(project), size2(project, 7), note(project, "")
     {
         adoptMembers();
@@ -49,8 +50,8 @@ public:
     static const PropertyStructSchema* staticSchema()
     {
         static const PropertyStructSchema schema(
-            {field(&DerivedRecord::size2, "size"),
-             field(&DerivedRecord::note, "note", PropertyFieldFlag::OmitWhenDefault)},
+            {field(&OverridingRecord::size2, "size"),
+             field(&OverridingRecord::note, "note", PropertyFieldFlag::OmitWhenDefault)},
             BaseRecord::staticSchema());
         return &schema;
     }
@@ -104,7 +105,7 @@ class TestPropertyStruct : public QObject
 private slots:
     void schemaListsParentEntriesFirst()
     {
-        const PropertyStructSchema* s = DerivedRecord::staticSchema();
+        const PropertyStructSchema* s = OverridingRecord::staticSchema();
         QCOMPARE(s->names, (QList<QString>{"name", "size", "size", "note"}));
         QCOMPARE(s->ownEntries.size(), 2);
         QCOMPARE(s->parent, BaseRecord::staticSchema());
@@ -115,10 +116,10 @@ private slots:
 
     void staticStructResolvesMembersThroughSchema()
     {
-        DerivedRecord r(nullptr);
+        OverridingRecord r(nullptr);
         QCOMPARE(r.findProperty("size"), &r.size2);
         QCOMPARE(r.findProperty("missing"), nullptr);
-        QCOMPARE(r.propertyNames(), DerivedRecord::staticSchema()->names);
+        QCOMPARE(r.propertyNames(), OverridingRecord::staticSchema()->names);
         QList<Property*> walked;
         QStringList walkedNames;
         r.forEachNamedChild([&](const QString& n, Property* p) {
@@ -133,7 +134,7 @@ private slots:
 
     void propertyLookupErrors()
     {
-        DerivedRecord r(nullptr);
+        OverridingRecord r(nullptr);
         QCOMPARE(r.property<PropertyString>("name"), &r.name);
         try {
             r.property("nothing");
@@ -296,5 +297,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPropertyStruct)
+QY_TEST_GUILESS_MAIN(TestPropertyStruct)
 #include "test_property_struct.moc"

@@ -8,6 +8,7 @@
 #include "properties/PropertyEnum.h"
 #include "properties/PropertyStruct.h"
 #include "properties/PropertyValues.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -240,5 +241,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPropertyValues)
+QY_TEST_GUILESS_MAIN(TestPropertyValues)
 #include "test_property_values.moc"

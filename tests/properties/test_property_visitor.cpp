@@ -12,6 +12,7 @@
 #include "properties/PropertyStructSchema.h"
 #include "properties/PropertyStructStatic.h"
 #include "properties/PropertyVisitor.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -204,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPropertyVisitor)
+QY_TEST_GUILESS_MAIN(TestPropertyVisitor)
 #include "test_property_visitor.moc"

@@ -13,6 +13,7 @@
 #include "properties/PropertyStruct.h"
 #include "properties/PropertyValues.h"
 #include "properties/PropertyVisitor.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -243,5 +244,5 @@ void TestReference::referenceKeepsRemovedPreset()
     QVERIFY(reference.value()->isSharedGroup());
 }
 
-QTEST_GUILESS_MAIN(TestReference)
+QY_TEST_GUILESS_MAIN(TestReference)
 #include "test_reference.moc"

@@ -1,4 +1,5 @@
 #include "properties/StringPool.h"
+#include "support/main/TestMain.h"
 
 #include <QTest>
 
@@ -66,5 +67,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStringPool)
+QY_TEST_GUILESS_MAIN(TestStringPool)
 #include "test_stringpool.moc"

@@ -13,6 +13,7 @@
 #include "properties/PropertyTextSourceBuffer.h"
 #include "properties/PropertyTextWriteVisitor.h"
 #include "tests/support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QFile>
 #include <QTest>
@@ -78,11 +79,6 @@ QString readError(const QByteArray& body)
         return error.messageTemplate();
     }
     return QString();
-}
-
-QString located(const QString& message, const QString& where)
-{
-    return QStringLiteral("project file error: %1 (at %2)").arg(message, where);
 }
 
 // Unsets PVW_TEXT_NO_OMIT for the scope (or sets it) and restores it.
@@ -789,5 +785,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTextFormat)
+QY_TEST_GUILESS_MAIN(TestTextFormat)
 #include "test_textformat.moc"

@@ -1,4 +1,5 @@
 #include "properties/PropertyTextSink.h"
+#include "support/main/TestMain.h"
 
 #include <QTest>
 
@@ -221,5 +222,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTextSink)
+QY_TEST_GUILESS_MAIN(TestTextSink)
 #include "test_textsink.moc"

@@ -1,12 +1,16 @@
 #include "properties/PropertyTextSourceBuffer.h"
 
 #include "foundation/Error.h"
+#include "formats_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QTest>
 
 #include <sys/mman.h>
 
 namespace {
+
+using formats_fixture::located;
 
 const QByteArray kHeader("!ptf-1 root schema=1\n");
 
@@ -72,11 +76,6 @@ QString walkText(const QByteArray& text)
     } catch (const Error& error) {
         return error.messageTemplate();
     }
-}
-
-QString located(const QString& message, const QString& where)
-{
-    return QStringLiteral("project file error: %1 (at %2)").arg(message, where);
 }
 
 } // namespace
@@ -448,5 +447,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTextSource)
+QY_TEST_GUILESS_MAIN(TestTextSource)
 #include "test_textsource.moc"

@@ -8,6 +8,7 @@
 #include "properties/PropertyStruct.h"
 #include "properties/PropertyValues.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -343,5 +344,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUndoStack)
+QY_TEST_GUILESS_MAIN(TestUndoStack)
 #include "test_undo_stack.moc"

@@ -14,6 +14,7 @@
 #include "properties/PropertySerializer.h"
 #include "properties/PropertyStructDynamic.h"
 #include "properties/PropertyXMLStreamWriter.h"
+#include "support/main/TestMain.h"
 
 #include <QBuffer>
 #include <QDomDocument>
@@ -604,5 +605,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestXmlFormat)
+QY_TEST_GUILESS_MAIN(TestXmlFormat)
 #include "test_xmlformat.moc"

@@ -20,6 +20,7 @@
 #include "support/RecordingProgress.h"
 #include "support/TempHome.h"
 #include "support/embroidery/builders.h"
+#include "support/main/TestMain.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -597,5 +598,5 @@ void TestCatalogExportController::printing()
     QCOMPARE(mMetrics.first().first, QStringLiteral("print catalog"));
 }
 
-QTEST_MAIN(TestCatalogExportController)
+QY_TEST_MAIN(TestCatalogExportController)
 #include "test_catalog_export_controller.moc"

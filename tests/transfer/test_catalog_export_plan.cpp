@@ -5,6 +5,7 @@
 #include "transfer/PageSizeDefaults.h"
 
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QPrinterInfo>
 #include <QTest>
@@ -257,5 +258,5 @@ void TestCatalogExportPlan::remember()
     QCOMPARE(GlobalSettings().value("catalogPageSize").toInt(), stored);
 }
 
-QTEST_MAIN(TestCatalogExportPlan)
+QY_TEST_MAIN(TestCatalogExportPlan)
 #include "test_catalog_export_plan.moc"

@@ -8,6 +8,7 @@
 #include "support/RecordingProgress.h"
 #include "support/TempHome.h"
 #include "support/embroidery/builders.h"
+#include "support/main/TestMain.h"
 
 #include <QDate>
 #include <QDir>
@@ -402,5 +403,5 @@ void TestCatalogRenderer::noDesignsNoInk()
             QCOMPARE(page.pixel(x, y), qRgb(255, 255, 255));
 }
 
-QTEST_MAIN(TestCatalogRenderer)
+QY_TEST_MAIN(TestCatalogRenderer)
 #include "test_catalog_renderer.moc"

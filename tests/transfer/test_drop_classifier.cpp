@@ -4,6 +4,7 @@
 #include "transfer_fixture.h"
 
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -235,5 +236,5 @@ void TestDropClassifier::findFileByPath()
     QCOMPARE(found, record < 0 ? IFilePtr() : records.at(record));
 }
 
-QTEST_GUILESS_MAIN(TestDropClassifier)
+QY_TEST_GUILESS_MAIN(TestDropClassifier)
 #include "test_drop_classifier.moc"

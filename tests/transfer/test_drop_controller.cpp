@@ -7,6 +7,7 @@
 #include "transfer_fixture.h"
 
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -464,5 +465,5 @@ void TestDropController::interceptorRefusesWhileModal()
     QCOMPARE(dropped.size(), 0);
 }
 
-QTEST_MAIN(TestDropController)
+QY_TEST_MAIN(TestDropController)
 #include "test_drop_controller.moc"

@@ -4,6 +4,7 @@
 #include "transfer_fixture.h"
 
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -628,5 +629,5 @@ void TestExportDialog::messageBoxAnswers()
     QCOMPARE(shownText, prompt.text);
 }
 
-QTEST_MAIN(TestExportDialog)
+QY_TEST_MAIN(TestExportDialog)
 #include "test_export_dialog.moc"

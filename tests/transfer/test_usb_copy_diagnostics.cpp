@@ -4,6 +4,7 @@
 
 #include "support/FileSizeLimit.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -287,5 +288,5 @@ void TestUsbCopyDiagnostics::volumeFactsOfAnExistingFolder()
     QVERIFY(f.bytesAvailable > 0);
 }
 
-QTEST_GUILESS_MAIN(TestUsbCopyDiagnostics)
+QY_TEST_GUILESS_MAIN(TestUsbCopyDiagnostics)
 #include "test_usb_copy_diagnostics.moc"

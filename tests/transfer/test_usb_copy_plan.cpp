@@ -3,6 +3,7 @@
 #include "transfer_fixture.h"
 
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -109,5 +110,5 @@ void TestUsbCopyPlan::existingNamesLeaveOutTheSourceItself()
              QStringList{"rose.pes"});
 }
 
-QTEST_GUILESS_MAIN(TestUsbCopyPlan)
+QY_TEST_GUILESS_MAIN(TestUsbCopyPlan)
 #include "test_usb_copy_plan.moc"

@@ -5,6 +5,7 @@
 #include "transfer_fixture.h"
 
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QProcess>
@@ -192,5 +193,5 @@ void TestUsbFatVolume::replacingOnANearlyFullStick()
     QVERIFY(QFile::remove(old));
 }
 
-QTEST_MAIN(TestUsbFatVolume)
+QY_TEST_MAIN(TestUsbFatVolume)
 #include "test_usb_fat_volume.moc"

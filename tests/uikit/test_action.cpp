@@ -1,4 +1,5 @@
 #include "uikit/GAction.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -115,5 +116,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAction)
+QY_TEST_MAIN(TestAction)
 #include "test_action.moc"

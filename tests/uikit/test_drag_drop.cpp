@@ -3,6 +3,7 @@
 #include "uikit/DragDropHelper.h"
 #include "uikit/GAction.h"
 #include "uikit/GRecentFileProvider.h"
+#include "support/main/TestMain.h"
 
 #include <QDialog>
 #include <QDir>
@@ -355,5 +356,5 @@ void TestDragDrop::triggeringLoadsFile()
     QCOMPARE(load.first().first().toString(), a);
 }
 
-QTEST_MAIN(TestDragDrop)
+QY_TEST_MAIN(TestDragDrop)
 #include "test_drag_drop.moc"

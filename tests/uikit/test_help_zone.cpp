@@ -10,6 +10,7 @@
 #include "uikit/GWidgetStyles.h"
 #include "uikit/IProjectIgnoreList.h"
 #include "uikit/KitServices.h"
+#include "support/main/TestMain.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -480,5 +481,5 @@ void TestHelpZone::linkDispatcherRoutesKnownLinks()
     dispatcher.linkActivated(QStringLiteral("#prefs")); // a deleted action is skipped
 }
 
-QTEST_MAIN(TestHelpZone)
+QY_TEST_MAIN(TestHelpZone)
 #include "test_help_zone.moc"

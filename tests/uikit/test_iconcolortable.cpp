@@ -1,4 +1,5 @@
 #include "uikit/IconColorTable.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -71,5 +72,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestIconColorTable)
+QY_TEST_APPLESS_MAIN(TestIconColorTable)
 #include "test_iconcolortable.moc"

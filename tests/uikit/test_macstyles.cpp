@@ -1,5 +1,6 @@
 #include "uikit/PvwMacOS26Style.h"
 #include "uikit/PvwMacStyle.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -170,5 +171,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMacStyles)
+QY_TEST_MAIN(TestMacStyles)
 #include "test_macstyles.moc"

@@ -1,6 +1,7 @@
 #include "uikit/GMessageBox.h"
 
 #include "support/PlainTextBox.h"
+#include "support/main/TestMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -199,5 +200,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMessageBox)
+QY_TEST_MAIN(TestMessageBox)
 #include "test_messagebox.moc"

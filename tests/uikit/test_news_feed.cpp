@@ -6,6 +6,7 @@
 #include "uikit/IssuesFromWebpageReceiver.h"
 #include "uikit/KitServices.h"
 #include "uikit/SplitTestManager.h"
+#include "support/main/TestMain.h"
 
 #include <QElapsedTimer>
 #include <QNetworkReply>
@@ -364,5 +365,5 @@ void TestNewsFeed::onlyTheLatestReplyCounts()
     QCOMPARE(items.size(), 1);
 }
 
-QTEST_MAIN(TestNewsFeed)
+QY_TEST_MAIN(TestNewsFeed)
 #include "test_news_feed.moc"

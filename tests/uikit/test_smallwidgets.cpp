@@ -3,6 +3,7 @@
 #include "uikit/GImageButton.h"
 #include "uikit/GSeparatorWidget.h"
 #include "uikit/GSpinner.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -206,5 +207,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSmallWidgets)
+QY_TEST_MAIN(TestSmallWidgets)
 #include "test_smallwidgets.moc"

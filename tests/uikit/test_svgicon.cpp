@@ -2,6 +2,7 @@
 #include "uikit/GSvgIconEngine.h"
 #include "uikit/GSvgPixmap.h"
 #include "uikit/Icons.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -212,5 +213,5 @@ private:
     QTemporaryDir mDir;
 };
 
-QTEST_MAIN(TestSvgIcon)
+QY_TEST_MAIN(TestSvgIcon)
 #include "test_svgicon.moc"

@@ -3,6 +3,7 @@
 #include "uikit/GSvgIcon.h"
 #include "uikit/GToolBar.h"
 #include "uikit/Icons.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -148,5 +149,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestToolBar)
+QY_TEST_MAIN(TestToolBar)
 #include "test_toolbar.moc"

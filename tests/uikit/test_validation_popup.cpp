@@ -5,6 +5,7 @@
 #include "uikit/GGlobalIgnoreList.h"
 #include "editors/GPopupIcon.h"
 #include "uikit/GSeparatorWidget.h"
+#include "support/main/TestMain.h"
 
 #include <QCursor>
 #include <QEnterEvent>
@@ -273,5 +274,5 @@ void TestValidationPopup::tooltipsSwallowed()
     QVERIFY(e.isAccepted());
 }
 
-QTEST_MAIN(TestValidationPopup)
+QY_TEST_MAIN(TestValidationPopup)
 #include "test_validation_popup.moc"

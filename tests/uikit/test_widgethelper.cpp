@@ -1,5 +1,6 @@
 #include "uikit/EventEater.h"
 #include "uikit/WidgetHelper.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -304,5 +305,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWidgetHelper)
+QY_TEST_MAIN(TestWidgetHelper)
 #include "test_widgethelper.moc"

@@ -3,6 +3,7 @@
 #include "uikit/PvwMacOS26Style.h"
 
 #include "foundation/GSettingsBase.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -228,5 +229,5 @@ private:
     std::unique_ptr<TempHome> mHome;
 };
 
-QTEST_MAIN(TestWidgetStyles)
+QY_TEST_MAIN(TestWidgetStyles)
 #include "test_widgetstyles.moc"

@@ -14,6 +14,7 @@
 #include "support/RecordingProgress.h"
 #include "support/TempHome.h"
 #include "tests/catalog/sync_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -900,5 +901,5 @@ void TestProjectController::exportPreparationStopsWhenCancelled()
     QVERIFY(controller->project()->undoStack()->isClean());
 }
 
-QTEST_MAIN(TestProjectController)
+QY_TEST_MAIN(TestProjectController)
 #include "test_project_controller.moc"

@@ -5,6 +5,7 @@
 #include "uikit/GListDialog.h"
 #include "uikit/GProgressDialog.h"
 #include "uikit/KitServices.h"
+#include "support/main/TestMain.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -199,5 +200,5 @@ void TestFrameworkDialogs::progressDialogIgnoresEscape()
     QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
 }
 
-QTEST_MAIN(TestFrameworkDialogs)
+QY_TEST_MAIN(TestFrameworkDialogs)
 #include "test_framework_dialogs.moc"

@@ -7,6 +7,7 @@
 #include "uikit/GWidgetStyles.h"
 #include "uikit/PvwMacOS26Style.h"
 #include "uikit/PvwMacStyle.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -312,5 +313,5 @@ private:
     std::unique_ptr<TempHome> mHome;
 };
 
-QTEST_MAIN(TestSideBar)
+QY_TEST_MAIN(TestSideBar)
 #include "test_sidebar.moc"

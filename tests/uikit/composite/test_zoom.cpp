@@ -2,6 +2,7 @@
 #include "uikit/composite/EditorGraphicsView.h"
 #include "uikit/composite/EditorScene.h"
 #include "uikit/composite/ZoomWidget.h"
+#include "support/main/TestMain.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -384,5 +385,5 @@ void TestZoom::sceneRefusesDrags()
     QVERIFY(!e.isAccepted());
 }
 
-QTEST_MAIN(TestZoom)
+QY_TEST_MAIN(TestZoom)
 #include "test_zoom.moc"
