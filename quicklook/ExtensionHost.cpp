@@ -42,15 +42,6 @@ int usage(ExtensionHost::Kind kind)
 
 } // namespace
 
-void ExtensionHost::prepareEnvironment()
-{
-    // They never show a window, and a display inherited from the file manager's session may be
-    // one they cannot reach (a stale DISPLAY, a Wayland socket without a Qt plugin): connecting
-    // to it would abort them before any design is read.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
 int ExtensionHost::run(Kind kind, const QStringList& arguments)
 {
     QuickLookRequest request;

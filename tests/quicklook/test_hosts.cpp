@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
@@ -117,7 +118,7 @@ HostRun TestHosts::run(const QString& program, const QStringList& arguments,
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // The helpers must choose the offscreen platform themselves.
+    // The helpers must not depend on the display of whoever starts them.
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QString::fromLatin1(name));
     for (auto it = extraEnvironment.cbegin(); it != extraEnvironment.cend(); ++it)
@@ -387,10 +388,15 @@ void TestHosts::unreachableDisplayIsNotUsed_data()
     QTest::newRow("thumbnail, Wayland display") << thumbnail << wayland;
     QTest::newRow("preview, Wayland display") << preview << wayland;
     QTest::newRow("preview, both") << preview << both;
-    // A platform the caller chose is kept.
+    // Nor does a platform the caller chose.
     Environment chosen = x11;
     chosen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
     QTest::newRow("thumbnail, platform chosen") << thumbnail << chosen;
+    // They paint into images only: a platform that cannot be loaded at all does not stop them.
+    const Environment missing{
+        {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("qy-no-such-platform")}};
+    QTest::newRow("thumbnail, platform missing") << thumbnail << missing;
+    QTest::newRow("preview, platform missing") << preview << missing;
 }
 
 void TestHosts::unreachableDisplayIsNotUsed()
@@ -488,8 +494,7 @@ int main(int argc, char** argv)
 {
     // The preview helper with a render that never returns, started by the test above.
     if (argc > 1 && qstrcmp(argv[1], "--hanging-host") == 0) {
-        ExtensionHost::prepareEnvironment();
-        QGuiApplication app(argc, argv);
+        QCoreApplication app(argc, argv);
         QuickLookRender::Hooks hooks;
         hooks.render = [](const QString&, const QByteArray&) {
             QThread::sleep(120);
