@@ -4,6 +4,7 @@
 #include "quicklook/PreviewProvider.h"
 #include "quicklook/ThumbnailProvider.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -44,6 +45,10 @@ int usage(ExtensionHost::Kind kind)
 
 int ExtensionHost::run(Kind kind, const QStringList& arguments)
 {
+    // The helpers read and write PNG only, which Qt decodes and encodes itself. Left with its
+    // plugin folders, the first image reader or writer loads every image plugin installed (and
+    // the libraries behind them) to ask each whether it handles PNG better.
+    QCoreApplication::setLibraryPaths({});
     QuickLookRequest request;
     QString output;
     if (kind == ThumbnailHost) {
