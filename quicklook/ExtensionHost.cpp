@@ -2,10 +2,10 @@
 
 #include "preview/PreviewRender.h"
 #include "quicklook/PreviewProvider.h"
+#include "quicklook/QuickLookRender.h"
 #include "quicklook/ThumbnailProvider.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -18,14 +18,6 @@ QString localPath(const QString& argument)
     if (argument.startsWith(QLatin1String("file:")))
         return QUrl(argument).toLocalFile();
     return argument;
-}
-
-bool writeAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
 }
 
 void complain(const QString& text)
@@ -77,7 +69,7 @@ int ExtensionHost::run(Kind kind, const QStringList& arguments)
         }
         const QByteArray png
             = kind == PreviewHost ? reply->data : PreviewRender::encodePng(reply->image);
-        if (png.isEmpty() || !writeAtomically(output, png)) {
+        if (png.isEmpty() || !QuickLookRender::replaceFile(output, png)) {
             complain(QStringLiteral("cannot write %1").arg(output));
             return;
         }

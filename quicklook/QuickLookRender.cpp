@@ -13,16 +13,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStorageInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -254,11 +254,7 @@ QString QuickLookRender::writeBreadcrumb(const QString& path, const QByteArray& 
     const QString target = mPreviewsDir + hex(md5) + QLatin1Char('.')
                            + QString::number(::getpid()) + QStringLiteral(".rendering");
     QDir().mkpath(mPreviewsDir);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(QJsonDocument(crumb).toJson(QJsonDocument::Compact) + '\n');
-    if (!file.commit())
+    if (!replaceFile(target, QJsonDocument(crumb).toJson(QJsonDocument::Compact) + '\n'))
         return QString();
     return target;
 }
@@ -295,23 +291,17 @@ void QuickLookRender::saveToCache(const PreviewRender::Result& result)
     if (QFileInfo::exists(target) && !loadCompletePng(target, nullptr).isNull())
         return;
     QDir().mkpath(mPreviewsDir);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        logCacheWriteFailure(file.errorString());
+    const QByteArray png = PreviewRender::encodePng(result.image);
+    if (png.isEmpty()) {
+        logCacheWriteFailure(QStringLiteral("the image could not be encoded"));
         return;
     }
-    QImageWriter writer(&file, "png");
-    writer.setCompression(PreviewRender::kPngCompression);
-    if (!writer.write(result.image)) {
-        file.cancelWriting();
-        logCacheWriteFailure(writer.errorString());
+    QString error;
+    if (!replaceFile(target, png, &error)) {
+        logCacheWriteFailure(error);
         return;
     }
-    if (!file.commit()) {
-        logCacheWriteFailure(file.errorString());
-        return;
-    }
-    mKnownBytes += QFileInfo(target).size();
+    mKnownBytes += png.size();
 }
 
 void QuickLookRender::logCacheWriteFailure(const QString& error)
@@ -479,6 +469,34 @@ QImage QuickLookRender::loadCompletePng(const QString& path, QByteArray* out)
     if (!image.isNull() && out)
         *out = bytes;
     return image;
+}
+
+bool QuickLookRender::replaceFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    // Unique among the processes and the threads writing the same target; made like any new
+    // file (not owner-only, as a temporary file would be), since the previews are shared.
+    static std::atomic<int> serial{0};
+    const QString temporary = QStringLiteral("%1.%2-%3.part")
+                                  .arg(path)
+                                  .arg(qint64(::getpid()))
+                                  .arg(serial.fetch_add(1));
+    QFile file(temporary);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+              && file.write(bytes) == bytes.size() && file.flush();
+    QString reason = ok ? QString() : file.errorString();
+    file.close();
+    if (ok
+        && ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData())
+               != 0) {
+        reason = qt_error_string(errno);
+        ok = false;
+    }
+    if (!ok) {
+        QFile::remove(temporary);
+        if (error)
+            *error = reason;
+    }
+    return ok;
 }
 
 QImage QuickLookRender::withThumbnailBorder(const QImage& image)

@@ -68,6 +68,8 @@ private slots:
     void refusals();
     void diskCacheHitSendsStoredBytes();
     void truncatedCachedPngIsRendered();
+    void writesLeaveOnlyTheirFiles();
+    void unwritableOutputIsRefused();
     void hangingRenderIsQuarantinedAndExits3();
     void orphanBecomesSuspectThenQuarantined();
     void orphanNamesOtherThanDigestsAreLeftAlone();
@@ -264,6 +266,40 @@ void TestHosts::truncatedCachedPngIsRendered()
     QByteArray rewritten;
     QVERIFY(!QuickLookRender::loadCompletePng(cached, &rewritten).isNull());
     QCOMPARE(QImage::fromData(rewritten, "PNG").size(), answer.size());
+}
+
+void TestHosts::writesLeaveOnlyTheirFiles()
+{
+    const QByteArray bytes = colouredDesign(9);
+    const QString input = design(QStringLiteral("written.dst"), bytes);
+    const QString outputs = mHome->filePath(QStringLiteral("outputs"));
+    QDir().mkpath(outputs);
+    const QString output = outputs + QStringLiteral("/thumb.png");
+    pvtest::writeFile(output, QByteArray(100000, 's')); // a stale file in the way
+
+    const HostRun result = run(QStringLiteral(QY_THUMBNAIL_HOST),
+                               {QStringLiteral("-s"), QStringLiteral("256"), input, output});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(!QuickLookRender::loadCompletePng(output, nullptr).isNull());
+    QCOMPARE(QDir(outputs).entryList(QDir::Files | QDir::Hidden), QStringList{"thumb.png"});
+    // The render's breadcrumb is gone and the cached preview is complete.
+    const QString cached = GlobalSettings::previewImagePath(previews(), pvtest::md5(bytes));
+    QVERIFY(!QuickLookRender::loadCompletePng(cached, nullptr).isNull());
+    QCOMPARE(QDir(previews()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(cached).fileName()});
+}
+
+void TestHosts::unwritableOutputIsRefused()
+{
+    const QString input = design(QStringLiteral("nowhere.dst"), colouredDesign(10));
+    // The home's paths come with their folders made; this one's folder is taken away again.
+    const QString output = mHome->filePath(QStringLiteral("no-such-folder/thumb.png"));
+    QVERIFY(QDir(QFileInfo(output).path()).removeRecursively());
+    const HostRun result = run(QStringLiteral(QY_THUMBNAIL_HOST),
+                               {QStringLiteral("-s"), QStringLiteral("128"), input, output});
+    QCOMPARE(result.exitCode, ExtensionHost::kRefused);
+    QCOMPARE(result.lastLine(), ("cannot write " + output).toUtf8());
+    QVERIFY(!QFileInfo::exists(QFileInfo(output).path()));
 }
 
 void TestHosts::hangingRenderIsQuarantinedAndExits3()
