@@ -3,6 +3,7 @@
 #include "catalog/GlobalSettings.h"
 #include "embroidery/DesignFileReader.h"
 #include "platform/DatalessFiles.h"
+#include "platform/NativeDirectory.h"
 #include "platform/PlatformTexts.h"
 #include "preview/PreviewDiskGC.h"
 #include "preview/QuarantineList.h"
@@ -345,9 +346,15 @@ void QuickLookRender::rememberRender(const QByteArray& md5, const QImage& image)
 
 void QuickLookRender::collectOrphanBreadcrumbs()
 {
-    const QStringList names = QDir(mPreviewsDir).entryList({QStringLiteral("*.rendering")},
-                                                           QDir::Files, QDir::Unsorted);
-    for (const QString& name : names) {
+    // Each helper process lists the folder once, and it holds a preview per design of the
+    // user's library: the system's listing, which tells the kinds without a lookup per entry.
+    QList<NativeDirectory::Entry> entries;
+    NativeDirectory::entries(mPreviewsDir, entries);
+    for (const NativeDirectory::Entry& entry : std::as_const(entries)) {
+        if (entry.kind != NativeDirectory::EntryKind::File
+            || !entry.name.endsWith(QLatin1String(".rendering"), Qt::CaseInsensitive))
+            continue;
+        const QString& name = entry.name;
         const QStringList parts = name.split(QLatin1Char('.'), Qt::KeepEmptyParts);
         if (parts.size() != 3 || !isDigestHex(parts[0]))
             continue;
