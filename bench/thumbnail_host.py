@@ -3,16 +3,20 @@
 gdk-pixbuf-thumbnailer on a 400-pixel PNG.
 
     bench/thumbnail_host.py BUILD/quicklook/thumbnail-extension [--rounds N] [--samples DIR]
+                            [--previews N]
 
 Each round runs `thumbnail-extension -s 256 DESIGN OUT` on the next sample design (QY_SAMPLES_DIR,
 else ../shared/samples beside the source tree) with an empty previews folder, so the design is
 painted and cached as on a first look, and then `gdk-pixbuf-thumbnailer -s 256 IN.png OUT` on a
 400 x 400 PNG written by this script. The two alternate, so a change of the machine's load hits
-both. Reported: the median wall time of each and their ratio. Pin it for stable figures
+both. With --previews N the previews folder also holds N previews of other designs, as the
+program leaves it for a library of N designs; only the design's own preview is removed before
+each round. Reported: the median wall time of each and their ratio. Pin it for stable figures
 (`taskset -c 0 bench/thumbnail_host.py ...`). gdk-pixbuf is used here only, as the yardstick.
 """
 
 import argparse
+import hashlib
 import os
 import shutil
 import statistics
@@ -73,6 +77,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("host")
     parser.add_argument("--rounds", type=int, default=60)
+    parser.add_argument("--previews", type=int, default=0,
+                        help="previews of other designs in the previews folder")
     parser.add_argument("--samples", default=os.environ.get(
         "QY_SAMPLES_DIR", os.path.join(here, "..", "..", "shared", "samples")))
     args = parser.parse_args()
@@ -102,11 +108,29 @@ def main():
         # One run of each first, unmeasured: the programs and libraries into the page cache.
         timed([args.host, "-s", "256", designs[0], out], env)
         timed([yardstick, "-s", "256", png, out], env)
+        previews = [root for root, _dirs, _files in os.walk(data)
+                    if os.path.basename(root) == "previews"]
+        if args.previews and not previews:
+            print("the host made no previews folder", file=sys.stderr)
+            return 1
+        for n in range(args.previews):
+            with open(os.path.join(previews[0], hashlib.md5(b"other %d" % n).hexdigest()
+                                   + ".png"), "wb") as f:
+                f.write(b"\0" * 1024)
 
         host_wall, host_cpu, pixbuf_wall, pixbuf_cpu, failures = [], [], [], [], 0
         for i in range(args.rounds):
-            shutil.rmtree(data, ignore_errors=True)  # nothing cached: paint, cache, thumbnail
-            wall, cpu, status = timed([args.host, "-s", "256", designs[i % len(designs)], out], env)
+            design = designs[i % len(designs)]
+            if args.previews:  # only this design's preview goes: paint, cache, thumbnail
+                with open(design, "rb") as f:
+                    digest = hashlib.md5(f.read()).hexdigest()
+                try:
+                    os.remove(os.path.join(previews[0], digest + ".png"))
+                except FileNotFoundError:
+                    pass
+            else:
+                shutil.rmtree(data, ignore_errors=True)  # nothing cached: paint, cache, thumbnail
+            wall, cpu, status = timed([args.host, "-s", "256", design, out], env)
             if status == 0:
                 host_wall.append(wall)
                 host_cpu.append(cpu)

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 
 QByteArray NativeDirectory::encodePath(const QString& path)
@@ -117,4 +118,23 @@ bool NativeDirectory::identity(const QString& path, Identity& id)
         return false;
     id = Identity(quint64(st.st_dev), quint64(st.st_ino));
     return true;
+}
+
+qint64 NativeDirectory::fileBytes(const QString& folder, const char* suffix)
+{
+    const size_t suffixLength = std::strlen(suffix);
+    qint64 total = 0;
+    readFolder(folder, [&](DIR* dir, const dirent* entry) {
+        const char* name = entry->d_name;
+        const size_t length = std::strlen(name);
+        if (name[0] == '.' || length <= suffixLength
+            || ::strcasecmp(name + length - suffixLength, suffix) != 0)
+            return;
+        if (entry->d_type != DT_REG && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+            return;
+        struct stat st;
+        if (::fstatat(::dirfd(dir), name, &st, 0) == 0 && S_ISREG(st.st_mode))
+            total += qint64(st.st_size);
+    });
+    return total;
 }

@@ -45,4 +45,9 @@ public:
 
     // Follows links; false when nothing can be reached at the path.
     static bool identity(const QString& path, Identity& id);
+
+    // The bytes of the files in a folder (links followed) whose names end with suffix, compared
+    // without regard to case; hidden entries left out. Each file is looked up in the open
+    // folder, not by its whole path. 0 when the folder cannot be opened.
+    static qint64 fileBytes(const QString& folder, const char* suffix);
 };

@@ -1,6 +1,7 @@
 #include "preview/PreviewDiskGC.h"
 
 #include "catalog/GlobalSettings.h"
+#include "platform/NativeDirectory.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -46,13 +47,10 @@ int PreviewDiskGC::removeOrphanedPreviews(const QList<IFilePtr>& files)
 
 qint64 PreviewDiskGC::previewDirectoryBytes(const QString& dir)
 {
-    qint64 total = 0;
-    QDirIterator it(dir, pngFilter(), QDir::Files);
-    while (it.hasNext()) {
-        it.next();
-        total += it.fileInfo().size();
-    }
-    return total;
+    // Every design helper process sums the folder before it adds a preview, and the folder
+    // holds one file per design of the user's library: the system's calls take about half the
+    // time of a directory iterator for the same entries ("*.png", hidden ones left out).
+    return NativeDirectory::fileBytes(dir, ".png");
 }
 
 QSet<QByteArray> PreviewDiskGC::existingPreviews()

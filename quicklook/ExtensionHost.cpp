@@ -2,9 +2,10 @@
 
 #include "preview/PreviewRender.h"
 #include "quicklook/PreviewProvider.h"
+#include "quicklook/QuickLookRender.h"
 #include "quicklook/ThumbnailProvider.h"
 
-#include <QSaveFile>
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <algorithm>
@@ -17,14 +18,6 @@ QString localPath(const QString& argument)
     if (argument.startsWith(QLatin1String("file:")))
         return QUrl(argument).toLocalFile();
     return argument;
-}
-
-bool writeAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
 }
 
 void complain(const QString& text)
@@ -42,17 +35,12 @@ int usage(ExtensionHost::Kind kind)
 
 } // namespace
 
-void ExtensionHost::prepareEnvironment()
-{
-    // They never show a window, and a display inherited from the file manager's session may be
-    // one they cannot reach (a stale DISPLAY, a Wayland socket without a Qt plugin): connecting
-    // to it would abort them before any design is read.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
 int ExtensionHost::run(Kind kind, const QStringList& arguments)
 {
+    // The helpers read and write PNG only, which Qt decodes and encodes itself. Left with its
+    // plugin folders, the first image reader or writer loads every image plugin installed (and
+    // the libraries behind them) to ask each whether it handles PNG better.
+    QCoreApplication::setLibraryPaths({});
     QuickLookRequest request;
     QString output;
     if (kind == ThumbnailHost) {
@@ -81,7 +69,7 @@ int ExtensionHost::run(Kind kind, const QStringList& arguments)
         }
         const QByteArray png
             = kind == PreviewHost ? reply->data : PreviewRender::encodePng(reply->image);
-        if (png.isEmpty() || !writeAtomically(output, png)) {
+        if (png.isEmpty() || !QuickLookRender::replaceFile(output, png)) {
             complain(QStringLiteral("cannot write %1").arg(output));
             return;
         }

@@ -23,9 +23,6 @@ public:
     // -s is served at this size.
     static constexpr int kMaxThumbnailSize = 1024;
 
-    // Before the application object exists: the helpers render offscreen unless the caller
-    // chose a platform.
-    static void prepareEnvironment();
     // arguments without the program name.
     static int run(Kind kind, const QStringList& arguments);
 };

@@ -3,6 +3,7 @@
 #include "catalog/GlobalSettings.h"
 #include "embroidery/DesignFileReader.h"
 #include "platform/DatalessFiles.h"
+#include "platform/NativeDirectory.h"
 #include "platform/PlatformTexts.h"
 #include "preview/PreviewDiskGC.h"
 #include "preview/QuarantineList.h"
@@ -13,16 +14,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStorageInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -254,11 +255,7 @@ QString QuickLookRender::writeBreadcrumb(const QString& path, const QByteArray& 
     const QString target = mPreviewsDir + hex(md5) + QLatin1Char('.')
                            + QString::number(::getpid()) + QStringLiteral(".rendering");
     QDir().mkpath(mPreviewsDir);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(QJsonDocument(crumb).toJson(QJsonDocument::Compact) + '\n');
-    if (!file.commit())
+    if (!replaceFile(target, QJsonDocument(crumb).toJson(QJsonDocument::Compact) + '\n'))
         return QString();
     return target;
 }
@@ -295,23 +292,17 @@ void QuickLookRender::saveToCache(const PreviewRender::Result& result)
     if (QFileInfo::exists(target) && !loadCompletePng(target, nullptr).isNull())
         return;
     QDir().mkpath(mPreviewsDir);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        logCacheWriteFailure(file.errorString());
+    const QByteArray png = PreviewRender::encodePng(result.image);
+    if (png.isEmpty()) {
+        logCacheWriteFailure(QStringLiteral("the image could not be encoded"));
         return;
     }
-    QImageWriter writer(&file, "png");
-    writer.setCompression(PreviewRender::kPngCompression);
-    if (!writer.write(result.image)) {
-        file.cancelWriting();
-        logCacheWriteFailure(writer.errorString());
+    QString error;
+    if (!replaceFile(target, png, &error)) {
+        logCacheWriteFailure(error);
         return;
     }
-    if (!file.commit()) {
-        logCacheWriteFailure(file.errorString());
-        return;
-    }
-    mKnownBytes += QFileInfo(target).size();
+    mKnownBytes += png.size();
 }
 
 void QuickLookRender::logCacheWriteFailure(const QString& error)
@@ -355,9 +346,15 @@ void QuickLookRender::rememberRender(const QByteArray& md5, const QImage& image)
 
 void QuickLookRender::collectOrphanBreadcrumbs()
 {
-    const QStringList names = QDir(mPreviewsDir).entryList({QStringLiteral("*.rendering")},
-                                                           QDir::Files, QDir::Unsorted);
-    for (const QString& name : names) {
+    // Each helper process lists the folder once, and it holds a preview per design of the
+    // user's library: the system's listing, which tells the kinds without a lookup per entry.
+    QList<NativeDirectory::Entry> entries;
+    NativeDirectory::entries(mPreviewsDir, entries);
+    for (const NativeDirectory::Entry& entry : std::as_const(entries)) {
+        if (entry.kind != NativeDirectory::EntryKind::File
+            || !entry.name.endsWith(QLatin1String(".rendering"), Qt::CaseInsensitive))
+            continue;
+        const QString& name = entry.name;
         const QStringList parts = name.split(QLatin1Char('.'), Qt::KeepEmptyParts);
         if (parts.size() != 3 || !isDigestHex(parts[0]))
             continue;
@@ -479,6 +476,34 @@ QImage QuickLookRender::loadCompletePng(const QString& path, QByteArray* out)
     if (!image.isNull() && out)
         *out = bytes;
     return image;
+}
+
+bool QuickLookRender::replaceFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    // Unique among the processes and the threads writing the same target; made like any new
+    // file (not owner-only, as a temporary file would be), since the previews are shared.
+    static std::atomic<int> serial{0};
+    const QString temporary = QStringLiteral("%1.%2-%3.part")
+                                  .arg(path)
+                                  .arg(qint64(::getpid()))
+                                  .arg(serial.fetch_add(1));
+    QFile file(temporary);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+              && file.write(bytes) == bytes.size() && file.flush();
+    QString reason = ok ? QString() : file.errorString();
+    file.close();
+    if (ok
+        && ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData())
+               != 0) {
+        reason = qt_error_string(errno);
+        ok = false;
+    }
+    if (!ok) {
+        QFile::remove(temporary);
+        if (error)
+            *error = reason;
+    }
+    return ok;
 }
 
 QImage QuickLookRender::withThumbnailBorder(const QImage& image)

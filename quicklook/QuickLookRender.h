@@ -92,6 +92,12 @@ public:
     // being written or cut off gives a null image. out receives the file's bytes on success.
     static QImage loadCompletePng(const QString& path, QByteArray* out);
     static QImage withThumbnailBorder(const QImage& image);
+    // Writes the bytes to a new file beside path and renames it over path, so that no reader
+    // sees a partial file. Not synced: what the helpers write has to outlive a crash of the
+    // process, not a power cut, and a sync per file took longer than painting the design.
+    // error receives the reason of a failure.
+    static bool replaceFile(const QString& path, const QByteArray& bytes,
+                            QString* error = nullptr);
 
 private:
     struct Job

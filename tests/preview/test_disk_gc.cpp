@@ -30,6 +30,8 @@ private Q_SLOTS:
     void sizeLimit();
     void sharedHashAndForeignFilesStay();
     void folderBytesCountPngsOnly();
+    void folderBytesEntryKinds_data();
+    void folderBytesEntryKinds();
 
 private:
     void png(const QByteArray& k, qint64 size = 100);
@@ -144,6 +146,40 @@ void TestDiskGC::folderBytesCountPngsOnly()
     QDir().mkpath(mHome->previewsDir() + "sub.png");
     QCOMPARE(PreviewDiskGC::previewDirectoryBytes(mHome->previewsDir()), qint64(1024));
     QCOMPARE(PreviewDiskGC::previewDirectoryBytes(mHome->previewsDir() + "missing/"), qint64(0));
+}
+
+void TestDiskGC::folderBytesEntryKinds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // "file", or a link to "file", "folder" or "nothing"
+    QTest::addColumn<qint64>("counted");
+    QTest::newRow("upper-case suffix") << "UPPER.PNG" << "file" << qint64(300);
+    QTest::newRow("hidden") << ".hidden.png" << "file" << qint64(0);
+    QTest::newRow("suffix without its dot") << "xpng" << "file" << qint64(0);
+    QTest::newRow("link to a file: its size") << "linked.png" << "link to file" << qint64(700);
+    QTest::newRow("link to a folder") << "folder.png" << "link to folder" << qint64(0);
+    QTest::newRow("link to nothing") << "dangling.png" << "link to nothing" << qint64(0);
+}
+
+void TestDiskGC::folderBytesEntryKinds()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(qint64, counted);
+    png(key('\x31'), 24);
+    const QString elsewhere = mHome->previewsDir() + "../elsewhere/";
+    writeFile(elsewhere + "target", QByteArray(700, 't'));
+    QDir().mkpath(elsewhere + "folder");
+    const QString entry = mHome->previewsDir() + name;
+    if (kind == "file")
+        writeFile(entry, QByteArray(300, 'f'));
+    else if (kind == "link to file")
+        QVERIFY(QFile::link(elsewhere + "target", entry));
+    else if (kind == "link to folder")
+        QVERIFY(QFile::link(elsewhere + "folder", entry));
+    else
+        QVERIFY(QFile::link(elsewhere + "nothing", entry));
+    QCOMPARE(PreviewDiskGC::previewDirectoryBytes(mHome->previewsDir()), 24 + counted);
 }
 
 QY_TEST_MAIN(TestDiskGC)

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
@@ -67,6 +68,8 @@ private slots:
     void refusals();
     void diskCacheHitSendsStoredBytes();
     void truncatedCachedPngIsRendered();
+    void writesLeaveOnlyTheirFiles();
+    void unwritableOutputIsRefused();
     void hangingRenderIsQuarantinedAndExits3();
     void orphanBecomesSuspectThenQuarantined();
     void orphanNamesOtherThanDigestsAreLeftAlone();
@@ -117,7 +120,7 @@ HostRun TestHosts::run(const QString& program, const QStringList& arguments,
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // The helpers must choose the offscreen platform themselves.
+    // The helpers must not depend on the display of whoever starts them.
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QString::fromLatin1(name));
     for (auto it = extraEnvironment.cbegin(); it != extraEnvironment.cend(); ++it)
@@ -265,6 +268,40 @@ void TestHosts::truncatedCachedPngIsRendered()
     QCOMPARE(QImage::fromData(rewritten, "PNG").size(), answer.size());
 }
 
+void TestHosts::writesLeaveOnlyTheirFiles()
+{
+    const QByteArray bytes = colouredDesign(9);
+    const QString input = design(QStringLiteral("written.dst"), bytes);
+    const QString outputs = mHome->filePath(QStringLiteral("outputs"));
+    QDir().mkpath(outputs);
+    const QString output = outputs + QStringLiteral("/thumb.png");
+    pvtest::writeFile(output, QByteArray(100000, 's')); // a stale file in the way
+
+    const HostRun result = run(QStringLiteral(QY_THUMBNAIL_HOST),
+                               {QStringLiteral("-s"), QStringLiteral("256"), input, output});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(!QuickLookRender::loadCompletePng(output, nullptr).isNull());
+    QCOMPARE(QDir(outputs).entryList(QDir::Files | QDir::Hidden), QStringList{"thumb.png"});
+    // The render's breadcrumb is gone and the cached preview is complete.
+    const QString cached = GlobalSettings::previewImagePath(previews(), pvtest::md5(bytes));
+    QVERIFY(!QuickLookRender::loadCompletePng(cached, nullptr).isNull());
+    QCOMPARE(QDir(previews()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(cached).fileName()});
+}
+
+void TestHosts::unwritableOutputIsRefused()
+{
+    const QString input = design(QStringLiteral("nowhere.dst"), colouredDesign(10));
+    // The home's paths come with their folders made; this one's folder is taken away again.
+    const QString output = mHome->filePath(QStringLiteral("no-such-folder/thumb.png"));
+    QVERIFY(QDir(QFileInfo(output).path()).removeRecursively());
+    const HostRun result = run(QStringLiteral(QY_THUMBNAIL_HOST),
+                               {QStringLiteral("-s"), QStringLiteral("128"), input, output});
+    QCOMPARE(result.exitCode, ExtensionHost::kRefused);
+    QCOMPARE(result.lastLine(), ("cannot write " + output).toUtf8());
+    QVERIFY(!QFileInfo::exists(QFileInfo(output).path()));
+}
+
 void TestHosts::hangingRenderIsQuarantinedAndExits3()
 {
     const QByteArray bytes = colouredDesign(4);
@@ -387,10 +424,15 @@ void TestHosts::unreachableDisplayIsNotUsed_data()
     QTest::newRow("thumbnail, Wayland display") << thumbnail << wayland;
     QTest::newRow("preview, Wayland display") << preview << wayland;
     QTest::newRow("preview, both") << preview << both;
-    // A platform the caller chose is kept.
+    // Nor does a platform the caller chose.
     Environment chosen = x11;
     chosen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
     QTest::newRow("thumbnail, platform chosen") << thumbnail << chosen;
+    // They paint into images only: a platform that cannot be loaded at all does not stop them.
+    const Environment missing{
+        {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("qy-no-such-platform")}};
+    QTest::newRow("thumbnail, platform missing") << thumbnail << missing;
+    QTest::newRow("preview, platform missing") << preview << missing;
 }
 
 void TestHosts::unreachableDisplayIsNotUsed()
@@ -488,8 +530,7 @@ int main(int argc, char** argv)
 {
     // The preview helper with a render that never returns, started by the test above.
     if (argc > 1 && qstrcmp(argv[1], "--hanging-host") == 0) {
-        ExtensionHost::prepareEnvironment();
-        QGuiApplication app(argc, argv);
+        QCoreApplication app(argc, argv);
         QuickLookRender::Hooks hooks;
         hooks.render = [](const QString&, const QByteArray&) {
             QThread::sleep(120);

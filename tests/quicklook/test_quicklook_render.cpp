@@ -70,6 +70,8 @@ private slots:
     void fittedSize();
     void completePngOnly_data();
     void completePngOnly();
+    void replaceFile_data();
+    void replaceFile();
     void memoryCacheAnswersRepeats();
     void atMostTwoRendersAtOnce();
     void onlineOnlyIsRefused();
@@ -156,6 +158,48 @@ void TestQuickLookRender::completePngOnly()
     const QImage image = QuickLookRender::loadCompletePng(path, &out);
     QCOMPARE(!image.isNull(), accepted);
     QCOMPARE(out, accepted ? bytes : QByteArray("untouched"));
+}
+
+void TestQuickLookRender::replaceFile_data()
+{
+    QTest::addColumn<QByteArray>("before"); // null: no file there yet
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("new file") << QByteArray() << "out" << true;
+    QTest::newRow("replaces a longer file") << QByteArray(5000, 'o') << "out" << true;
+    QTest::newRow("folder missing") << QByteArray() << "missing/deeper" << false;
+}
+
+void TestQuickLookRender::replaceFile()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, folder);
+    QFETCH(bool, written);
+    // A file made the usual way, to compare the access rights with.
+    const QString usual = file(QStringLiteral("out/usual"), "u");
+    // The home's paths come with their folders made; a missing one is taken away again.
+    const QString target = mHome->filePath(folder + QStringLiteral("/target.png"));
+    if (!written)
+        QVERIFY(QDir(QFileInfo(target).path()).removeRecursively());
+    if (!before.isNull())
+        file(folder + QStringLiteral("/target.png"), before);
+
+    QString error;
+    QCOMPARE(QuickLookRender::replaceFile(target, "new bytes", &error), written);
+    QCOMPARE(error.isEmpty(), written);
+    QStringList expected;
+    if (written) {
+        QFile result(target);
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QCOMPARE(result.readAll(), QByteArray("new bytes"));
+        // The previews are shared with the program: not owner-only as a temporary file is.
+        QCOMPARE(result.permissions(), QFile::permissions(usual));
+        expected.append(QStringLiteral("target.png"));
+    }
+    expected.append(QStringLiteral("usual"));
+    // Nothing of the write stays behind.
+    QCOMPARE(QDir(mHome->filePath(QStringLiteral("out"))).entryList(QDir::Files, QDir::Name),
+             expected);
 }
 
 void TestQuickLookRender::memoryCacheAnswersRepeats()
