@@ -86,7 +86,8 @@ endfunction()
 
 # Every tests/<folder>/test_*.cpp is one Qt Test case registered with CTest as
 # <label>_test_foo and labelled with the folder's name.
-# The test files that end with QY_TEST_MAIN (or its GUILESS/APPLESS forms, support/main/TestMain.h)
+# The test files that end with QY_TEST_MAIN (its GUILESS/APPLESS forms, or QY_TEST_MAIN_FUNCTION
+# in place of main(); support/main/TestMain.h)
 # are built together into one program per folder, <label>_tests, compiled a few files at a time
 # (a unity build: Qt's headers are read once for several tests) and linked once; CTest runs each
 # in a process of its own (`<label>_tests test_foo`). A test file with a main() of its own, or one
@@ -136,7 +137,7 @@ function(qy_add_tests label)
     foreach(_t IN LISTS _tests)
         get_filename_component(_base "${_t}" NAME_WE)
         set(_name "${label}_${_base}")
-        file(STRINGS "${_t}" _registers REGEX "^QY_TEST_(GUILESS_|APPLESS_)?MAIN\\(")
+        file(STRINGS "${_t}" _registers REGEX "^QY_TEST_(GUILESS_|APPLESS_)?MAIN(_FUNCTION)?\\(")
         if(_registers AND NOT _base IN_LIST ARG_SEPARATE)
             list(APPEND _together "${_t}")
             add_test(NAME ${_name} COMMAND ${label}_tests ${_base})

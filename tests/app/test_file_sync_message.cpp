@@ -8,6 +8,7 @@
 
 #include "support/TempHome.h"
 #include "tests/catalog/sync_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -72,7 +73,7 @@ void TestFileSyncMessage::importerErrorIsShownInMessageBox()
     QCOMPARE(shownFormat, Qt::PlainText);
 }
 
-int main(int argc, char** argv)
+QY_TEST_MAIN_FUNCTION(TestFileSyncMessage)
 {
     // The program's application object, without its launch: it installs the box.
     QuilloryApplication app(argc, argv, true);

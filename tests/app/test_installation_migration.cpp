@@ -2,6 +2,7 @@
 
 #include "catalog/GlobalSettings.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -146,7 +147,7 @@ private:
     std::unique_ptr<TempHome> mHome;
 };
 
-int main(int argc, char** argv)
+QY_TEST_MAIN_FUNCTION(TestInstallationMigration)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral(QY_ORGANIZATION_NAME));

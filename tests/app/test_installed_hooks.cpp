@@ -33,6 +33,7 @@
 #include "tests/preview/preview_fixture.h"
 #include "transfer/TransferServices.h"
 #include "uikit/KitServices.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -385,7 +386,7 @@ private:
     QList<QPair<QString, QJsonObject>> mEvents;
 };
 
-int main(int argc, char** argv)
+QY_TEST_MAIN_FUNCTION(TestInstalledHooks)
 {
     // The recovery scan runs this program as its verification child, as it runs itself.
     if (argc == 3 && QByteArray(argv[1]) == "--verify-files") {

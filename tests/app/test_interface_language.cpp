@@ -1,6 +1,7 @@
 #include "app/QuilloryApplication.h"
 #include "appframe/GTranslationLoader.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -53,7 +54,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+QY_TEST_MAIN_FUNCTION(TestInterfaceLanguage)
 {
     TempHome home;
     // The program's application object, constructed as at a start; nothing of the launch runs.

@@ -22,6 +22,7 @@
 #include "tests/preview/preview_fixture.h"
 #include "uikit/GAction.h"
 #include "uikit/GMessageBox.h"
+#include "support/main/TestMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -520,7 +521,7 @@ private:
     int mRun = 0;
 };
 
-int main(int argc, char** argv)
+QY_TEST_MAIN_FUNCTION(TestMainWindow)
 {
     CountingApplication app(argc, argv);
     TestMainWindow test;

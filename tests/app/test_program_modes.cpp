@@ -1,6 +1,7 @@
 #include "preview/PreviewVerifier.h"
 #include "preview/RenderDiagnostics.h"
 #include "tests/preview/preview_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -217,7 +218,7 @@ void TestProgramModes::terminationSignalsQuitInOrder()
     QVERIFY(QSettings(store, QSettings::IniFormat).childGroups().contains("windowSettings"));
 }
 
-int main(int argc, char** argv)
+QY_TEST_MAIN_FUNCTION(TestProgramModes)
 {
     QCoreApplication app(argc, argv);
     TestProgramModes test;

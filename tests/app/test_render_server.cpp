@@ -4,6 +4,7 @@
 #include "tests/preview/preview_fixture.h"
 
 #include "support/ScopedEnv.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -687,7 +688,7 @@ void TestRenderServer::hungRenderEndsWithThreeAndNextServerStarts()
     QVERIFY(!readLog(logPath()).contains("listen failed"));
 }
 
-int main(int argc, char** argv)
+QY_TEST_MAIN_FUNCTION(TestRenderServer)
 {
     if (argc == 5 && QByteArray(argv[1]) == "--hanging-server")
         return runHangingServer(argc, argv);

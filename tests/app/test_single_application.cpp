@@ -2,6 +2,7 @@
 #include "app/SingleApplicationPrivate.h"
 
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -377,7 +378,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+QY_TEST_MAIN_FUNCTION(TestSingleApplication)
 {
     if (qEnvironmentVariableIsSet("QY_GUARD_CHILD"))
         return runChild(argc, argv);

@@ -5,6 +5,7 @@
 #include "tests/preview/preview_fixture.h"
 
 #include "support/ScopedEnv.h"
+#include "support/main/TestMain.h"
 
 #include <QtTest>
 
@@ -218,7 +219,7 @@ void TestVerificationScan::cancelWhileReportingACulpritFinishesAfterIt()
     QCOMPARE(lines.at(1), QStringLiteral("summary cancelled culprits=1 done=1/3 unguarded=0"));
 }
 
-int main(int argc, char** argv)
+QY_TEST_MAIN_FUNCTION(TestVerificationScan)
 {
     QCoreApplication app(argc, argv);
     TestVerificationScan test;

@@ -15,6 +15,7 @@
 #include "support/TempHome.h"
 #include "uikit/GAction.h"
 #include "uikit/KitServices.h"
+#include "support/main/TestMain.h"
 
 #include <QFileOpenEvent>
 #include <QMenu>
@@ -886,7 +887,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+QY_TEST_MAIN_FUNCTION(TestApplicationFrame)
 {
     TempHome home;
     GSettingsBase::setIniFile(home.settingsIni());

@@ -6,6 +6,7 @@
 #include "foundation/GDebug.h"
 #include "foundation/GLogServer.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -124,7 +125,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+QY_TEST_MAIN_FUNCTION(TestBasicInitialization)
 {
     GApplicationAddons::basicInitialization();
     const QtMessageHandler installed = qInstallMessageHandler(nullptr);

@@ -5,6 +5,7 @@
 #include "support/TempHome.h"
 #include "uikit/GAction.h"
 #include "uikit/GRecentFileProvider.h"
+#include "support/main/TestMain.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -104,7 +105,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+QY_TEST_MAIN_FUNCTION(TestWindowMenu)
 {
     TempHome home;
     GSettingsBase::setIniFile(home.settingsIni());

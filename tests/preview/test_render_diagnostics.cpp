@@ -3,6 +3,7 @@
 
 #include "foundation/GSettings.h"
 #include "support/TempHome.h"
+#include "support/main/TestMain.h"
 
 #include <QProcess>
 #include <QThread>
@@ -199,7 +200,7 @@ void TestRenderDiagnostics::simulatedCrash()
     QCOMPARE(storedFlag(), exitCode == 201);
 }
 
-int main(int argc, char** argv)
+QY_TEST_MAIN_FUNCTION(TestRenderDiagnostics)
 {
     if (qEnvironmentVariableIsSet(kProbeVar)) {
         GSettingsBase::setIniFile(qEnvironmentVariable("PVW_TEST_SETTINGS_INI"));

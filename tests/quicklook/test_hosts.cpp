@@ -11,6 +11,7 @@
 #include "quicklook/QuickLookRender.h"
 #include "support/TempHome.h"
 #include "../preview/preview_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -526,7 +527,7 @@ void TestHosts::installedThumbnailerEntryProducesPng()
     QCOMPARE(qMax(thumb.width(), thumb.height()), 128);
 }
 
-int main(int argc, char** argv)
+QY_TEST_MAIN_FUNCTION(TestHosts)
 {
     // The preview helper with a render that never returns, started by the test above.
     if (argc > 1 && qstrcmp(argv[1], "--hanging-host") == 0) {

@@ -9,6 +9,7 @@
 #include "quicklook/ThumbnailProvider.h"
 #include "support/TempHome.h"
 #include "../preview/preview_fixture.h"
+#include "support/main/TestMain.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -360,7 +361,7 @@ void TestQuickLookRender::verboseTimingFollowsSetting()
              qPrintable(readAll(log)));
 }
 
-int main(int argc, char** argv)
+QY_TEST_MAIN_FUNCTION(TestQuickLookRender)
 {
     QGuiApplication app(argc, argv);
     TestQuickLookRender test;

@@ -4,8 +4,9 @@
 // the compiler reads Qt's headers once for several test files); CTest still runs each test file
 // in a process of its own, named on the command line: `<folder>_tests test_foo [QTest args]`.
 // A test file ends with QY_TEST_MAIN, QY_TEST_GUILESS_MAIN or QY_TEST_APPLESS_MAIN in place of
-// Qt's QTEST_MAIN, QTEST_GUILESS_MAIN or QTEST_APPLESS_MAIN; the application object and the
-// test run are set up exactly as Qt's macros do.
+// Qt's QTEST_MAIN, QTEST_GUILESS_MAIN or QTEST_APPLESS_MAIN (the application object and the
+// test run are set up exactly as Qt's macros do), or has a QY_TEST_MAIN_FUNCTION in place of
+// its own main().
 
 #include <QtTest/qtest.h>
 
@@ -37,3 +38,12 @@ bool registerTest(const char* sourceFile, RunFunction run);
 #define QY_TEST_GUILESS_MAIN(TestObject)                                                       \
     QY_TEST_RUNNER_(TestObject, QTEST_QAPP_SETUP(QCoreApplication))
 #define QY_TEST_APPLESS_MAIN(TestObject) QY_TEST_RUNNER_(TestObject)
+
+// A test that sets up its application object itself, or runs as a child of itself in some
+// mode, writes `QY_TEST_MAIN_FUNCTION(TestFoo) { ... }` where it would write main(), with argc
+// and argv as main has them.
+#define QY_TEST_MAIN_FUNCTION(TestObject)                                                      \
+    static int qyMain##TestObject(int argc, char* argv[]);                                     \
+    static const bool qyRegistered##TestObject                                                 \
+        = qytest::registerTest(__FILE__, qyMain##TestObject);                                  \
+    static int qyMain##TestObject(int argc, char* argv[])
