@@ -8,11 +8,22 @@
 #include <QThread>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 const char* const kProbeVar = "QY_TEST_DECODE_PROBE";
+// How the probe ends: "decode" (one decode of the path), "later" (a finished decode of another
+// file first) or "idle" (one finished decode of the path, then the process ends abruptly).
+const char* const kProbeModeVar = "QY_TEST_DECODE_PROBE_MODE";
 
+// What a process started now would find.
 bool storedFlag()
+{
+    return RenderDiagnostics::storedFlag();
+}
+
+bool settingsFlag()
 {
     return GSettings().value(RenderDiagnostics::kFlagKey, false).toBool();
 }
@@ -26,11 +37,13 @@ void storeFlag(bool on)
 
 // Runs this executable as a decoding child: it starts a decode of the given path and ends it
 // normally unless the path is listed for a simulated crash.
-int runProbe(const QString& path, const QString& simcrash, bool setVariable = true)
+int runProbe(const QString& path, const QString& simcrash, bool setVariable = true,
+             const QString& mode = QStringLiteral("decode"))
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kProbeVar, path);
+    env.insert(kProbeModeVar, mode);
     if (setVariable)
         env.insert("PVW_TEST_RENDER_SIMCRASH", simcrash);
     else
@@ -51,6 +64,9 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void overlappingDecodesStoreTheFlagOnce();
+    void laterBusyPeriodsLeaveTheSettingsAlone();
+    void crashIsSeenByTheNextProcess_data();
+    void crashIsSeenByTheNextProcess();
     void unmatchedEndChangesNothing();
     void keptFlagSurvivesEverything();
     void previousRunIsReportedNotOurOwnFlag();
@@ -108,6 +124,50 @@ void TestRenderDiagnostics::overlappingDecodesStoreTheFlagOnce()
     }
     QCOMPARE(RenderDiagnostics::decodeDepth(), 0);
     QVERIFY(!storedFlag());
+}
+
+void TestRenderDiagnostics::laterBusyPeriodsLeaveTheSettingsAlone()
+{
+    // The settings hold the flag from the first decode on; the end of a busy period does not
+    // rewrite them, yet a process started then finds no decode in progress.
+    RenderDiagnostics::beginDecodeWork();
+    QVERIFY(settingsFlag());
+    QVERIFY(storedFlag());
+    RenderDiagnostics::endDecodeWork();
+    QVERIFY(settingsFlag());
+    QVERIFY(!storedFlag());
+    RenderDiagnostics::beginDecodeWork();
+    QVERIFY(storedFlag());
+    RenderDiagnostics::endDecodeWork();
+    QVERIFY(!storedFlag());
+
+    // A normal quit clears the settings themselves.
+    RenderDiagnostics::clearCrashFlag();
+    QVERIFY(!settingsFlag());
+    QVERIFY(!storedFlag());
+    RenderDiagnostics::beginDecodeWork();
+    QVERIFY(settingsFlag());
+    QVERIFY(storedFlag());
+    RenderDiagnostics::endDecodeWork();
+    QVERIFY(!storedFlag());
+}
+
+void TestRenderDiagnostics::crashIsSeenByTheNextProcess_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("crashed");
+    QTest::newRow("in the first decode") << "decode" << true;
+    QTest::newRow("in a later decode") << "later" << true;
+    QTest::newRow("killed between decodes") << "idle" << false;
+}
+
+void TestRenderDiagnostics::crashIsSeenByTheNextProcess()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, crashed);
+    storeFlag(false);
+    QCOMPARE(runProbe("/d/crash.pes", "/d/crash.pes", true, mode), 201);
+    QCOMPARE(storedFlag(), crashed);
 }
 
 void TestRenderDiagnostics::unmatchedEndChangesNothing()
@@ -203,9 +263,19 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet(kProbeVar)) {
         GSettingsBase::setIniFile(qEnvironmentVariable("PVW_TEST_SETTINGS_INI"));
+        const QString mode = qEnvironmentVariable(kProbeModeVar);
+        const QString path = qEnvironmentVariable(kProbeVar);
+        if (mode == QLatin1String("later")) {
+            RenderDiagnostics::beginDecodeWork();
+            RenderDiagnostics::simulateCrashIfRequested(QStringLiteral("/d/harmless.pes"));
+            RenderDiagnostics::endDecodeWork();
+        }
         RenderDiagnostics::beginDecodeWork();
-        RenderDiagnostics::simulateCrashIfRequested(qEnvironmentVariable(kProbeVar));
+        if (mode != QLatin1String("idle"))
+            RenderDiagnostics::simulateCrashIfRequested(path);
         RenderDiagnostics::endDecodeWork();
+        if (mode == QLatin1String("idle"))
+            ::_exit(RenderDiagnostics::kSimulatedCrashStatus); // no clean-up, as a kill
         return 0;
     }
     QCoreApplication app(argc, argv);
