@@ -1,6 +1,5 @@
 #include "preview/RenderDiagnostics.h"
 
-#include "catalog/GlobalSettings.h"
 #include "foundation/GSettings.h"
 
 #include <QDir>
@@ -20,18 +19,12 @@ namespace {
 
 // Storing the flag in the settings costs a synced rewrite of the whole settings file, far more
 // than a quick decode. So the settings hold it as true from the first decode of a run until the
-// run clears it, and a one-byte file in the data folder says between decodes whether one is
-// running: "1" while one is, "0" when none is. Its byte is written in place without a sync; it
+// run clears it, and a one-byte file beside the settings file says between decodes whether one
+// is running: "1" while one is, "0" when none is. Its byte is written in place without a sync; it
 // only has to outlive this process, which the system's file cache ensures even after a kill.
 // When that file cannot be made, every change of the flag goes to the settings.
 const char kIdle = '0';
 const char kBusy = '1';
-
-QString markerPath()
-{
-    const QString folder = GlobalSettings().applicationDataPath();
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/decoding-in-progress");
-}
 
 struct DiagnosticsState
 {
@@ -45,12 +38,29 @@ struct DiagnosticsState
     // The open marker file of this process, -1 before the first decode or without one.
     int markerFd = -1;
     bool markerTried = false;
+    // Where the marker lies, settled on first use.
+    QString markerPath;
+    bool markerPathKnown = false;
 };
 
 DiagnosticsState& state()
 {
     static DiagnosticsState s;
     return s;
+}
+
+// Call with the mutex held.
+QString markerPath(DiagnosticsState& s)
+{
+    if (!s.markerPathKnown) {
+        s.markerPathKnown = true;
+        // Beside the flag's own store, which every start of the program finds in the same place,
+        // unlike the data folder, which the user may move.
+        const QString store = GSettings().fileName();
+        if (!store.isEmpty())
+            s.markerPath = store + QStringLiteral(".decoding");
+    }
+    return s.markerPath;
 }
 
 void storeFlag(bool on)
@@ -65,7 +75,7 @@ bool haveMarker(DiagnosticsState& s)
 {
     if (!s.markerTried) {
         s.markerTried = true;
-        const QString path = markerPath();
+        const QString path = markerPath(s);
         if (!path.isEmpty()) {
             QDir().mkpath(QFileInfo(path).absolutePath());
             s.markerFd = ::open(QFile::encodeName(path).constData(),
@@ -80,10 +90,10 @@ bool writeMarker(DiagnosticsState& s, char value)
     return haveMarker(s) && ::pwrite(s.markerFd, &value, 1, 0) == 1;
 }
 
-// Whether the marker says that no decode was running.
-bool markerSaysIdle()
+// Whether the marker says that no decode was running. Call with the mutex held.
+bool markerSaysIdle(DiagnosticsState& s)
 {
-    const QString path = markerPath();
+    const QString path = markerPath(s);
     if (path.isEmpty())
         return false;
     QFile marker(path);
@@ -92,12 +102,12 @@ bool markerSaysIdle()
     return marker.read(1) == QByteArray(1, kIdle);
 }
 
-// The flag as the settings and the marker hold it now.
-bool readStoredFlag()
+// The flag as the settings and the marker hold it now. Call with the mutex held.
+bool readStoredFlag(DiagnosticsState& s)
 {
     GSettings settings;
     return settings.value(QString::fromLatin1(RenderDiagnostics::kFlagKey), false).toBool() &&
-           !markerSaysIdle();
+           !markerSaysIdle(s);
 }
 
 // Marks the flag as set; the settings are written only the first time in this run.
@@ -137,7 +147,7 @@ bool RenderDiagnostics::crashedLastRun()
     DiagnosticsState& s = state();
     QMutexLocker lock(&s.mutex);
     if (!s.loaded) {
-        s.crashedLastRun = readStoredFlag();
+        s.crashedLastRun = readStoredFlag(s);
         s.loaded = true;
     }
     return s.crashedLastRun;
@@ -226,14 +236,18 @@ void RenderDiagnostics::resetForTest()
         s.markerFd = -1;
     }
     s.markerTried = false;
-    const QString path = markerPath();
+    const QString path = markerPath(s);
     if (!path.isEmpty())
         QFile::remove(path);
+    s.markerPathKnown = false;
+    s.markerPath.clear();
 }
 
 bool RenderDiagnostics::storedFlag()
 {
-    return readStoredFlag();
+    DiagnosticsState& s = state();
+    QMutexLocker lock(&s.mutex);
+    return readStoredFlag(s);
 }
 
 int RenderDiagnostics::decodeDepth()

@@ -32,7 +32,8 @@ public:
     // The flag as a process started now would find it.
     static bool storedFlag();
 
-    // As in a fresh process; the record of decodes this process kept in the data folder goes.
+    // As in a fresh process; the record of decodes this process kept beside the
+    // settings goes.
     static void resetForTest();
     // The current number of decodes in progress in this process (diagnostics and tests).
     static int decodeDepth();

@@ -1,6 +1,7 @@
 #include "preview/RecoveryStartupPolicy.h"
 #include "preview/RenderDiagnostics.h"
 
+#include "catalog/GlobalSettings.h"
 #include "foundation/GSettings.h"
 #include "support/TempHome.h"
 
@@ -14,8 +15,11 @@ namespace {
 
 const char* const kProbeVar = "QY_TEST_DECODE_PROBE";
 // How the probe ends: "decode" (one decode of the path), "later" (a finished decode of another
-// file first) or "idle" (one finished decode of the path, then the process ends abruptly).
+// file first), "moved" (as "later", with the data folder moved in between) or "idle" (one
+// finished decode of the path, then the process ends abruptly).
 const char* const kProbeModeVar = "QY_TEST_DECODE_PROBE_MODE";
+// Where "moved" moves the data folder.
+const char* const kMovedDataVar = "QY_TEST_DECODE_PROBE_MOVED_DATA";
 
 // What a process started now would find.
 bool storedFlag()
@@ -158,6 +162,7 @@ void TestRenderDiagnostics::crashIsSeenByTheNextProcess_data()
     QTest::addColumn<bool>("crashed");
     QTest::newRow("in the first decode") << "decode" << true;
     QTest::newRow("in a later decode") << "later" << true;
+    QTest::newRow("after the data folder moved") << "moved" << true;
     QTest::newRow("killed between decodes") << "idle" << false;
 }
 
@@ -166,7 +171,19 @@ void TestRenderDiagnostics::crashIsSeenByTheNextProcess()
     QFETCH(QString, mode);
     QFETCH(bool, crashed);
     storeFlag(false);
-    QCOMPARE(runProbe("/d/crash.pes", "/d/crash.pes", true, mode), 201);
+    GlobalSettings().setApplicationDataPath(mHome->filePath(QStringLiteral("data")));
+    // The folder the probe moves the data to was used by an earlier run, which ended its
+    // decodes and left its files there.
+    const QString moved = mHome->filePath(QStringLiteral("moved-data"));
+    QVERIFY(QDir().mkpath(moved));
+    QFile leftOver(moved + QStringLiteral("/decoding-in-progress"));
+    QVERIFY(leftOver.open(QIODevice::WriteOnly));
+    leftOver.write("0");
+    leftOver.close();
+    qputenv(kMovedDataVar, moved.toLocal8Bit());
+    const int status = runProbe("/d/crash.pes", "/d/crash.pes", true, mode);
+    qunsetenv(kMovedDataVar);
+    QCOMPARE(status, 201);
     QCOMPARE(storedFlag(), crashed);
 }
 
@@ -265,11 +282,13 @@ int main(int argc, char** argv)
         GSettingsBase::setIniFile(qEnvironmentVariable("PVW_TEST_SETTINGS_INI"));
         const QString mode = qEnvironmentVariable(kProbeModeVar);
         const QString path = qEnvironmentVariable(kProbeVar);
-        if (mode == QLatin1String("later")) {
+        if (mode == QLatin1String("later") || mode == QLatin1String("moved")) {
             RenderDiagnostics::beginDecodeWork();
             RenderDiagnostics::simulateCrashIfRequested(QStringLiteral("/d/harmless.pes"));
             RenderDiagnostics::endDecodeWork();
         }
+        if (mode == QLatin1String("moved"))
+            GlobalSettings().setApplicationDataPath(qEnvironmentVariable(kMovedDataVar));
         RenderDiagnostics::beginDecodeWork();
         if (mode != QLatin1String("idle"))
             RenderDiagnostics::simulateCrashIfRequested(path);
