@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
@@ -294,24 +293,27 @@ void QuickLookRender::saveToCache(const PreviewRender::Result& result)
     const QString target = GlobalSettings::previewImagePath(mPreviewsDir, result.md5);
     if (QFileInfo::exists(target) && !loadCompletePng(target, nullptr).isNull())
         return;
+    const QByteArray png = PreviewRender::encodePng(result.image);
+    if (png.isEmpty()) {
+        logCacheWriteFailure(QStringLiteral("the image could not be encoded"));
+        return;
+    }
     QDir().mkpath(mPreviewsDir);
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         logCacheWriteFailure(file.errorString());
         return;
     }
-    QImageWriter writer(&file, "png");
-    writer.setCompression(PreviewRender::kPngCompression);
-    if (!writer.write(result.image)) {
+    if (file.write(png) != png.size()) {
         file.cancelWriting();
-        logCacheWriteFailure(writer.errorString());
+        logCacheWriteFailure(file.errorString());
         return;
     }
     if (!file.commit()) {
         logCacheWriteFailure(file.errorString());
         return;
     }
-    mKnownBytes += QFileInfo(target).size();
+    mKnownBytes += png.size();
 }
 
 void QuickLookRender::logCacheWriteFailure(const QString& error)
