@@ -156,14 +156,13 @@ QByteArray encodePng(const QImage& source)
     uchar* prev = cur + rowBytes;
     uchar* out = scratch.rows.data();
     for (int y = 0; y < height; ++y) {
-        // Red, green, blue, alpha per pixel, not premultiplied.
+        // Red, green, blue, alpha per pixel, not premultiplied: the pixel's red and blue
+        // change places, and it is stored low byte first.
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < width; ++x) {
-            const QRgb p = line[x];
-            cur[4 * x] = uchar(qRed(p));
-            cur[4 * x + 1] = uchar(qGreen(p));
-            cur[4 * x + 2] = uchar(qBlue(p));
-            cur[4 * x + 3] = uchar(qAlpha(p));
+            const quint32 p = line[x];
+            qToLittleEndian(quint32((p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16)),
+                            cur + 4 * x);
         }
         filterRow(cur, prev, rowBytes, out);
         out += rowBytes + 1;
