@@ -8,6 +8,7 @@
 #include <cstring>
 #include <cmath>
 #include <cstdlib>
+#include <sys/mman.h>
 
 using Embroidery::EmbPattern;
 using Embroidery::StitchBlock;
@@ -72,6 +73,36 @@ private:
     std::array<Entry, 1 << kBits> mEntries;
 };
 
+struct Mapping
+{
+    void* address;
+    size_t length;
+};
+
+void unmap(void* info)
+{
+    auto* mapping = static_cast<Mapping*>(info);
+    ::munmap(mapping->address, mapping->length);
+    delete mapping;
+}
+
+// A transparent image. The pictures a fill leaves in the memory cache keep taking fresh
+// memory, and taking its pages one fault at a time cost more than painting them; the system
+// hands them over zeroed and all at once instead.
+QImage clearedImage(int width, int height)
+{
+    const size_t length = size_t(width) * size_t(height) * sizeof(QRgb);
+    void* address = ::mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (address == MAP_FAILED) {
+        QImage image(width, height, QImage::Format_ARGB32);
+        image.fill(0);
+        return image;
+    }
+    return QImage(static_cast<uchar*>(address), width, height, qsizetype(width) * 4,
+                  QImage::Format_ARGB32, unmap, new Mapping{address, length});
+}
+
 } // namespace
 
 PreviewRenderer::PreviewRenderer()
@@ -108,13 +139,9 @@ QImage PreviewRenderer::render(const QSharedPointer<EmbPattern>& pattern, double
     const int height = int(std::ceil(bounds.height() * scale));
     if (width <= 0 || height <= 0)
         return QImage();
-    // Cleared memory from the allocator instead of clearing the image: a fresh block comes
-    // zeroed from the system, and most of a preview stays transparent.
-    void* pixels = std::calloc(size_t(width) * size_t(height), sizeof(QRgb));
-    if (!pixels)
-        return QImage();
-    QImage image(static_cast<uchar*>(pixels), width, height, qsizetype(width) * 4,
-                 QImage::Format_ARGB32, std::free, pixels);
+    QImage image = clearedImage(width, height);
+    if (image.isNull())
+        return image;
 
     const QPointF offset(-int(std::floor(bounds.x() * scale)), -int(std::floor(bounds.y() * scale)));
     rasterBlocks(image, blocks, scale, offset);
