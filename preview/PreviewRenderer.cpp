@@ -99,6 +99,9 @@ QImage clearedImage(int width, int height)
         image.fill(0);
         return image;
     }
+    // Already zero, but cleared once more so that the painting finds the pixels in the cache
+    // instead of fetching each line from memory on its first stroke.
+    std::memset(address, 0, length);
     return QImage(static_cast<uchar*>(address), width, height, qsizetype(width) * 4,
                   QImage::Format_ARGB32, unmap, new Mapping{address, length});
 }
