@@ -5,9 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <cmath>
-#include <cstdlib>
+#include <cstring>
 #include <sys/mman.h>
 
 using Embroidery::EmbPattern;
@@ -216,9 +215,11 @@ void PreviewRenderer::rasterBlocks(QImage& image, const QList<StitchBlock>& bloc
             // Only pixels whose centre lies within the radius of the segment's extent can be
             // reached; the small margin keeps every pixel the exact test below would accept.
             const int x0 = std::max(0, int(std::ceil(std::min(ax, bx) - radius - kReach)));
-            const int x1 = std::min(width - 1, int(std::floor(std::max(ax, bx) + radius - 0.5 + kEdge)));
+            const int x1 =
+                std::min(width - 1, int(std::floor(std::max(ax, bx) + radius - 0.5 + kEdge)));
             const int y0 = std::max(0, int(std::ceil(std::min(ay, by) - radius - kReach)));
-            const int y1 = std::min(height - 1, int(std::floor(std::max(ay, by) + radius - 0.5 + kEdge)));
+            const int y1 =
+                std::min(height - 1, int(std::floor(std::max(ay, by) + radius - 0.5 + kEdge)));
             // Within a row the pixels near the segment lie in a band around the line through
             // it; for a slanted stitch that is far less than its bounding box. Every pixel in
             // the band is still tested exactly.
