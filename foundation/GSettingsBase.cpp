@@ -51,6 +51,11 @@ GSettingsBase::~GSettingsBase()
     syncStore();
 }
 
+QString GSettingsBase::fileName() const
+{
+    return mStore->fileName();
+}
+
 void GSettingsBase::setIniFile(const QString& path)
 {
     shared().iniFile = path;

@@ -45,6 +45,9 @@ public:
     // empty list nothing survives.
     virtual void flushSettings(const QStringList& keep);
 
+    // The file that holds the persistent store.
+    QString fileName() const;
+
     // The key prefixed with the groups begun on this handle.
     QString fullKey(const QString& key) const;
 

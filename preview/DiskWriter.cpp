@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 
 DiskWriter::DiskWriter() = default;
 
@@ -90,12 +89,10 @@ bool DiskWriter::writeBytes(const QString& path, const QByteArray& png)
 
 bool DiskWriter::writePng(const QString& path, const QImage& image)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QImageWriter writer(path);
-    writer.setCompression(PreviewRender::kPngCompression);
-    if (writer.write(image))
-        return true;
+    const QByteArray png = PreviewRender::encodePng(image);
+    if (!png.isEmpty())
+        return writeBytes(path, png);
     GDebug("DiskWriter", GDebug::Warning)
-        << "failed to save preview to" << path << ":" << writer.errorString();
+        << "failed to save preview to" << path << ":" << "the image could not be encoded";
     return false;
 }

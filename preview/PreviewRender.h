@@ -30,10 +30,12 @@ constexpr double kPreviewSize = 400.0;
 
 Result renderBytes(const QString& fileName, const QByteArray& bytes);
 bool isSupportedName(const QString& fileName);
-// PNG bytes; empty on failure.
+// PNG bytes (red, green, blue and alpha, 8 bits each); empty on failure. Every preview PNG is
+// made here.
 QByteArray encodePng(const QImage& image);
-// The compression every preview PNG is written with.
-constexpr int kPngCompression = 11;
+// The deflate level of those files: the fastest. With a row filter chosen per row the files
+// are about as small as at the slowest level without that choice.
+constexpr int kPngCompression = 1;
 
 // A colour file (.edr, .rgb, .col, .inf) lies beside the design under its base name.
 bool hasSidecarColorFile(const QString& fileName);

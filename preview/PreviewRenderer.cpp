@@ -4,7 +4,10 @@
 #include <QVector2D>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <sys/mman.h>
 
 using Embroidery::EmbPattern;
 using Embroidery::StitchBlock;
@@ -13,6 +16,10 @@ namespace {
 
 // The width of a painted thread in design units (0.4 mm).
 constexpr double kThreadWidth = 4.0;
+// Far more than the rounding error of the pixel tests, far less than a pixel.
+constexpr double kEdge = 1e-6;
+// From a coordinate to the first pixel whose centre lies beyond it, less that margin.
+constexpr double kReach = 0.5 + kEdge;
 
 // Whether any stitch covers a distance. A design of moves and stitches in place paints
 // nothing, and a blank picture must not pass for its preview.
@@ -25,6 +32,77 @@ bool hasVisibleStitch(const QList<StitchBlock>& blocks)
         }
     }
     return false;
+}
+
+// The shaded end colours of one thread's stitches by their step, the last one seen per slot.
+class ShadeCache
+{
+public:
+    struct Entry
+    {
+        float dx = 0.0f;
+        float dy = 0.0f;
+        QRgb start = 0;
+        QRgb end = 0;
+        bool known = false;
+    };
+
+    void clear() { mEntries.fill(Entry()); }
+
+    // The slot of the step; known is false unless it holds that step's colours.
+    Entry& entry(float dx, float dy)
+    {
+        quint32 x = 0;
+        quint32 y = 0;
+        std::memcpy(&x, &dx, sizeof x);
+        std::memcpy(&y, &dy, sizeof y);
+        Entry& slot = mEntries[((x * 0x9E3779B1u) ^ (y * 0x85EBCA77u)) >> (32 - kBits)];
+        // Compared bit for bit, so that -0 and 0, which shade alike anyway, are told apart.
+        if (slot.known && std::memcmp(&slot.dx, &dx, sizeof dx) == 0
+            && std::memcmp(&slot.dy, &dy, sizeof dy) == 0)
+            return slot;
+        slot.dx = dx;
+        slot.dy = dy;
+        slot.known = false;
+        return slot;
+    }
+
+private:
+    static constexpr int kBits = 8;
+    std::array<Entry, 1 << kBits> mEntries;
+};
+
+struct Mapping
+{
+    void* address;
+    size_t length;
+};
+
+void unmap(void* info)
+{
+    auto* mapping = static_cast<Mapping*>(info);
+    ::munmap(mapping->address, mapping->length);
+    delete mapping;
+}
+
+// A transparent image. The pictures a fill leaves in the memory cache keep taking fresh
+// memory, and taking its pages one fault at a time cost more than painting them; the system
+// hands them over zeroed and all at once instead.
+QImage clearedImage(int width, int height)
+{
+    const size_t length = size_t(width) * size_t(height) * sizeof(QRgb);
+    void* address = ::mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (address == MAP_FAILED) {
+        QImage image(width, height, QImage::Format_ARGB32);
+        image.fill(0);
+        return image;
+    }
+    // Already zero, but cleared once more so that the painting finds the pixels in the cache
+    // instead of fetching each line from memory on its first stroke.
+    std::memset(address, 0, length);
+    return QImage(static_cast<uchar*>(address), width, height, qsizetype(width) * 4,
+                  QImage::Format_ARGB32, unmap, new Mapping{address, length});
 }
 
 } // namespace
@@ -59,11 +137,13 @@ QImage PreviewRenderer::render(const QSharedPointer<EmbPattern>& pattern, double
     if (!(longer > 0.0))
         return QImage();
     const double scale = size / longer;
-    QImage image(int(std::ceil(bounds.width() * scale)), int(std::ceil(bounds.height() * scale)),
-                 QImage::Format_ARGB32);
+    const int width = int(std::ceil(bounds.width() * scale));
+    const int height = int(std::ceil(bounds.height() * scale));
+    if (width <= 0 || height <= 0)
+        return QImage();
+    QImage image = clearedImage(width, height);
     if (image.isNull())
         return image;
-    image.fill(0);
 
     const QPointF offset(-int(std::floor(bounds.x() * scale)), -int(std::floor(bounds.y() * scale)));
     rasterBlocks(image, blocks, scale, offset);
@@ -104,16 +184,25 @@ void PreviewRenderer::rasterBlocks(QImage& image, const QList<StitchBlock>& bloc
     const double radius = std::max(2.0 * scale, 0.5);
     const double radius2 = radius * radius;
     const Lighting lighting = this->lighting();
+    ShadeCache shades;
     for (const StitchBlock& block : blocks) {
         if (block.points.size() < 2)
             continue;
         const QRgb color = block.thread ? block.thread->getRGB() : qRgb(0, 0, 0);
+        shades.clear();
         for (qsizetype i = 1; i < block.points.size(); ++i) {
             const QPointF& from = block.points.at(i - 1);
             const QPointF& to = block.points.at(i);
-            QRgb c0 = 0;
-            QRgb c1 = 0;
-            segmentColors(lighting, from, to, color, c0, c1);
+            // The shading depends on the stitch's direction alone, and fills and satins
+            // repeat the same few steps many times.
+            ShadeCache::Entry& shade = shades.entry(float(from.x() - to.x()),
+                                                    float(from.y() - to.y()));
+            if (!shade.known) {
+                segmentColors(lighting, from, to, color, shade.start, shade.end);
+                shade.known = true;
+            }
+            const QRgb c0 = shade.start;
+            const QRgb c1 = shade.end;
 
             const double ax = from.x() * scale + offset.x();
             const double ay = from.y() * scale + offset.y();
@@ -123,13 +212,17 @@ void PreviewRenderer::rasterBlocks(QImage& image, const QList<StitchBlock>& bloc
             const double aby = by - ay;
             const double len2 = abx * abx + aby * aby;
             const double invLen2 = len2 > 0.0 ? 1.0 / len2 : 0.0;
-            const int x0 = std::max(0, int(std::floor(std::min(ax, bx) - radius)));
-            const int x1 = std::min(width - 1, int(std::ceil(std::max(ax, bx) + radius)));
-            const int y0 = std::max(0, int(std::floor(std::min(ay, by) - radius)));
-            const int y1 = std::min(height - 1, int(std::ceil(std::max(ay, by) + radius)));
+            // Only pixels whose centre lies within the radius of the segment's extent can be
+            // reached; the small margin keeps every pixel the exact test below would accept.
+            const int x0 = std::max(0, int(std::ceil(std::min(ax, bx) - radius - kReach)));
+            const int x1 =
+                std::min(width - 1, int(std::floor(std::max(ax, bx) + radius - 0.5 + kEdge)));
+            const int y0 = std::max(0, int(std::ceil(std::min(ay, by) - radius - kReach)));
+            const int y1 =
+                std::min(height - 1, int(std::floor(std::max(ay, by) + radius - 0.5 + kEdge)));
             // Within a row the pixels near the segment lie in a band around the line through
-            // it; for a slanted stitch that is far less than its bounding box. The band is
-            // widened by a pixel, and every pixel in it is still tested exactly.
+            // it; for a slanted stitch that is far less than its bounding box. Every pixel in
+            // the band is still tested exactly.
             const double len = std::sqrt(len2);
             const bool slanted = std::abs(aby) * 4.0 > len;
             const bool opaque = qAlpha(c0) == 255 && qAlpha(c1) == 255;
@@ -141,8 +234,8 @@ void PreviewRenderer::rasterBlocks(QImage& image, const QList<StitchBlock>& bloc
                     // |px * aby - py * abx| <= radius * len on the line's band.
                     const double centre = py * abx / aby;
                     const double half = radius * len / std::abs(aby);
-                    xs = std::max(x0, int(std::floor(centre - half + ax - 0.5)) - 1);
-                    xe = std::min(x1, int(std::ceil(centre + half + ax - 0.5)) + 1);
+                    xs = std::max(x0, int(std::ceil(centre - half + ax - kReach)));
+                    xe = std::min(x1, int(std::floor(centre + half + ax - 0.5 + kEdge)));
                 }
                 auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
                 const double pyAby = py * aby;

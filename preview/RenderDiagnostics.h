@@ -29,6 +29,11 @@ public:
     // Ends the process at once when the path is listed in PVW_TEST_RENDER_SIMCRASH.
     static void simulateCrashIfRequested(const QString& path);
 
+    // The flag as a process started now would find it.
+    static bool storedFlag();
+
+    // As in a fresh process; the record of decodes this process kept beside the
+    // settings goes.
     static void resetForTest();
     // The current number of decodes in progress in this process (diagnostics and tests).
     static int decodeDepth();

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void supportedNames_data();
     void supportedNames();
     void pngRoundTrip();
+    void pngKeepsEveryPixel_data();
+    void pngKeepsEveryPixel();
 
 private:
     std::unique_ptr<DataHome> mHome;
@@ -149,6 +151,54 @@ void TestPreviewRender::pngRoundTrip()
     QVERIFY(back.loadFromData(png, "png"));
     QCOMPARE(back.convertToFormat(QImage::Format_ARGB32), r.image);
     QVERIFY(PreviewRender::encodePng(QImage()).isEmpty());
+}
+
+void TestPreviewRender::pngKeepsEveryPixel_data()
+{
+    QTest::addColumn<QImage>("image");
+    const auto pattern = [](QSize size, QImage::Format format) {
+        QImage image(size, QImage::Format_ARGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, qRgba(x * 37 % 256, y * 53 % 256, (x + y) * 11 % 256,
+                                           (x * y * 7 + 3 * x) % 256));
+        }
+        return image.convertToFormat(format);
+    };
+    QTest::newRow("straight alpha") << pattern(QSize(400, 300), QImage::Format_ARGB32);
+    QTest::newRow("premultiplied") << pattern(QSize(256, 200), QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("opaque") << pattern(QSize(37, 5), QImage::Format_RGB32);
+    QTest::newRow("one pixel") << pattern(QSize(1, 1), QImage::Format_ARGB32);
+    // Rows that pack best as differences to the left neighbour, and rows that repeat the one
+    // above with a few changes.
+    QImage ramp(300, 40, QImage::Format_ARGB32);
+    QImage stripes(300, 40, QImage::Format_ARGB32);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            ramp.setPixel(x, y, qRgba(x % 256, (2 * x + y) % 256, 255 - x % 256, 128 + y));
+            stripes.setPixel(x, y, (x / 7 + y / 13) % 2 ? qRgba(200, 30, 90, 255)
+                                                         : qRgba(0, 0, 0, 0));
+        }
+    }
+    QTest::newRow("ramps") << ramp;
+    QTest::newRow("stripes") << stripes;
+}
+
+void TestPreviewRender::pngKeepsEveryPixel()
+{
+    QFETCH(QImage, image);
+    const QByteArray png = PreviewRender::encodePng(image);
+    // The readers of the previews folder take a file only with the signature and the end mark.
+    QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
+    QVERIFY(png.endsWith(QByteArray("\x00\x00\x00\x00IEND\xae\x42\x60\x82", 12)));
+    QBuffer buffer;
+    buffer.setData(png);
+    QImageReader reader(&buffer, "png");
+    const QImage back = reader.read();
+    QVERIFY2(!back.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(back.size(), image.size());
+    QCOMPARE(back.convertToFormat(QImage::Format_ARGB32),
+             image.convertToFormat(QImage::Format_ARGB32));
 }
 
 QY_TEST_MAIN(TestPreviewRender)

@@ -341,7 +341,7 @@ void TestPreviewWorker::decodeFlagIsClearedOnEveryPath()
                               *mWriter, *mQueue);
         delete result.image;
         QCOMPARE(RenderDiagnostics::decodeDepth(), 0);
-        QCOMPARE(GSettings().value(RenderDiagnostics::kFlagKey).toBool(), false);
+        QCOMPARE(RenderDiagnostics::storedFlag(), false);
     }
     // A render function that throws still ends the bracket and fails the content.
     auto result = process(request(PreviewRequestQueue::provisionalKeyForPath(good), good), *mWriter,

@@ -1,6 +1,7 @@
 #include "preview/RecoveryStartupPolicy.h"
 #include "preview/RenderDiagnostics.h"
 
+#include "catalog/GlobalSettings.h"
 #include "foundation/GSettings.h"
 #include "support/TempHome.h"
 #include "support/main/TestMain.h"
@@ -9,11 +10,25 @@
 #include <QThread>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 const char* const kProbeVar = "QY_TEST_DECODE_PROBE";
+// How the probe ends: "decode" (one decode of the path), "later" (a finished decode of another
+// file first), "moved" (as "later", with the data folder moved in between) or "idle" (one
+// finished decode of the path, then the process ends abruptly).
+const char* const kProbeModeVar = "QY_TEST_DECODE_PROBE_MODE";
+// Where "moved" moves the data folder.
+const char* const kMovedDataVar = "QY_TEST_DECODE_PROBE_MOVED_DATA";
 
+// What a process started now would find.
 bool storedFlag()
+{
+    return RenderDiagnostics::storedFlag();
+}
+
+bool settingsFlag()
 {
     return GSettings().value(RenderDiagnostics::kFlagKey, false).toBool();
 }
@@ -27,11 +42,13 @@ void storeFlag(bool on)
 
 // Runs this executable as a decoding child: it starts a decode of the given path and ends it
 // normally unless the path is listed for a simulated crash.
-int runProbe(const QString& path, const QString& simcrash, bool setVariable = true)
+int runProbe(const QString& path, const QString& simcrash, bool setVariable = true,
+             const QString& mode = QStringLiteral("decode"))
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kProbeVar, path);
+    env.insert(kProbeModeVar, mode);
     if (setVariable)
         env.insert("PVW_TEST_RENDER_SIMCRASH", simcrash);
     else
@@ -52,6 +69,9 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void overlappingDecodesStoreTheFlagOnce();
+    void laterBusyPeriodsLeaveTheSettingsAlone();
+    void crashIsSeenByTheNextProcess_data();
+    void crashIsSeenByTheNextProcess();
     void unmatchedEndChangesNothing();
     void keptFlagSurvivesEverything();
     void previousRunIsReportedNotOurOwnFlag();
@@ -109,6 +129,63 @@ void TestRenderDiagnostics::overlappingDecodesStoreTheFlagOnce()
     }
     QCOMPARE(RenderDiagnostics::decodeDepth(), 0);
     QVERIFY(!storedFlag());
+}
+
+void TestRenderDiagnostics::laterBusyPeriodsLeaveTheSettingsAlone()
+{
+    // The settings hold the flag from the first decode on; the end of a busy period does not
+    // rewrite them, yet a process started then finds no decode in progress.
+    RenderDiagnostics::beginDecodeWork();
+    QVERIFY(settingsFlag());
+    QVERIFY(storedFlag());
+    RenderDiagnostics::endDecodeWork();
+    QVERIFY(settingsFlag());
+    QVERIFY(!storedFlag());
+    RenderDiagnostics::beginDecodeWork();
+    QVERIFY(storedFlag());
+    RenderDiagnostics::endDecodeWork();
+    QVERIFY(!storedFlag());
+
+    // A normal quit clears the settings themselves.
+    RenderDiagnostics::clearCrashFlag();
+    QVERIFY(!settingsFlag());
+    QVERIFY(!storedFlag());
+    RenderDiagnostics::beginDecodeWork();
+    QVERIFY(settingsFlag());
+    QVERIFY(storedFlag());
+    RenderDiagnostics::endDecodeWork();
+    QVERIFY(!storedFlag());
+}
+
+void TestRenderDiagnostics::crashIsSeenByTheNextProcess_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("crashed");
+    QTest::newRow("in the first decode") << "decode" << true;
+    QTest::newRow("in a later decode") << "later" << true;
+    QTest::newRow("after the data folder moved") << "moved" << true;
+    QTest::newRow("killed between decodes") << "idle" << false;
+}
+
+void TestRenderDiagnostics::crashIsSeenByTheNextProcess()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, crashed);
+    storeFlag(false);
+    GlobalSettings().setApplicationDataPath(mHome->filePath(QStringLiteral("data")));
+    // The folder the probe moves the data to was used by an earlier run, which ended its
+    // decodes and left its files there.
+    const QString moved = mHome->filePath(QStringLiteral("moved-data"));
+    QVERIFY(QDir().mkpath(moved));
+    QFile leftOver(moved + QStringLiteral("/decoding-in-progress"));
+    QVERIFY(leftOver.open(QIODevice::WriteOnly));
+    leftOver.write("0");
+    leftOver.close();
+    qputenv(kMovedDataVar, moved.toLocal8Bit());
+    const int status = runProbe("/d/crash.pes", "/d/crash.pes", true, mode);
+    qunsetenv(kMovedDataVar);
+    QCOMPARE(status, 201);
+    QCOMPARE(storedFlag(), crashed);
 }
 
 void TestRenderDiagnostics::unmatchedEndChangesNothing()
@@ -204,9 +281,21 @@ QY_TEST_MAIN_FUNCTION(TestRenderDiagnostics)
 {
     if (qEnvironmentVariableIsSet(kProbeVar)) {
         GSettingsBase::setIniFile(qEnvironmentVariable("PVW_TEST_SETTINGS_INI"));
+        const QString mode = qEnvironmentVariable(kProbeModeVar);
+        const QString path = qEnvironmentVariable(kProbeVar);
+        if (mode == QLatin1String("later") || mode == QLatin1String("moved")) {
+            RenderDiagnostics::beginDecodeWork();
+            RenderDiagnostics::simulateCrashIfRequested(QStringLiteral("/d/harmless.pes"));
+            RenderDiagnostics::endDecodeWork();
+        }
+        if (mode == QLatin1String("moved"))
+            GlobalSettings().setApplicationDataPath(qEnvironmentVariable(kMovedDataVar));
         RenderDiagnostics::beginDecodeWork();
-        RenderDiagnostics::simulateCrashIfRequested(qEnvironmentVariable(kProbeVar));
+        if (mode != QLatin1String("idle"))
+            RenderDiagnostics::simulateCrashIfRequested(path);
         RenderDiagnostics::endDecodeWork();
+        if (mode == QLatin1String("idle"))
+            ::_exit(RenderDiagnostics::kSimulatedCrashStatus); // no clean-up, as a kill
         return 0;
     }
     QCoreApplication app(argc, argv);
