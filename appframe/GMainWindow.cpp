@@ -215,8 +215,12 @@ bool GMainWindow::closeWindow()
     mCloseConfirmed = confirmCloseWindowIfModified();
     if (!mCloseConfirmed)
         return false;
-    close();
-    return mCloseConfirmed;
+    // The window may still turn the close down (work it holds is running): then it is not
+    // closed, and a later close asks again.
+    const bool closed = close();
+    if (!closed)
+        mCloseConfirmed = false;
+    return closed;
 }
 
 void GMainWindow::closeEvent(QCloseEvent* event)

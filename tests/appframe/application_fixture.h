@@ -5,6 +5,7 @@
 
 #include "foundation/GSettings.h"
 
+#include <QCloseEvent>
 #include <QStringList>
 
 // The application object under test: records what the framework asks of the application class.
@@ -75,11 +76,21 @@ public:
     static inline bool loadSucceeds = true;
     bool modified = false;
     bool refuseClose = false;
+    // The window turns the close event down, as one does while work it holds is running.
+    bool ignoreCloseEvent = false;
     int closeRequests = 0;
     QStringList loaded;
     QString ownValue = QStringLiteral("own");
 
 protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (ignoreCloseEvent) {
+            event->ignore();
+            return;
+        }
+        GMainWindow::closeEvent(event);
+    }
     void writeSettings(GSettings& settings) override { settings.setValue(QStringLiteral("own"), ownValue); }
     void readSettings(GSettings& settings) override { ownValue = settings.value(QStringLiteral("own")).toString(); }
 };

@@ -859,6 +859,23 @@ private slots:
         QVERIFY(!window);
     }
 
+    // A window that turns the close event down stays open, and the close says so: a quit on a
+    // termination signal is then asked again instead of waiting for a window that never goes.
+    void closeTurnedDownByTheWindowIsNotDone()
+    {
+        QPointer<TestWindow> window = new TestWindow;
+        window->ignoreCloseEvent = true;
+        window->show();
+        QVERIFY(!window->closeWindow());
+        flushDeletes();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        window->ignoreCloseEvent = false;
+        QVERIFY(window->closeWindow());
+        flushDeletes();
+        QVERIFY(!window);
+    }
+
     void saveQuestionAnswers_data()
     {
         QTest::addColumn<int>("button");
