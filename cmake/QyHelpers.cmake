@@ -62,9 +62,14 @@ function(qy_add_library name)
         endif()
         target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
         target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-        # Most of a file's compile time is reading Qt's headers: a few files share one read.
-        set_target_properties(${name} PROPERTIES UNITY_BUILD ON
-            UNITY_BUILD_BATCH_SIZE ${QY_UNITY_BATCH})
+        # Most of a file's compile time is reading Qt's headers: in the test build a few files
+        # share one read. A static library is built file by file: a program takes from it only
+        # the objects it uses, and an object of several files brought the code of all of them
+        # (the thumbnail helper loaded the widget, network and D-Bus libraries at every start).
+        if(QY_SHARED_LIBS)
+            set_target_properties(${name} PROPERTIES UNITY_BUILD ON
+                UNITY_BUILD_BATCH_SIZE ${QY_UNITY_BATCH})
+        endif()
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")

@@ -78,9 +78,13 @@ void DiskWriter::run()
 
 bool DiskWriter::writeBytes(const QString& path, const QByteArray& png)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(png) == png.size())
+    // The folder is made only when the file cannot be opened: it nearly always exists, and
+    // making sure of that first cost two more system calls for every preview.
+    bool opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!opened && QDir().mkpath(QFileInfo(path).absolutePath()))
+        opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (opened && file.write(png) == png.size())
         return true;
     GDebug("DiskWriter", GDebug::Warning)
         << "failed to save preview to" << path << ":" << file.errorString();

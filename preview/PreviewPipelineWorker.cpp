@@ -4,6 +4,7 @@
 #include "embroidery/DesignFileReader.h"
 #include "embroidery/EmbroideryIO.h"
 #include "foundation/GDebug.h"
+#include "platform/FileStatus.h"
 #include "preview/DiskWriter.h"
 #include "preview/PreviewPlaceholders.h"
 #include "preview/PreviewRender.h"
@@ -12,7 +13,6 @@
 #include "preview/RenderDiagnostics.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QFileInfo>
 
 using namespace Embroidery;
@@ -98,10 +98,12 @@ PreviewPipelineWorker::processRequest(const PreviewRequestQueue::Request& reques
             return result;
         }
         const QByteArray& bytes = read.bytes;
-        const QFileInfo info(request.filePath);
-        result.statFileSize = quint64(info.size());
-        result.statModificationDate =
-            quint64(std::max<qint64>(0, info.lastModified().toSecsSinceEpoch()));
+        // Size and time without a date in the local time zone, which looked the zone file up
+        // twice for every design.
+        FileStatus status;
+        FileStatus::read(request.filePath, status);
+        result.statFileSize = quint64(status.size);
+        result.statModificationDate = status.modificationSeconds;
         result.contentHash = md5Of(bytes);
 
         if (QuarantineList::instance()->contains(result.contentHash)) {

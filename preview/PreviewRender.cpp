@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
 #include <cstdlib>
@@ -72,25 +73,56 @@ void appendChunk(QByteArray& out, const char* type, const uchar* data, qsizetype
     out.append(tail, 4);
 }
 
-// The deflate state and the buffers of one thread, kept between previews: setting them up
-// anew for every picture cost more in fresh memory pages than the compression itself.
+// The buffers of one thread, kept between previews: taking them anew for every picture cost
+// more in fresh memory pages than the compression itself.
 struct PngScratch
 {
-    PngScratch() { ready = deflateInit(&stream, kPngCompression) == Z_OK; }
-    ~PngScratch()
-    {
-        if (ready)
-            deflateEnd(&stream);
-    }
-    PngScratch(const PngScratch&) = delete;
-    PngScratch& operator=(const PngScratch&) = delete;
-
-    z_stream stream = {};
-    bool ready = false;
     std::vector<uchar> rows;   // the filtered rows, each after its filter type byte
     std::vector<uchar> packed; // their deflated form
     std::vector<uchar> lines;  // the current and the previous row as red, green, blue, alpha
+    std::vector<uint8_t> level; // the compressor's working memory for its level
 };
+
+// ISA-L returns with the upper halves of the vector registers in use. Until they are cleared,
+// every SSE instruction the painting of the next preview runs waits on them, which made
+// painting half again as slow as before the compression got faster.
+inline void clearWideRegisters()
+{
+#if defined(__x86_64__)
+    static const bool hasAvx = __builtin_cpu_supports("avx");
+    if (hasAvx)
+        asm volatile("vzeroupper" ::: "memory");
+#endif
+}
+
+// Deflates the whole of `in` with its zlib header and check sum; false when `out` was too
+// small. ISA-L's fastest level runs about five times faster than zlib's fastest and, after the
+// row filters, writes files no larger.
+bool deflateRows(PngScratch& scratch, const std::vector<uchar>& in, qsizetype& packedSize)
+{
+    static_assert(kPngCompression == 1, "the working memory below is the size level 1 takes");
+    scratch.level.resize(ISAL_DEF_LVL1_DEFAULT);
+    // Room for the data stored as it is, should it not compress: a block header per 64 KiB.
+    scratch.packed.resize(in.size() + in.size() / 16 + 1024);
+    isal_zstream stream;
+    isal_deflate_stateless_init(&stream);
+    stream.level = kPngCompression;
+    stream.level_buf = scratch.level.data();
+    stream.level_buf_size = uint32_t(scratch.level.size());
+    stream.gzip_flag = IGZIP_ZLIB;
+    stream.end_of_stream = 1;
+    stream.flush = NO_FLUSH;
+    stream.next_in = const_cast<uint8_t*>(in.data());
+    stream.avail_in = uint32_t(in.size());
+    stream.next_out = scratch.packed.data();
+    stream.avail_out = uint32_t(scratch.packed.size());
+    const int status = isal_deflate_stateless(&stream);
+    clearWideRegisters();
+    if (status != COMP_OK)
+        return false;
+    packedSize = qsizetype(stream.total_out);
+    return true;
+}
 
 // How far a filtered byte is from zero, taken as signed: rows of small values deflate best.
 inline unsigned distance(uchar value)
@@ -148,8 +180,6 @@ QByteArray encodePng(const QImage& source)
     const qsizetype rowBytes = qsizetype(width) * 4;
 
     thread_local PngScratch scratch;
-    if (!scratch.ready || deflateReset(&scratch.stream) != Z_OK)
-        return QByteArray();
     scratch.lines.assign(size_t(2 * rowBytes), 0);
     scratch.rows.resize(size_t(height * (rowBytes + 1)));
     uchar* cur = scratch.lines.data();
@@ -169,15 +199,9 @@ QByteArray encodePng(const QImage& source)
         std::swap(cur, prev);
     }
 
-    z_stream& stream = scratch.stream;
-    scratch.packed.resize(size_t(deflateBound(&stream, uLong(scratch.rows.size()))));
-    stream.next_in = scratch.rows.data();
-    stream.avail_in = uInt(scratch.rows.size());
-    stream.next_out = scratch.packed.data();
-    stream.avail_out = uInt(scratch.packed.size());
-    if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
+    qsizetype packedSize = 0;
+    if (!deflateRows(scratch, scratch.rows, packedSize))
         return QByteArray();
-    const qsizetype packedSize = qsizetype(stream.total_out);
 
     uchar header[13];
     qToBigEndian(quint32(width), header);

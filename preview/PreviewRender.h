@@ -33,8 +33,9 @@ bool isSupportedName(const QString& fileName);
 // PNG bytes (red, green, blue and alpha, 8 bits each); empty on failure. Every preview PNG is
 // made here.
 QByteArray encodePng(const QImage& image);
-// The deflate level of those files: the fastest. With a row filter chosen per row the files
-// are about as small as at the slowest level without that choice.
+// The deflate level of those files (ISA-L's, 0 to 3): its fastest that still looks for repeats.
+// With a row filter chosen per row the files are about as small as zlib makes them at its
+// slowest level without that choice.
 constexpr int kPngCompression = 1;
 
 // A colour file (.edr, .rgb, .col, .inf) lies beside the design under its base name.

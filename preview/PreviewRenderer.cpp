@@ -7,6 +7,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <vector>
+
 #include <sys/mman.h>
 
 using Embroidery::EmbPattern;
@@ -35,6 +38,8 @@ bool hasVisibleStitch(const QList<StitchBlock>& blocks)
 }
 
 // The shaded end colours of one thread's stitches by their step, the last one seen per slot.
+// One per thread, kept: a table large enough for the many different steps of a design is too
+// large to set up for every picture, so emptying it only starts a new generation.
 class ShadeCache
 {
 public:
@@ -44,12 +49,19 @@ public:
         float dy = 0.0f;
         QRgb start = 0;
         QRgb end = 0;
-        bool known = false;
+        quint32 generation = 0;
     };
 
-    void clear() { mEntries.fill(Entry()); }
+    void clear()
+    {
+        if (++mGeneration == 0) {
+            // Once the count comes round, old marks could pass for new ones.
+            mEntries.fill(Entry());
+            mGeneration = 1;
+        }
+    }
 
-    // The slot of the step; known is false unless it holds that step's colours.
+    // The slot of the step; known(slot) is false unless it holds that step's colours.
     Entry& entry(float dx, float dy)
     {
         quint32 x = 0;
@@ -58,51 +70,123 @@ public:
         std::memcpy(&y, &dy, sizeof y);
         Entry& slot = mEntries[((x * 0x9E3779B1u) ^ (y * 0x85EBCA77u)) >> (32 - kBits)];
         // Compared bit for bit, so that -0 and 0, which shade alike anyway, are told apart.
-        if (slot.known && std::memcmp(&slot.dx, &dx, sizeof dx) == 0
+        if (slot.generation == mGeneration && std::memcmp(&slot.dx, &dx, sizeof dx) == 0
             && std::memcmp(&slot.dy, &dy, sizeof dy) == 0)
             return slot;
         slot.dx = dx;
         slot.dy = dy;
-        slot.known = false;
+        slot.generation = 0;
         return slot;
     }
+    bool known(const Entry& slot) const { return slot.generation == mGeneration; }
+    void setKnown(Entry& slot) const { slot.generation = mGeneration; }
 
 private:
-    static constexpr int kBits = 8;
+    static constexpr int kBits = 12;
     std::array<Entry, 1 << kBits> mEntries;
+    quint32 mGeneration = 1;
 };
 
 struct Mapping
 {
     void* address;
     size_t length;
+    bool fresh = false;
 };
 
-void unmap(void* info)
+// Pixel memory given back by pictures that are gone, kept mapped for the next ones. Fresh pages
+// can cost several times more than painting them (a virtual machine's host supplies each one
+// on its first touch): a preview that reuses the memory of one the memory cache let go takes
+// pages that are already in place. Bounded, so a finished fill leaves little behind.
+class PixelMemory
+{
+public:
+    static PixelMemory& instance()
+    {
+        // Never destroyed: pictures may be released by static destructors after it.
+        static PixelMemory* memory = new PixelMemory;
+        return *memory;
+    }
+
+    // A mapping of `length` bytes, or a null address.
+    Mapping take(size_t length)
+    {
+        Mapping kept{nullptr, 0};
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            if (!mFree.empty()) {
+                // The one given back last: its pages are the likeliest to be in the cache.
+                kept = mFree.back();
+                mFree.pop_back();
+                mFreeBytes -= kept.length;
+            }
+        }
+        if (kept.address) {
+            if (kept.length == length)
+                return kept;
+            // Fitted to the new picture: shrinking gives the tail back, growing keeps the pages
+            // there are and adds fresh ones.
+            void* address = ::mremap(kept.address, kept.length, length, MREMAP_MAYMOVE);
+            if (address != MAP_FAILED)
+                return {address, length};
+            ::munmap(kept.address, kept.length);
+        }
+        void* address = ::mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                               MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (address == MAP_FAILED)
+            return {nullptr, 0};
+        return {address, length, true};
+    }
+
+    void give(const Mapping& mapping)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            if (mFreeBytes + mapping.length <= kKeptBytes) {
+                // Painted on: no longer zero.
+                mFree.push_back({mapping.address, mapping.length, false});
+                mFreeBytes += mapping.length;
+                return;
+            }
+        }
+        ::munmap(mapping.address, mapping.length);
+    }
+
+private:
+    // About forty full-size previews: more than a fill has in flight between the memory cache
+    // letting pictures go and the workers painting new ones.
+    static constexpr size_t kKeptBytes = size_t(24) << 20;
+
+    std::mutex mMutex;
+    std::vector<Mapping> mFree;
+    size_t mFreeBytes = 0;
+};
+
+void release(void* info)
 {
     auto* mapping = static_cast<Mapping*>(info);
-    ::munmap(mapping->address, mapping->length);
+    PixelMemory::instance().give(*mapping);
     delete mapping;
 }
 
-// A transparent image. The pictures a fill leaves in the memory cache keep taking fresh
-// memory, and taking its pages one fault at a time cost more than painting them; the system
-// hands them over zeroed and all at once instead.
+// A transparent image, in memory taken from the kept mappings when one fits, else in fresh
+// memory that the system hands over zeroed and all at once (taking its pages one fault at a
+// time cost more than painting them).
 QImage clearedImage(int width, int height)
 {
     const size_t length = size_t(width) * size_t(height) * sizeof(QRgb);
-    void* address = ::mmap(nullptr, length, PROT_READ | PROT_WRITE,
-                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (address == MAP_FAILED) {
+    const Mapping mapping = PixelMemory::instance().take(length);
+    if (!mapping.address) {
         QImage image(width, height, QImage::Format_ARGB32);
         image.fill(0);
         return image;
     }
-    // Already zero, but cleared once more so that the painting finds the pixels in the cache
-    // instead of fetching each line from memory on its first stroke.
-    std::memset(address, 0, length);
-    return QImage(static_cast<uchar*>(address), width, height, qsizetype(width) * 4,
-                  QImage::Format_ARGB32, unmap, new Mapping{address, length});
+    // Fresh memory is zero already; clearing it as well cost as much as painting, as its
+    // first touch is what makes the system supply the pages.
+    if (!mapping.fresh)
+        std::memset(mapping.address, 0, length);
+    return QImage(static_cast<uchar*>(mapping.address), width, height, qsizetype(width) * 4,
+                  QImage::Format_ARGB32, release, new Mapping(mapping));
 }
 
 } // namespace
@@ -184,11 +268,12 @@ void PreviewRenderer::rasterBlocks(QImage& image, const QList<StitchBlock>& bloc
     const double radius = std::max(2.0 * scale, 0.5);
     const double radius2 = radius * radius;
     const Lighting lighting = this->lighting();
-    ShadeCache shades;
+    thread_local ShadeCache shades;
     for (const StitchBlock& block : blocks) {
         if (block.points.size() < 2)
             continue;
         const QRgb color = block.thread ? block.thread->getRGB() : qRgb(0, 0, 0);
+        const QVector4D colorVector = rgbaVector(color);
         shades.clear();
         for (qsizetype i = 1; i < block.points.size(); ++i) {
             const QPointF& from = block.points.at(i - 1);
@@ -197,9 +282,9 @@ void PreviewRenderer::rasterBlocks(QImage& image, const QList<StitchBlock>& bloc
             // repeat the same few steps many times.
             ShadeCache::Entry& shade = shades.entry(float(from.x() - to.x()),
                                                     float(from.y() - to.y()));
-            if (!shade.known) {
-                segmentColors(lighting, from, to, color, shade.start, shade.end);
-                shade.known = true;
+            if (!shades.known(shade)) {
+                segmentColors(lighting, from, to, colorVector, shade.start, shade.end);
+                shades.setKnown(shade);
             }
             const QRgb c0 = shade.start;
             const QRgb c1 = shade.end;
@@ -289,7 +374,7 @@ QLinearGradient PreviewRenderer::buildGradient(const QPointF& from, const QPoint
 {
     QRgb start = 0;
     QRgb end = 0;
-    segmentColors(lighting(), from, to, color.rgba(), start, end);
+    segmentColors(lighting(), from, to, rgbaVector(color.rgba()), start, end);
     QLinearGradient gradient(from, to);
     gradient.setColorAt(0.0, QColor::fromRgba(start));
     gradient.setColorAt(1.0, QColor::fromRgba(end));
@@ -302,32 +387,37 @@ PreviewRenderer::Lighting PreviewRenderer::lighting() const
     l.direction = lightDirection.normalized();
     l.light = rgbaVector(lightColor.rgba());
     l.ambient = rgbaVector(ambientColor.rgba());
+    for (int ch = 0; ch < 3; ++ch) {
+        l.lightWeight[ch] = l.light[ch] * l.light[3];
+        l.ambientWeight[ch] = l.ambient[ch] * l.ambient[3];
+    }
     return l;
 }
 
 void PreviewRenderer::segmentColors(const Lighting& lighting, const QPointF& from,
-                                    const QPointF& to, QRgb color, QRgb& start, QRgb& end) const
+                                    const QPointF& to, const QVector4D& color, QRgb& start,
+                                    QRgb& end) const
 {
     const QVector2D d = QVector2D(float(from.x() - to.x()), float(from.y() - to.y())).normalized();
-    start = shadeRgb(lighting, color, QVector3D(d.x(), d.y(), 0.3f).normalized());
-    end = shadeRgb(lighting, color, QVector3D(-d.x(), -d.y(), 0.3f).normalized());
+    const QVector3D normal = QVector3D(d.x(), d.y(), 0.3f).normalized();
+    start = shadeVector(lighting, color, normal);
+    // The end's normal is the start's turned half round: the same length, so the same
+    // components with the signs of x and y changed.
+    end = shadeVector(lighting, color, QVector3D(-normal.x(), -normal.y(), normal.z()));
 }
 
 QColor PreviewRenderer::shadeColor(QColor color, const QVector3D& normal)
 {
-    return QColor::fromRgba(shadeRgb(lighting(), color.rgba(), normal));
+    return QColor::fromRgba(shadeVector(lighting(), rgbaVector(color.rgba()), normal));
 }
 
-QRgb PreviewRenderer::shadeRgb(const Lighting& lighting, QRgb color,
-                               const QVector3D& normal) const
+QRgb PreviewRenderer::shadeVector(const Lighting& lighting, const QVector4D& c,
+                                  const QVector3D& normal) const
 {
     const float k = std::max(0.0f, QVector3D::dotProduct(lighting.direction, normal));
-    const QVector4D& lc = lighting.light;
-    const QVector4D& ac = lighting.ambient;
-    const QVector4D c = rgbaVector(color);
     QVector4D lit;
     for (int ch = 0; ch < 3; ++ch)
-        lit[ch] = (lc[ch] * lc[3] * k * lightIntensity + ac[ch] * ac[3]) * c[ch];
+        lit[ch] = (lighting.lightWeight[ch] * k * lightIntensity + lighting.ambientWeight[ch]) * c[ch];
     lit[3] = c[3];
     return rgbaColor(lit);
 }

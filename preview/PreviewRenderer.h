@@ -41,12 +41,16 @@ private:
         QVector3D direction;
         QVector4D light;
         QVector4D ambient;
+        // Each colour channel times its alpha, the first step of every shade.
+        QVector3D lightWeight;
+        QVector3D ambientWeight;
     };
     Lighting lighting() const;
     // The lit colours at the two ends of a segment, as buildGradient places them.
     void segmentColors(const Lighting& lighting, const QPointF& from, const QPointF& to,
-                       QRgb color, QRgb& start, QRgb& end) const;
-    QRgb shadeRgb(const Lighting& lighting, QRgb color, const QVector3D& normal) const;
+                       const QVector4D& color, QRgb& start, QRgb& end) const;
+    QRgb shadeVector(const Lighting& lighting, const QVector4D& color,
+                     const QVector3D& normal) const;
     void paintBlocks(QPainter& painter, const QList<Embroidery::StitchBlock>& blocks);
     // What paintBlocks paints through a scale-and-translate painter, written straight into the
     // pixels: the same shaded segments (4 design units wide, round ends, the gradient running

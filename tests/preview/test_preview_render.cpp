@@ -182,6 +182,17 @@ void TestPreviewRender::pngKeepsEveryPixel_data()
     }
     QTest::newRow("ramps") << ramp;
     QTest::newRow("stripes") << stripes;
+    // Pixels that do not compress at all: the deflated rows are stored as they are.
+    QImage noise(400, 400, QImage::Format_ARGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            line[x] = state;
+        }
+    }
+    QTest::newRow("noise") << noise;
 }
 
 void TestPreviewRender::pngKeepsEveryPixel()

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void laterBlocksPaintOverEarlierOnes();
     void blockWithOnePointPaintsNothing();
     void pixelsMatchPaintingThroughAPainter();
+    void memoryOfAFormerPictureStartsClear();
 };
 
 void TestPreviewRenderer::shadingOfAKnownSegment()
@@ -261,6 +262,30 @@ void TestPreviewRenderer::pixelsMatchPaintingThroughAPainter()
     QVERIFY2(both >= either * 0.75, qPrintable(QStringLiteral("%1 of %2").arg(both).arg(either)));
     // ... and they carry the same shading.
     QVERIFY2(farApart <= both / 20, qPrintable(QStringLiteral("%1 of %2").arg(farApart).arg(both)));
+}
+
+void TestPreviewRenderer::memoryOfAFormerPictureStartsClear()
+{
+    // Two designs with the same square extent: one painted densely all over, one a single
+    // diagonal. The pixel memory of a picture that is gone goes to the next one.
+    QList<QPointF> dense;
+    for (int i = 0; i <= 100; ++i) {
+        dense.append(QPointF(0, i));
+        dense.append(QPointF(100, i));
+    }
+    const EmbPatternPtr full = pattern({dense}, {makeThread(250, 10, 10)});
+    const EmbPatternPtr line = pattern({{QPointF(0, 0), QPointF(100, 100)}}, {makeThread(0, 0, 0)});
+
+    const QImage reference = PreviewRenderer().render(line, 400.0);
+    QImage painted = PreviewRenderer().render(full, 400.0);
+    QCOMPARE(painted.size(), reference.size());
+    QVERIFY(opaquePixels(painted) > 150000);
+    painted = QImage();
+
+    // Nothing of the red square may show through.
+    const QImage again = PreviewRenderer().render(line, 400.0);
+    QCOMPARE(again, reference);
+    QVERIFY(opaquePixels(again) < 10000);
 }
 
 QY_TEST_MAIN(TestPreviewRenderer)
