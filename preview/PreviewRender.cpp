@@ -95,11 +95,12 @@ inline void clearWideRegisters()
 #endif
 }
 
-// Deflates the whole of `in` with its zlib header and check sum; false when `out` was too
-// small. ISA-L's fastest level runs about five times faster than zlib's fastest and, after the
-// row filters, writes files no larger.
-bool deflateRows(PngScratch& scratch, const std::vector<uchar>& in, qsizetype& packedSize)
+// Deflates the filtered rows into scratch.packed with the zlib header and check sum; the
+// packed size, or -1 on failure. ISA-L's fastest level runs about five times faster than zlib's
+// fastest and, after the row filters, writes files no larger.
+qsizetype deflateRows(PngScratch& scratch)
 {
+    const std::vector<uchar>& in = scratch.rows;
     static_assert(kPngCompression == 1, "the working memory below is the size level 1 takes");
     scratch.level.resize(ISAL_DEF_LVL1_DEFAULT);
     // Room for the data stored as it is, should it not compress: a block header per 64 KiB.
@@ -118,10 +119,7 @@ bool deflateRows(PngScratch& scratch, const std::vector<uchar>& in, qsizetype& p
     stream.avail_out = uint32_t(scratch.packed.size());
     const int status = isal_deflate_stateless(&stream);
     clearWideRegisters();
-    if (status != COMP_OK)
-        return false;
-    packedSize = qsizetype(stream.total_out);
-    return true;
+    return status == COMP_OK ? qsizetype(stream.total_out) : -1;
 }
 
 // How far a filtered byte is from zero, taken as signed: rows of small values deflate best.
@@ -199,8 +197,8 @@ QByteArray encodePng(const QImage& source)
         std::swap(cur, prev);
     }
 
-    qsizetype packedSize = 0;
-    if (!deflateRows(scratch, scratch.rows, packedSize))
+    const qsizetype packedSize = deflateRows(scratch);
+    if (packedSize < 0)
         return QByteArray();
 
     uchar header[13];

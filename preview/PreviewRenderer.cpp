@@ -385,11 +385,11 @@ PreviewRenderer::Lighting PreviewRenderer::lighting() const
 {
     Lighting l;
     l.direction = lightDirection.normalized();
-    l.light = rgbaVector(lightColor.rgba());
-    l.ambient = rgbaVector(ambientColor.rgba());
+    const QVector4D light = rgbaVector(lightColor.rgba());
+    const QVector4D ambient = rgbaVector(ambientColor.rgba());
     for (int ch = 0; ch < 3; ++ch) {
-        l.lightWeight[ch] = l.light[ch] * l.light[3];
-        l.ambientWeight[ch] = l.ambient[ch] * l.ambient[3];
+        l.lightWeight[ch] = light[ch] * light[3];
+        l.ambientWeight[ch] = ambient[ch] * ambient[3];
     }
     return l;
 }

@@ -39,9 +39,8 @@ private:
     struct Lighting
     {
         QVector3D direction;
-        QVector4D light;
-        QVector4D ambient;
-        // Each colour channel times its alpha, the first step of every shade.
+        // The light's and the ambient colour's channels, each times its alpha: the first step
+        // of every shade.
         QVector3D lightWeight;
         QVector3D ambientWeight;
     };
