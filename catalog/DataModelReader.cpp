@@ -18,6 +18,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QObject>
@@ -63,7 +64,8 @@ void DataModelReader::readFromFile(Project* project, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ErrorDoesNotExist(QObject::tr("Failed to open file '%1'").arg(path));
+        throw ErrorDoesNotExist(
+            QCoreApplication::translate("DataModelReader", "Failed to open file '%1'").arg(path));
 
     if (looksLikeTextFormat(file)) {
         PropertyTextSourceBuffer source(file.readAll());
@@ -73,18 +75,23 @@ void DataModelReader::readFromFile(Project* project, const QString& path)
         int schema = -1;
         if (!source.sniffHeader(rootName, format, schema, app)) {
             throw plainError(
-                QObject::tr("'%1' is not a valid QuilloryOrganizer project file").arg(path));
+                QCoreApplication::translate("DataModelReader",
+                                            "'%1' is not a valid QuilloryOrganizer project file")
+                    .arg(path));
         }
         const QString root = QString::fromUtf8(rootName);
         if (root != Project::RootElementName) {
-            throw plainError(QObject::tr("'%1' is a '%2' file, not a QuilloryOrganizer project")
-                                 .arg(path, root));
+            throw plainError(
+                QCoreApplication::translate("DataModelReader",
+                                            "'%1' is a '%2' file, not a QuilloryOrganizer project")
+                    .arg(path, root));
         }
         if (schema > DataModelWriter::TextSchema) {
-            throw plainError(
-                QObject::tr("'%1' uses text schema %2; this build reads up to schema %3.")
-                    .arg(path, QString::number(schema),
-                         QString::number(DataModelWriter::TextSchema)));
+            throw plainError(QCoreApplication::translate(
+                                 "DataModelReader",
+                                 "'%1' uses text schema %2; this build reads up to schema %3.")
+                                 .arg(path, QString::number(schema),
+                                      QString::number(DataModelWriter::TextSchema)));
         }
         readTextStreaming(project, source);
         return;
@@ -95,16 +102,23 @@ void DataModelReader::readFromFile(Project* project, const QString& path)
     QVersionNumber version;
     if (!source.sniffRoot(rootName, version)) {
         throw plainError(
-            QObject::tr("'%1' is not a valid QuilloryOrganizer project file").arg(path));
+            QCoreApplication::translate("DataModelReader",
+                                        "'%1' is not a valid QuilloryOrganizer project file")
+                .arg(path));
     }
     if (rootName != Project::RootElementName)
-        throw plainError(QObject::tr("'%1' is not a QuilloryOrganizer project file").arg(path));
+        throw plainError(QCoreApplication::translate("DataModelReader",
+                                                     "'%1' is not a QuilloryOrganizer project file")
+                             .arg(path));
     if (version.isNull())
-        throw plainError(QObject::tr("'%1' has no valid format version").arg(path));
+        throw plainError(
+            QCoreApplication::translate("DataModelReader", "'%1' has no valid format version")
+                .arg(path));
     const int order = QVersionNumber::compare(version, DataModelWriter::Version);
     if (order > 0) {
         throw plainError(
-            QObject::tr("'%1' uses project format %2; this build reads up to format %3.")
+            QCoreApplication::translate(
+                "DataModelReader", "'%1' uses project format %2; this build reads up to format %3.")
                 .arg(path, version.toString(), DataModelWriter::Version.toString()));
     }
     if (order == 0) {
@@ -154,7 +168,8 @@ void DataModelReader::readStreaming(Project* project, PropertyFileSourceXmlStrea
         PropertyFileReadVisitor visitor(project, this);
         visitor.readFrom(source, project, QStringLiteral("/"));
         if (source.hasError())
-            throw plainError(QObject::tr("XML parser error: %1").arg(source.errorString()));
+            throw plainError(QCoreApplication::translate("DataModelReader", "XML parser error: %1")
+                                 .arg(source.errorString()));
     });
 }
 
@@ -167,7 +182,8 @@ void DataModelReader::readWithDomUpgrade(Project* project, QFile& file, const QS
     int line = 0;
     if (!document.setContent(&file, &message, &line)) {
         throw plainError(
-            QObject::tr("XML parser error: %1 (line %2)").arg(message, QString::number(line)));
+            QCoreApplication::translate("DataModelReader", "XML parser error: %1 (line %2)")
+                .arg(message, QString::number(line)));
     }
     const bool changed = upgradeDom(document);
     PropertyFileSourceXmlDom source(document.documentElement());
@@ -274,8 +290,9 @@ QByteArray DataModelReader::rewriteOlderXml(QIODevice& file, bool upgrade)
         out.writeEndElement();
     };
     const auto fail = [&in](const QString& message) {
-        return plainError(QObject::tr("XML parser error: %1 (line %2)")
-                              .arg(message, QString::number(in.lineNumber())));
+        return plainError(
+            QCoreApplication::translate("DataModelReader", "XML parser error: %1 (line %2)")
+                .arg(message, QString::number(in.lineNumber())));
     };
 
     while (!in.atEnd()) {
@@ -429,8 +446,9 @@ bool DataModelReader::upgradeDom(QDomDocument document)
         changed = true;
     }
     if (QVersionNumber::compare(version, DataModelWriter::Version) > 0) {
-        throw plainError(QObject::tr("This file cannot be loaded because it was created with a "
-                                     "newer version of QuilloryOrganizer"));
+        throw plainError(QCoreApplication::translate(
+            "DataModelReader", "This file cannot be loaded because it was created with a "
+                               "newer version of QuilloryOrganizer"));
     }
     return changed;
 }
@@ -498,7 +516,8 @@ Property* DataModelReader::createProperty(const QString& tag, const Property* li
         return new File(mProject);
     if (tag == Thread::ElementName)
         return new Thread(mProject);
-    throw plainError(QObject::tr("Unknown list element '%1'").arg(tag));
+    throw plainError(
+        QCoreApplication::translate("DataModelReader", "Unknown list element '%1'").arg(tag));
 }
 
 PropertyEnumElement DataModelReader::createEnumElem(const PropertyDescriptionEnum* description,

@@ -6,6 +6,8 @@
 
 #include "foundation/GDebug.h"
 
+#include <QCoreApplication>
+
 const QString File::ElementName = QStringLiteral("file");
 const QString File::kAbsoluteFilePath = QStringLiteral("absolute_file_path");
 const QString File::kFileSize = QStringLiteral("file_size");
@@ -243,7 +245,7 @@ QString File::notes() const
 
 void File::setNotes(const QString& notes)
 {
-    mNotes.setValue(notes, QObject::tr("change notes"));
+    mNotes.setValue(notes, QCoreApplication::translate("File", "change notes"));
 }
 
 PropertyString* File::notesProp()
@@ -258,7 +260,7 @@ QStringList File::tags() const
 
 void File::setTags(const QStringList& tags)
 {
-    mTags.setValue(tags, QObject::tr("update file tags"));
+    mTags.setValue(tags, QCoreApplication::translate("File", "update file tags"));
 }
 
 void File::addTag(const QString& tag)
@@ -266,14 +268,14 @@ void File::addTag(const QString& tag)
     QStringList list = tags();
     list.append(tag);
     LocaleAwareFunctions::sort(list);
-    mTags.setValue(list, QObject::tr("add tag"));
+    mTags.setValue(list, QCoreApplication::translate("File", "add tag"));
 }
 
 void File::removeTag(const QString& tag)
 {
     QStringList list = tags();
     list.removeOne(tag);
-    mTags.setValue(list, QObject::tr("remove tag"));
+    mTags.setValue(list, QCoreApplication::translate("File", "remove tag"));
 }
 
 PropertyStringList* File::tagsProp()
@@ -288,8 +290,9 @@ bool File::isFavorite() const
 
 void File::setFavorite(bool favorite)
 {
-    mIsFavorite.setValue(favorite, favorite ? QObject::tr("mark as favorite")
-                                            : QObject::tr("clear favorite flag"));
+    mIsFavorite.setValue(favorite,
+                         favorite ? QCoreApplication::translate("File", "mark as favorite")
+                                  : QCoreApplication::translate("File", "clear favorite flag"));
 }
 
 PropertyBool* File::isFavoriteProp()

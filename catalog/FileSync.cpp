@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMap>
 
 #include <algorithm>
@@ -318,14 +319,18 @@ bool FileSync::updateFileData(const IFilePtr& record)
 {
     const QString path = record->absoluteFilePath();
     if (aborted()) {
-        mListener->proceed(QStringLiteral("Aborting..."));
+        //: Progress text while a cancelled scan stops.
+        mListener->proceed(tr("Aborting..."));
         return false;
     }
     if (mTotalSteps <= 0) {
-        mListener->proceed(QStringLiteral("Loading ") + QFileInfo(path).fileName());
+        //: Progress text; %1 is a file name.
+        mListener->proceed(tr("Loading %1").arg(QFileInfo(path).fileName()));
     } else {
         ++mCurrentStep;
-        mListener->proceed(tr("Checking designs %1 of %2").arg(mCurrentStep).arg(mTotalSteps));
+        const QLocale locale;
+        mListener->proceed(tr("Checking designs %1 of %2")
+                               .arg(locale.toString(mCurrentStep), locale.toString(mTotalSteps)));
     }
     const FileStatus status = statusOf(path);
     const quint64 size = quint64(std::max<qint64>(0, status.size));

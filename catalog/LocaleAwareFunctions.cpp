@@ -3,6 +3,7 @@
 #include "catalog/CollationKeyOrder.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -98,8 +99,16 @@ QString LocaleAwareFunctions::toString(const QSizeF& sizeMm, bool imperial)
     const double h = sizeMm.height();
     if (std::isnan(w) || std::isnan(h) || w < 0 || h < 0)
         return QString();
-    // QString::arg with a format character is locale-independent: always a decimal point.
-    if (!imperial)
-        return QStringLiteral("%1mm x %2mm").arg(w, 0, 'f', 0).arg(h, 0, 'f', 0);
-    return QStringLiteral("%1\" x %2\"").arg(w / 25.4, 0, 'f', 1).arg(h / 25.4, 0, 'f', 1);
+    // The numbers follow the user's locale (its decimal separator and digit grouping).
+    const QLocale locale;
+    if (!imperial) {
+        //: A design's width and height in millimetres, in the grid under the design's name and
+        //: in the properties box.
+        return QCoreApplication::translate("LocaleAwareFunctions", "%1mm x %2mm")
+            .arg(locale.toString(w, 'f', 0), locale.toString(h, 'f', 0));
+    }
+    //: A design's width and height in inches (one decimal, each followed by an inch mark), in
+    //: the grid under the design's name and in the properties box.
+    return QCoreApplication::translate("LocaleAwareFunctions", "%1\" x %2\"")
+        .arg(locale.toString(w / 25.4, 'f', 1), locale.toString(h / 25.4, 'f', 1));
 }

@@ -9,6 +9,7 @@
 
 #include "foundation/Error.h"
 
+#include <QCoreApplication>
 #include <QHashFunctions>
 #include <QObject>
 #include <QSet>
@@ -91,7 +92,8 @@ void Project::setFiles(const IFileList& files)
         QSharedPointer<File> record = file.dynamicCast<File>();
         if (!record) {
             throw ErrorTypeConflict(
-                QObject::tr("cannot add property to list (expected item tag '%1'): wrong type")
+                QCoreApplication::translate(
+                    "Project", "cannot add property to list (expected item tag '%1'): wrong type")
                     .arg(File::ElementName));
         }
         records.append(record);
@@ -118,14 +120,14 @@ void Project::addTag(const QString& tag)
         return;
     tags.append(tag);
     LocaleAwareFunctions::sort(tags);
-    mAllTags->setValue(tags, QObject::tr("new tag"));
+    mAllTags->setValue(tags, QCoreApplication::translate("Project", "new tag"));
 }
 
 void Project::removeTag(const QString& tag)
 {
     QStringList tags = allTags();
     tags.removeOne(tag);
-    mAllTags->setValue(tags, QObject::tr("remove tag"));
+    mAllTags->setValue(tags, QCoreApplication::translate("Project", "remove tag"));
 }
 
 QStringList Project::missingSmartFolders() const
@@ -233,9 +235,10 @@ void Project::validateThreadUsagesOrThrow(const PropertyList::Items& items,
     });
     const auto least = std::min_element(firstBad.begin(), firstBad.end());
     if (least->first < n) {
-        throw Error(
-            QObject::tr("Corrupt project: file references unknown thread id %1").arg(least->second),
-            QString(), -1);
+        throw Error(QCoreApplication::translate(
+                        "Project", "Corrupt project: file references unknown thread id %1")
+                        .arg(least->second),
+                    QString(), -1);
     }
 }
 
@@ -296,7 +299,8 @@ void Project::validateUniquePathsOrThrow(const PropertyList::Items& items,
         first = end;
     }
     if (firstRepeat < n) {
-        throw Error(QObject::tr("Corrupt project: more than one record for the file %1")
+        throw Error(QCoreApplication::translate(
+                        "Project", "Corrupt project: more than one record for the file %1")
                         .arg(paths[size_t(firstRepeat)]),
                     QString(), -1);
     }

@@ -4,6 +4,7 @@
 
 #include "foundation/Error.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <limits>
@@ -47,7 +48,9 @@ QSharedPointer<Thread> ThreadPool::getOrAddThread(const QColor& color, const QSt
         return mIdIndex.value(found.value());
 
     if (mNextId == std::numeric_limits<int>::max())
-        throw Error(QObject::tr("The thread pool has no free thread id left"), QString(), -1);
+        throw Error(
+            QCoreApplication::translate("ThreadPool", "The thread pool has no free thread id left"),
+            QString(), -1);
 
     QSharedPointer<Thread> thread(new Thread(mProject));
     thread->setColor(color);
@@ -101,15 +104,18 @@ void ThreadPool::rebuildThreadIndex()
         QSharedPointer<Thread> thread = sharedAt(i);
         const int id = thread->id();
         if (mIdIndex.contains(id)) {
-            throw Error(QObject::tr("Corrupt project: duplicate thread id %1 in pool").arg(id),
+            throw Error(QCoreApplication::translate(
+                            "ThreadPool", "Corrupt project: duplicate thread id %1 in pool")
+                            .arg(id),
                         QString(), -1);
         }
         // The next id is one past the largest; an id at the top of the int range would leave
         // no room for it.
         if (id == std::numeric_limits<int>::max()) {
-            throw Error(
-                QObject::tr("Corrupt project: thread id %1 in pool is out of range").arg(id),
-                QString(), -1);
+            throw Error(QCoreApplication::translate(
+                            "ThreadPool", "Corrupt project: thread id %1 in pool is out of range")
+                            .arg(id),
+                        QString(), -1);
         }
         mIdIndex.insert(id, thread);
         const QString key = threadKey(thread->color(), thread->colorName(), thread->chart());

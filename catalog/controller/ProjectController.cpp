@@ -47,7 +47,7 @@ constexpr int kLargestRestoredSchema = 1;
 
 QString notABackup()
 {
-    return QObject::tr("Backup file is not a valid QuilloryOrganizer backup.");
+    return ProjectController::tr("Backup file is not a valid QuilloryOrganizer backup.");
 }
 
 QDateTime modificationTime(const QString& path)
@@ -63,7 +63,7 @@ void loadOnlyWhenReadable(Project& project, const QByteArray& bytes)
 {
     QTemporaryFile copy;
     if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-        throw Error(QObject::tr("Failed to copy the catalog for reading: %1")
+        throw Error(ProjectController::tr("Failed to copy the catalog for reading: %1")
                         .arg(copy.errorString()),
                     QString(), -1);
     copy.close();
@@ -78,11 +78,12 @@ QByteArray readCatalogFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ErrorDoesNotExist(QObject::tr("Failed to open file '%1'").arg(path));
+        throw ErrorDoesNotExist(ProjectController::tr("Failed to open file '%1'").arg(path));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw Error(QObject::tr("Failed to read file '%1': %2").arg(path, file.errorString()),
-                    QString(), -1);
+        throw Error(
+            ProjectController::tr("Failed to read file '%1': %2").arg(path, file.errorString()),
+            QString(), -1);
     return bytes;
 }
 
@@ -751,7 +752,8 @@ QString ProjectController::validateBackupPayload(const QByteArray& bytes)
         }
         if (schema < 2)
             return QString();
-        return QObject::tr("This backup uses text schema %1; this build restores up to schema %2.")
+        return ProjectController::tr(
+                   "This backup uses text schema %1; this build restores up to schema %2.")
             .arg(schema)
             .arg(kLargestRestoredSchema);
     }
@@ -765,7 +767,7 @@ QString ProjectController::validateBackupPayload(const QByteArray& bytes)
         const QVersionNumber version = QVersionNumber::fromString(match.captured(1));
         if (QVersionNumber::compare(version, DataModelWriter::Version) <= 0)
             return QString();
-        return QObject::tr(
+        return ProjectController::tr(
                    "This backup uses project format %1; this build restores up to format %2.")
             .arg(version.toString(), DataModelWriter::Version.toString());
     }
@@ -780,12 +782,12 @@ QString ProjectController::restoreProject(const QString& archivePath)
 QString ProjectController::restoreProject(const QString& archivePath, const QString& homeFolder)
 {
     if (!QFileInfo(archivePath).isFile())
-        return QObject::tr("Cannot read backup file.");
+        return ProjectController::tr("Cannot read backup file.");
     QZipReader zip(archivePath);
     // The directory of the archive is read on first use; only then is a broken one known.
     const QList<QZipReader::FileInfo> entries = zip.fileInfoList();
     if (!zip.isReadable() || zip.status() != QZipReader::NoError || !looksLikeZip(archivePath))
-        return QObject::tr("Cannot read backup file.");
+        return ProjectController::tr("Cannot read backup file.");
 
     // The entry is outside input: its declared size is checked before anything is inflated.
     QByteArray payload;
@@ -806,7 +808,7 @@ QString ProjectController::restoreProject(const QString& archivePath, const QStr
             break;
     }
     if (payload.isEmpty())
-        return QObject::tr("Backup file does not contain project data.");
+        return ProjectController::tr("Backup file does not contain project data.");
 
     const QString invalid = validateBackupPayload(payload);
     if (!invalid.isEmpty())
@@ -824,7 +826,7 @@ QString ProjectController::restoreProject(const QString& archivePath, const QStr
     try {
         FileTools::writeAllAtomic(mProjectFilePath, payload);
     } catch (const Error&) {
-        return QObject::tr("Cannot write project file.");
+        return ProjectController::tr("Cannot write project file.");
     }
     mCatalogFileTime = QDateTime();
     // The user chose to replace the catalog, edits in memory included.

@@ -211,26 +211,44 @@ void TestLocaleAwareFunctions::stableOrderMatchesCollator()
 void TestLocaleAwareFunctions::sizeText_data()
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QSizeF>("size");
     QTest::addColumn<bool>("imperial");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("unmeasured") << QSizeF(-1, -1) << false << QString();
-    QTest::newRow("unmeasured imperial") << QSizeF(-1, -1) << true << QString();
-    QTest::newRow("negative height") << QSizeF(10, -0.5) << false << QString();
-    QTest::newRow("nan width") << QSizeF(nan, 10) << false << QString();
-    QTest::newRow("zero") << QSizeF(0, 0) << false << QStringLiteral("0mm x 0mm");
-    QTest::newRow("metric rounds") << QSizeF(100, 65.4) << false << QStringLiteral("100mm x 65mm");
-    QTest::newRow("imperial") << QSizeF(100, 65.4) << true << QStringLiteral("3.9\" x 2.6\"");
-    QTest::newRow("whole inches") << QSizeF(25.4, 50.8) << true << QStringLiteral("1.0\" x 2.0\"");
+    QTest::newRow("unmeasured") << english << QSizeF(-1, -1) << false << QString();
+    QTest::newRow("unmeasured imperial") << english << QSizeF(-1, -1) << true << QString();
+    QTest::newRow("negative height") << english << QSizeF(10, -0.5) << false << QString();
+    QTest::newRow("nan width") << english << QSizeF(nan, 10) << false << QString();
+    QTest::newRow("zero") << english << QSizeF(0, 0) << false << QStringLiteral("0mm x 0mm");
+    QTest::newRow("metric rounds") << english << QSizeF(100, 65.4) << false
+                                   << QStringLiteral("100mm x 65mm");
+    QTest::newRow("imperial") << english << QSizeF(100, 65.4) << true
+                              << QStringLiteral("3.9\" x 2.6\"");
+    QTest::newRow("whole inches") << english << QSizeF(25.4, 50.8) << true
+                                  << QStringLiteral("1.0\" x 2.0\"");
+    // The user's locale writes the numbers: its decimal separator and its digit grouping.
+    QTest::newRow("imperial, German") << german << QSizeF(100, 65.4) << true
+                                      << QStringLiteral("3,9\" x 2,6\"");
+    QTest::newRow("metric, German") << german << QSizeF(1200, 65.4) << false
+                                    << QStringLiteral("1.200mm x 65mm");
+    QTest::newRow("metric, English") << english << QSizeF(1200, 65.4) << false
+                                     << QStringLiteral("1,200mm x 65mm");
 }
 
 void TestLocaleAwareFunctions::sizeText()
 {
+    QFETCH(QLocale, locale);
     QFETCH(QSizeF, size);
     QFETCH(bool, imperial);
     QFETCH(QString, expected);
-    QCOMPARE(LocaleAwareFunctions::toString(size, imperial), expected);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const QString text = LocaleAwareFunctions::toString(size, imperial);
+    QLocale::setDefault(before);
+    QCOMPARE(text, expected);
 }
 
 QY_TEST_GUILESS_MAIN(TestLocaleAwareFunctions)
