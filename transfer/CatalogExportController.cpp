@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -167,9 +168,9 @@ bool CatalogExportController::explainPlan(int outcome, const IFileList& chosen,
         for (const IFilePtr& file : chosen)
             names << fileName(file);
         showPlainBox(GMessageBox::Warning, tr("No valid design to export"),
-                     tr("None of the %1 chosen designs could be read, so the catalog would be "
-                        "empty.")
-                         .arg(chosen.size()),
+                     tr("None of the %Ln chosen designs could be read, so the catalog would be "
+                        "empty.",
+                        nullptr, int(chosen.size())),
                      names.join(QLatin1Char('\n')));
         return false;
     }
@@ -180,9 +181,10 @@ bool CatalogExportController::explainPlan(int outcome, const IFileList& chosen,
                 names << fileName(file);
         }
         showPlainBox(GMessageBox::Warning, tr("Some designs could not be read"),
-                     tr("%1 of %2 designs could not be read and are left out of the catalog.")
-                         .arg(names.size())
-                         .arg(chosen.size()),
+                     //: %Ln is the number of designs left out, %1 the number of all chosen.
+                     tr("%Ln of %1 designs could not be read and are left out of the catalog.",
+                        nullptr, int(names.size()))
+                         .arg(QLocale().toString(chosen.size())),
                      names.join(QLatin1Char('\n')));
         return true;
     }
@@ -203,6 +205,7 @@ QString CatalogExportController::askForPdfPath()
         suggestion = QDir(settings.lastCatalogPdfDirectory())
                          .filePath(QStringLiteral("quillory-catalog.pdf"));
     KeyValueList<QString> filters;
+    //: File type in the save dialog.
     filters.append(QStringLiteral(".pdf"), tr("PDF Files"));
     const QString path = GFileDialog::getSaveFileName(mParent, tr("Save Catalog as PDF"),
                                                       suggestion, filters, false, false);
@@ -253,6 +256,7 @@ void CatalogExportController::exportToPdfFile(const IFileList& files,
     const WriteOutcome outcome = writePdfAtomically(path, [&](QPdfWriter& writer) {
         writer.setPageSize(QPageSize(config.pageSize));
         writer.setResolution(300);
+        //: The title stored in the PDF file, shown by PDF viewers.
         writer.setTitle(tr("Embroidery pattern catalog"));
         writer.setCreator(QStringLiteral("QuilloryOrganizer"));
         writer.setDocumentXmpMetadata(documentMetadata(writer.title(), writer.creator(),
@@ -287,6 +291,7 @@ void CatalogExportController::printToPrinter(const IFileList& files,
     if (result == Written && printer.printerState() != QPrinter::Error)
         submitExportMetrics(QStringLiteral("print catalog"), files);
     else if (result != Cancelled)
+        //: Followed by the printer's name.
         showFailure(tr("The catalog could not be printed."), printer.printerName());
 }
 

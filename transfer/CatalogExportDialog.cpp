@@ -18,11 +18,15 @@ CatalogExportDialog::CatalogExportDialog(QWidget* parent, int mode, int allCount
     setMinimumWidth(300);
     auto* layout = new QVBoxLayout(this);
 
+    //: Title of the box that chooses which designs go into the catalog (noun, plural).
     auto* designs = new QGroupBox(tr("Designs"), this);
     auto* designsLayout = new QVBoxLayout(designs);
-    mAll = new QRadioButton(tr("All designs (%1)").arg(allCount), designs);
-    mVisible = new QRadioButton(tr("Currently visible designs (%1)").arg(visibleCount), designs);
-    mSelected = new QRadioButton(tr("Selected designs (%1)").arg(selectedCount), designs);
+    //: The number in parentheses counts the designs of this choice.
+    mAll = new QRadioButton(tr("All designs (%Ln)", nullptr, allCount), designs);
+    //: The designs that the filters leave in the grid; the number counts them.
+    mVisible = new QRadioButton(tr("Currently visible designs (%Ln)", nullptr, visibleCount),
+                                designs);
+    mSelected = new QRadioButton(tr("Selected designs (%Ln)", nullptr, selectedCount), designs);
     auto* group = new QButtonGroup(designs);
     group->setExclusive(true);
     for (QRadioButton* button : {mAll, mVisible, mSelected}) {
@@ -43,7 +47,9 @@ CatalogExportDialog::CatalogExportDialog(QWidget* parent, int mode, int allCount
     auto* paperLayout = new QVBoxLayout(paper);
     mPageSize = new QComboBox(paper);
     mPageSize->setObjectName(QStringLiteral("catalogPageSizeCombo"));
+    //: Paper size (ISO A4).
     mPageSize->addItem(tr("A4"), int(QPageSize::A4));
+    //: Paper size (8.5 x 11 inches).
     mPageSize->addItem(tr("US Letter"), int(QPageSize::Letter));
     const int current = mPageSize->findData(PageSizeDefaults::current());
     if (current >= 0)
@@ -52,6 +58,7 @@ CatalogExportDialog::CatalogExportDialog(QWidget* parent, int mode, int allCount
     layout->addWidget(paper);
 
     mButtons = new QDialogButtonBox(this);
+    //: Buttons (verbs): print the catalog, or save it as a PDF file.
     mButtons->addButton(mode == CatalogExportPrint ? tr("Print") : tr("Save PDF"),
                         QDialogButtonBox::AcceptRole);
     mButtons->addButton(QDialogButtonBox::Cancel);

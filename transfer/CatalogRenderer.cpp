@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMap>
 #include <QPagedPaintDevice>
 
@@ -38,7 +39,7 @@ QString enclosingRoot(const QString& cleanPath, const QStringList& roots)
 CatalogRenderer::CatalogRenderer(QPagedPaintDevice* device, PreviewSource previews)
     : mDevice(device)
     , mPreviews(std::move(previews))
-    , mDate(QDate::currentDate().toString(Qt::ISODate))
+    , mDate(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat))
     , mTextFont(catalogFont(10, QFont::Normal))
     , mTextMetrics(mTextFont, device)
     , mHeaderFont(catalogFont(14, QFont::Bold))
@@ -155,8 +156,12 @@ void CatalogRenderer::renderOverviewPages(const QList<FolderGroup>& groups, int 
             }
             ++counter;
             renderThumbnailCard(file, g + column * (cw + g), y, cw, ch);
-            if (mListener)
-                mListener->proceed(tr("Exporting embroidery pattern %1/%2...").arg(counter).arg(total));
+            if (mListener) {
+                const QLocale locale;
+                //: Progress text: the number of the design being drawn and the number of all.
+                mListener->proceed(tr("Exporting embroidery pattern %1/%2...")
+                                       .arg(locale.toString(counter), locale.toString(total)));
+            }
             if (column == 3) {
                 y += ch + g;
                 column = 0;
@@ -184,8 +189,8 @@ void CatalogRenderer::renderFooter()
     mPainter.setFont(mTextFont);
     mPainter.setPen(QColor(Qt::gray));
     const qreal baseline = mContent.height() + mTextMetrics.ascent();
-    // The footer's word stays as it is in every language, as the date beside it does.
-    mPainter.drawText(QPointF(0, baseline), QStringLiteral("Page %1").arg(mPage));
+    //: Footer of every page of the printed catalog, at the left; today's date is at the right.
+    mPainter.drawText(QPointF(0, baseline), tr("Page %1").arg(QLocale().toString(mPage)));
     mPainter.drawText(QPointF(mContent.width() - mTextMetrics.horizontalAdvance(mDate), baseline),
                       mDate);
 }
@@ -227,8 +232,11 @@ void CatalogRenderer::renderThumbnailCard(const IFilePtr& file, qreal x, qreal y
     const qreal nameBaseline = y + w + mXHeight + mTextMetrics.ascent();
     mPainter.drawText(QPointF(x + mXHeight, nameBaseline), elided);
     const QSizeF size = file->designSize();
+    const QLocale locale;
+    //: A design's width and height in millimetres, under its name on a card a quarter of the
+    //: page wide.
     mPainter.drawText(QPointF(x + mXHeight, nameBaseline + mLineStep),
-                      QStringLiteral("%1mm x %2mm")
-                          .arg(QString::number(size.width(), 'f', 0),
-                               QString::number(size.height(), 'f', 0)));
+                      tr("%1mm x %2mm")
+                          .arg(locale.toString(size.width(), 'f', 0),
+                               locale.toString(size.height(), 'f', 0)));
 }

@@ -143,6 +143,9 @@ QStringList DropController::resolveFolders(const DropClassifier::Result& result)
             mWindow,
             information(tr("Several folders are named '%1'")
                             .arg(DropClassifier::folderDisplayName(folder)),
+                        //: 'Folders' is the title of the folder list in the left side bar and
+                        //: 'Select New Location...' the button shown for a missing folder: use
+                        //: their translations.
                         tr("To use it as the new location of the missing folder, select the "
                            "missing folder in Folders and click 'Select New Location...'")));
     for (const DropClassifier::Result::Relocation& relocation : result.relocations)
@@ -172,9 +175,10 @@ QStringList DropController::askForOffers(QList<DropClassifier::FolderOffer> offe
         question.kind = TransferPrompt::Question;
         question.title = tr("Add folder '%1' to your library?")
                              .arg(DropClassifier::folderDisplayName(offer.folder));
+        //: The count stopped early: the folder holds at least this many designs.
         question.text = offer.truncated
-            ? tr("It contains %1+ designs.").arg(offer.designCount)
-            : tr("It contains %n designs.", nullptr, offer.designCount);
+            ? tr("It contains %Ln+ designs.", nullptr, offer.designCount)
+            : tr("It contains %Ln designs.", nullptr, offer.designCount);
         question.buttons = QMessageBox::Yes | QMessageBox::No;
         question.defaultButton = QMessageBox::No;
         if (TransferServices::present(mWindow, question) == QMessageBox::Yes)
@@ -209,6 +213,7 @@ void DropController::explainUnusableDrop(int itemCount)
                     tr("QuilloryOrganizer keeps your embroidery designs in order: drop design "
                        "files or the folder containing them.")
                         + QStringLiteral("\n\n")
+                        //: %1 lists the file suffixes, such as ".pes, .dst, .jef".
                         + tr("Supported formats: %1").arg(formats.join(QStringLiteral(", ")))));
 }
 

@@ -26,6 +26,7 @@ DropOfferDialog::DropOfferDialog(QWidget* parent,
         mChoices.append({box, offer.folder});
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    //: Button (verb): add the checked folders to the library.
     QPushButton* add = buttons->addButton(tr("Add"), QDialogButtonBox::AcceptRole);
     add->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -36,9 +37,11 @@ DropOfferDialog::DropOfferDialog(QWidget* parent,
 QString DropOfferDialog::offerText(const DropClassifier::FolderOffer& offer)
 {
     const QString name = DropClassifier::folderDisplayName(offer.folder);
+    //: %1 is a folder's name; the count stopped early, the folder holds at least this many.
     if (offer.truncated)
-        return tr("%1 (%2+ designs)").arg(name).arg(offer.designCount);
-    return tr("%1 (%n designs)", nullptr, offer.designCount).arg(name);
+        return tr("%1 (%Ln+ designs)", nullptr, offer.designCount).arg(name);
+    //: %1 is a folder's name.
+    return tr("%1 (%Ln designs)", nullptr, offer.designCount).arg(name);
 }
 
 QStringList DropOfferDialog::selectedFolders() const

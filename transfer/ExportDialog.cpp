@@ -50,7 +50,7 @@ ExportDialog::ExportDialog(QWidget* parent, const IFileList& files, Environment 
       mEnvironment(std::move(environment))
 {
     mForm.setupUi(this);
-    mForm.label->setText(tr("%n file(s) will be copied.", nullptr, int(files.size())));
+    mForm.label->setText(tr("%Ln file(s) will be copied.", nullptr, int(files.size())));
     refreshDriveList();
     connect(&mDrivePollTimer, &QTimer::timeout, this, &ExportDialog::refreshDriveList);
     mDrivePollTimer.start(kPollIntervalMs);
@@ -71,9 +71,12 @@ QString ExportDialog::volumeText(const UsbVolume& volume)
 {
     const QString name = volume.name.isEmpty() ? volume.rootPath : volume.name;
     const qint64 mebibytes = volume.bytesTotal / (1024 * 1024);
-    const QString size = mebibytes <= 1023 ? tr("%1 MB").arg(mebibytes)
-                                           : tr("%1 GB").arg(mebibytes / 1024);
-    return QStringLiteral("%1 (%2)").arg(name, size);
+    const QLocale locale;
+    //: The size of a USB drive; %1 is a whole number.
+    const QString size = mebibytes <= 1023 ? tr("%1 MB").arg(locale.toString(mebibytes))
+                                           : tr("%1 GB").arg(locale.toString(mebibytes / 1024));
+    //: An entry of the USB drive list: %1 is the drive's name, %2 its size ("512 MB").
+    return tr("%1 (%2)").arg(name, size);
 }
 
 void ExportDialog::refreshDriveList()
@@ -100,8 +103,9 @@ QString ExportDialog::fileNameList(const QStringList& names)
 {
     QString text = names.mid(0, kMaxListedNames).join(QLatin1Char('\n'));
     if (names.size() > kMaxListedNames)
+        //: After a list of ten file names, one a line: the number of names left out.
         text += QLatin1Char('\n')
-            + tr("and %n more", nullptr, int(names.size() - kMaxListedNames));
+            + tr("and %Ln more", nullptr, int(names.size() - kMaxListedNames));
     return text;
 }
 
@@ -138,12 +142,14 @@ bool ExportDialog::collectExistingSources(IFileList& sources)
     }
     if (missing.isEmpty())
         return true;
-    const QString title = tr("%n file(s) are no longer on your drive.", nullptr, int(missing.size()));
+    const QString title =
+        tr("%Ln file(s) are no longer on your drive.", nullptr, int(missing.size()));
+    //: 'Rescan' is the entry of the File menu and the toolbar: use its translation.
     QString text = fileNameList(missing) + kParagraph
         + tr("They may have been moved, renamed, deleted, or are on a drive that is not "
              "connected. Use Rescan to update your library.");
     if (!sources.isEmpty()) {
-        text += kParagraph + tr("Copy the remaining %n file(s)?", nullptr, int(sources.size()));
+        text += kParagraph + tr("Copy the remaining %Ln file(s)?", nullptr, int(sources.size()));
         TransferPrompt question = prompt(TransferPrompt::Question, title, text);
         question.buttons = QMessageBox::Yes | QMessageBox::Cancel;
         question.defaultButton = QMessageBox::Yes;
@@ -162,12 +168,13 @@ bool ExportDialog::planCopies(const QString& target, const IFileList& sources,
     if (!shared.isEmpty()) {
         TransferPrompt question = prompt(
             TransferPrompt::Question,
-            tr("%n file name(s) are used by more than one selected design.", nullptr,
+            tr("%Ln file name(s) are used by more than one selected design.", nullptr,
                int(shared.size())),
             fileNameList(shared) + kParagraph
                 + tr("Each of them will be copied under a name of its own."));
         question.buttons = QMessageBox::Cancel;
         question.defaultButton = QMessageBox::NoButton;
+        //: Button (verb): copy the files to the chosen drive.
         question.customButtons = {tr("Copy")};
         question.defaultCustomButton = 0;
         if (TransferServices::present(this, question) != TransferPrompt::kFirstCustomButton)
@@ -178,12 +185,16 @@ bool ExportDialog::planCopies(const QString& target, const IFileList& sources,
     if (!onStick.isEmpty()) {
         TransferPrompt question =
             prompt(TransferPrompt::Question,
-                   tr("%n file(s) already exist on the USB drive.", nullptr, int(onStick.size())),
+                   tr("%Ln file(s) already exist on the USB drive.", nullptr, int(onStick.size())),
                    fileNameList(onStick) + kParagraph
                        + tr("Replace the files on the drive, or keep both under different names?"));
         question.buttons = QMessageBox::Cancel;
         question.defaultButton = QMessageBox::NoButton;
-        question.customButtons = {tr("Keep Both"), tr("Replace")};
+        question.customButtons = {
+            //: Button: keep the files on the drive and copy the new ones under other names.
+            tr("Keep Both"),
+            //: Button (verb): replace the files on the drive.
+            tr("Replace")};
         question.defaultCustomButton = 0;
         const int answer = TransferServices::present(this, question);
         if (answer == TransferPrompt::kFirstCustomButton)
@@ -223,6 +234,7 @@ bool ExportDialog::runPreflight(const QString& target, const QList<UsbCopyPlan::
         const QLocale locale;
         detail = needed == 0
             ? tr("The USB drive is full.")
+            //: %1 and %2 are sizes with their units ("12 MB").
             : tr("%1 needed, %2 available.")
                   .arg(locale.formattedDataSize(needed, 0, QLocale::DataSizeSIFormat),
                        locale.formattedDataSize(facts.bytesAvailable, 0,
@@ -244,6 +256,7 @@ ExportDialog::CopyOutcome ExportDialog::copyFiles(const QString& target,
     int failuresInARow = 0;
     for (const UsbCopyPlan::Entry& entry : plan) {
         const QString fileName = QFileInfo(entry.target).fileName();
+        //: Progress text; %1 is a file name.
         progress->proceed(tr("Copying file %1...").arg(fileName));
         if (progress->abortState() != 0) {
             outcome.cancelled = true;
@@ -287,7 +300,7 @@ void ExportDialog::reportCopyResult(const QString& target, const CopyOutcome& ou
     if (outcome.failures.isEmpty()) {
         TransferServices::present(
             this, prompt(TransferPrompt::Information, tr("Copying was cancelled."),
-                         tr("%n file(s) were not copied.", nullptr, outcome.notAttempted)));
+                         tr("%Ln file(s) were not copied.", nullptr, outcome.notAttempted)));
         return;
     }
     const Reason state =
@@ -300,24 +313,27 @@ void ExportDialog::reportCopyResult(const QString& target, const CopyOutcome& ou
     }
     QString text;
     if (outcome.copiedCount > 0)
-        text = tr("%n file(s) were copied successfully.", nullptr, outcome.copiedCount)
+        text = tr("%Ln file(s) were copied successfully.", nullptr, outcome.copiedCount)
             + kParagraph;
     QStringList lines;
     bool sourceMissing = false;
     for (const CopyFailure& failure : outcome.failures) {
-        lines.append(QStringLiteral("%1 — %2").arg(failure.fileName, failure.detail));
+        //: A line of the list of files not copied: %1 is the file name, %2 the reason (from the
+        //: system).
+        lines.append(tr("%1 \u2014 %2").arg(failure.fileName, failure.detail));
         sourceMissing = sourceMissing || failure.reason == Reason::SourceMissing;
     }
     text += fileNameList(lines);
     if (sourceMissing)
+        //: 'Rescan' is the entry of the File menu and the toolbar: use its translation.
         text += kParagraph + tr("Use Rescan to update your library.");
     if (outcome.notAttempted > 0)
         text += kParagraph
-            + tr("%n further file(s) were not copied.", nullptr, outcome.notAttempted);
+            + tr("%Ln further file(s) were not copied.", nullptr, outcome.notAttempted);
     trackFailure(outcome.failures.first().reason);
     TransferServices::present(
         this, prompt(TransferPrompt::Critical,
-                     tr("%n file(s) could not be copied.", nullptr,
+                     tr("%Ln file(s) could not be copied.", nullptr,
                         int(outcome.failures.size())),
                      text));
 }
@@ -327,7 +343,7 @@ void ExportDialog::showReasonDialog(Reason reason, const QString& detail, int fi
     QString title;
     QString text;
     const QString notCopied =
-        fileCount > 0 ? kParagraph + tr("%n file(s) were not copied.", nullptr, fileCount)
+        fileCount > 0 ? kParagraph + tr("%Ln file(s) were not copied.", nullptr, fileCount)
                       : QString();
     switch (reason) {
     case Reason::VolumeGone:
@@ -345,6 +361,7 @@ void ExportDialog::showReasonDialog(Reason reason, const QString& detail, int fi
     case Reason::WriteBlocked:
         // There is no privacy switch for removable drives here: what blocks the write is the
         // way the drive was mounted or the rights on its folder.
+        //: %1 is "your system" (translated on its own), its first letter made upper case.
         title = tr("%1 is blocking QuilloryOrganizer from writing to the USB drive.")
                     .arg(capitalised(PlatformTexts::system()));
         text = tr("Check that the drive is mounted with write access for your user.");
@@ -354,6 +371,7 @@ void ExportDialog::showReasonDialog(Reason reason, const QString& detail, int fi
         break;
     }
     if (reason != Reason::InsufficientSpace && !detail.isEmpty())
+        //: %1 is the system's error text.
         text += kParagraph + tr("Technical detail: %1").arg(detail);
     TransferServices::present(this, prompt(TransferPrompt::Critical, title, text));
     // Another attempt would meet the same block; the dialog makes way for the user to fix it.

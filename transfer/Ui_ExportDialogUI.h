@@ -10,7 +10,8 @@
 #include <QVBoxLayout>
 
 // The widget tree of the copy-to-USB dialog, in the form-class shape: setupUi builds it and
-// sets its texts, translated in the context "ExportDialogUI".
+// sets its texts, translated in the dialog's context "ExportDialog". The count line above the
+// drive list is the dialog's: only it knows the number of files.
 class Ui_ExportDialogUI
 {
 public:
@@ -65,16 +66,12 @@ public:
 
     void retranslateUi(QDialog* dialog)
     {
-        dialog->setWindowTitle(tr("Copy embroidery files to USB"));
-        label->setText(tr("%n file(s) will be copied."));
-        label_2->setText(tr("Select target:"));
-        cancelButton->setText(tr("Cancel"));
-        copyButton->setText(tr("Copy"));
-    }
-
-private:
-    static QString tr(const char* text)
-    {
-        return QCoreApplication::translate("ExportDialogUI", text);
+        dialog->setWindowTitle(
+            QCoreApplication::translate("ExportDialog", "Copy embroidery files to USB"));
+        //: Label of the list of USB drives.
+        label_2->setText(QCoreApplication::translate("ExportDialog", "Select target:"));
+        cancelButton->setText(QCoreApplication::translate("ExportDialog", "Cancel"));
+        //: Button (verb): copy the files to the chosen drive.
+        copyButton->setText(QCoreApplication::translate("ExportDialog", "Copy"));
     }
 };

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
@@ -90,6 +91,7 @@ private slots:
 
     void dialogChoices_data();
     void dialogChoices();
+    void dialogCountsAreGrouped();
     void dialogPaperSize_data();
     void dialogPaperSize();
 
@@ -239,6 +241,18 @@ void TestCatalogExportController::dialogChoices()
     for (QAbstractButton* button : printing.buttons()->buttons())
         texts << button->text();
     QVERIFY(texts.contains(QStringLiteral("Print")));
+}
+
+void TestCatalogExportController::dialogCountsAreGrouped()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    CatalogExportDialog dialog(nullptr, CatalogExportPdf, 40000, 1500, 2);
+    const QStringList texts{dialog.allButton()->text(), dialog.visibleButton()->text(),
+                            dialog.selectedButton()->text()};
+    QLocale::setDefault(before);
+    QCOMPARE(texts, (QStringList{"All designs (40,000)", "Currently visible designs (1,500)",
+                                 "Selected designs (2)"}));
 }
 
 void TestCatalogExportController::dialogPaperSize_data()

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPdfWriter>
 #include <QTest>
 
@@ -20,9 +21,10 @@ using namespace catalogtest;
 
 namespace {
 
+// The footer's date as the user's locale writes it ("1/31/24" in the tests' English).
 QString today()
 {
-    return QDate::currentDate().toString(Qt::ISODate);
+    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
 // A small preview that stands out on the page, for tests that are about the layout only.
@@ -90,6 +92,7 @@ private:
 
 void TestCatalogRenderer::initTestCase()
 {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     mHome = std::make_unique<TempHome>();
     GlobalSettings().setApplicationDataPath(mHome->filePath("data"));
 }
@@ -106,6 +109,7 @@ void TestCatalogRenderer::init()
 void TestCatalogRenderer::cleanupTestCase()
 {
     PreviewCache::shutdown();
+    QLocale::setDefault(QLocale::system());
 }
 
 TestCatalogRenderer::Rendered TestCatalogRenderer::renderPdf(

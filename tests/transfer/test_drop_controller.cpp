@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -146,6 +147,8 @@ class TestDropController : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void dropOutcomes_data();
     void dropOutcomes();
     void unusableDropIsExplained();
@@ -166,6 +169,17 @@ private slots:
 private:
     TempHome mHome;
 };
+
+// Counts are written as this locale writes them ("1,000").
+void TestDropController::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestDropController::cleanupTestCase()
+{
+    QLocale::setDefault(QLocale::system());
+}
 
 void TestDropController::dropOutcomes_data()
 {
@@ -311,7 +325,7 @@ void TestDropController::bigFolderIsDescribedWithPlus()
         writeFixtureFile(setup.path(QStringLiteral("big/d%1.pes").arg(i)), "");
     PromptRecorder prompts(QMessageBox::No);
     setup.controller.itemsDropped({setup.path("big/d7.pes")});
-    QCOMPARE(prompts.prompts().first().text, QStringLiteral("It contains 1000+ designs."));
+    QCOMPARE(prompts.prompts().first().text, QStringLiteral("It contains 1,000+ designs."));
 }
 
 void TestDropController::addFolderDialogChoices_data()
@@ -373,7 +387,8 @@ void TestDropController::offerTexts_data()
     QTest::addColumn<bool>("truncated");
     QTest::addColumn<QString>("text");
     QTest::newRow("exact") << 999 << false << "Flowers (999 designs)";
-    QTest::newRow("stopped early") << 1000 << true << "Flowers (1000+ designs)";
+    QTest::newRow("stopped early") << 1000 << true << "Flowers (1,000+ designs)";
+    QTest::newRow("many") << 4321 << false << "Flowers (4,321 designs)";
     QTest::newRow("none") << 0 << false << "Flowers (0 designs)";
 }
 

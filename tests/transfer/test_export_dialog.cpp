@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,7 +106,10 @@ class TestExportDialog : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void formAndCount();
+    void largeCountsAreGrouped();
     void driveList_data();
     void driveList();
     void pollKeepsTheChoiceAndAddsNewSticks();
@@ -133,6 +137,17 @@ private:
     TempHome mHome;
 };
 
+// Counts and sizes are written as this locale writes them ("1,234", "2,048 GB").
+void TestExportDialog::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestExportDialog::cleanupTestCase()
+{
+    QLocale::setDefault(QLocale::system());
+}
+
 void TestExportDialog::formAndCount()
 {
     CopySetup setup;
@@ -150,6 +165,18 @@ void TestExportDialog::formAndCount()
     QVERIFY(dialog.isModal());
 }
 
+void TestExportDialog::largeCountsAreGrouped()
+{
+    CopySetup setup;
+    setup.volumes.clear();
+    QSharedPointer<Project> project(new Project);
+    QStringList paths;
+    for (int i = 0; i < 1234; ++i)
+        paths.append(QStringLiteral("/a/%1.pes").arg(i));
+    ExportDialog dialog(nullptr, fileRecords(project, paths), setup.environment);
+    QCOMPARE(dialog.form().label->text(), QStringLiteral("1,234 file(s) will be copied."));
+}
+
 void TestExportDialog::driveList_data()
 {
     QTest::addColumn<QList<UsbVolume>>("volumes");
@@ -161,10 +188,14 @@ void TestExportDialog::driveList_data()
                                    << true;
     UsbVolume mb1023 = emb;
     mb1023.bytesTotal = 1023LL << 20;
-    QTest::newRow("1023 MiB") << QList<UsbVolume>{mb1023} << QStringList{"EMB (1023 MB)"} << true;
+    QTest::newRow("1023 MiB") << QList<UsbVolume>{mb1023} << QStringList{"EMB (1,023 MB)"}
+                              << true;
     UsbVolume gb = emb;
     gb.bytesTotal = qint64(15.9 * (1LL << 30));
     QTest::newRow("15.9 GiB") << QList<UsbVolume>{gb} << QStringList{"EMB (15 GB)"} << true;
+    UsbVolume disk = emb;
+    disk.bytesTotal = 2LL << 40;
+    QTest::newRow("2 TiB") << QList<UsbVolume>{disk} << QStringList{"EMB (2,048 GB)"} << true;
     UsbVolume unnamed = folderVolume("/media/u/1234-ABCD", QString());
     QTest::newRow("no name") << QList<UsbVolume>{unnamed}
                              << QStringList{"/media/u/1234-ABCD (512 MB)"} << true;
