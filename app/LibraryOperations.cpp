@@ -227,6 +227,7 @@ void LibraryOperations::removeSelectedDirectory()
              tr("Select the top-level folder to remove it."));
         return;
     }
+    //: The folder stays on disk; only the library stops watching it.
     if (askQuestion(tr("Remove selected folder from list?"), folder) == QMessageBox::No)
         return;
     Busy busy(*this);
@@ -278,7 +279,7 @@ void LibraryOperations::finishScanWithConfirmation()
         return;
     }
     const int answer = askQuestion(
-        tr("%n file(s) are no longer accessible.", nullptr, missing),
+        tr("%Ln file(s) are no longer accessible.", nullptr, missing),
         tr("Remove them from your QuilloryOrganizer library? This will also remove tags, notes, "
            "and favorites for these files."));
     mController->finishScan(answer == QMessageBox::Yes);
@@ -359,18 +360,20 @@ void LibraryOperations::relocateFolder(const QString& missingFolder, const QStri
                            + QDir::toNativeSeparators(FolderPath::relative(path, root)));
         details.append(QString());
     };
-    describe(tr("%n new design(s) will be added.", nullptr, int(plan.additions.size())),
+    describe(tr("%Ln new design(s) will be added.", nullptr, int(plan.additions.size())),
              plan.additions, newFolder);
-    describe(tr("%n missing design(s) will be removed.", nullptr, int(plan.removals.size())),
+    describe(tr("%Ln missing design(s) will be removed.", nullptr, int(plan.removals.size())),
              plan.removals, missingFolder);
 
     GMessageBox box(GMessageBox::Question);
     box.setButtons(QMessageBox::NoButton, QMessageBox::NoButton);
+    //: %1 is the folder just chosen, %2 the missing folder of the library.
     box.setMessage(tr("Use '%1' as the new location of '%2'?")
                        .arg(FolderPath::displayPath(newFolder),
                             FolderPath::displayPath(missingFolder)),
                    summary.join(QLatin1Char('\n')));
     box.setDetailedText(details.join(QLatin1Char('\n')).trimmed());
+    //: Button: take the chosen folder as the missing folder's new location.
     box.addButton(tr("Update"), QMessageBox::AcceptRole);
     if (offerAddAsNew)
         box.addButton(tr("Add as New Folder"), QMessageBox::ActionRole);

@@ -217,6 +217,7 @@ void MainWindow::showLoadFailedAndExit(const Error& error)
 {
     GMessageBox box(GMessageBox::Critical);
     box.setButtons(QMessageBox::NoButton, QMessageBox::NoButton);
+    //: Followed by the reader's error and the path of the library file.
     box.setMessage(tr("Failed to load configuration:"),
                    error.toString() + QStringLiteral("\n\n") + mController->projectFilePath()
                        + QStringLiteral("\n\n")
@@ -294,19 +295,27 @@ GAction* MainWindow::makeAction(const QString& icon, const QString& text, const 
 
 void MainWindow::createActions()
 {
+    //: Menu entry and toolbar button (text under the icon): keep it short.
     mAddFolderAction = makeAction(Icons::ToolbarAddFolder, tr("&Add folder..."), "add-folder",
                                   SLOT(addDirectory()));
+    //: Menu entry and toolbar button (text under the icon): keep it short.
     mRemoveFolderAction = makeAction(Icons::ToolbarRemoveFolder, tr("&Remove folder"),
                                      "remove-folder", SLOT(removeSelectedDirectory()));
     mSelectAllAction = makeAction(QString(), tr("Select all"), "select-all", nullptr);
     mSelectAllAction->setShortcut(QKeySequence::SelectAll);
     connect(mSelectAllAction, &QAction::triggered, mCenterView, &CenterView::selectAll);
+    //: Toolbar button (text under the icon): keep it short.
     mZoomInAction = makeAction(Icons::ToolbarZoomIn, tr("&Zoom in"), "zoom-in", nullptr);
     connect(mZoomInAction, &QAction::triggered, mCenterView, &CenterView::zoomIn);
+    //: Toolbar button (text under the icon): keep it short.
     mZoomOutAction = makeAction(Icons::ToolbarZoomOut, tr("&Zoom out"), "zoom-out", nullptr);
     connect(mZoomOutAction, &QAction::triggered, mCenterView, &CenterView::zoomOut);
+    //: Toolbar button (text under the icon) and menu entry: copies the selected design files to
+    //: a USB stick.
     mCopyToUsbAction = makeAction(Icons::ToolbarUsbStick, tr("Copy to USB"),
                                   "transfer-to-machine", SLOT(exportSelectedFiles()));
+    //: Menu entry and toolbar button (text under the icon): looks for new, changed and missing
+    //: designs in the library's folders.
     mRescanAction =
         makeAction(Icons::ToolbarSync, tr("Re&scan"), "rescan", SLOT(rescanDirectories()));
     mRescanAction->setShortcut(QKeySequence::Refresh);
@@ -317,8 +326,10 @@ void MainWindow::createActions()
                                      SLOT(backupProject()));
     mRestoreBackupAction = makeAction(QString(), tr("Restore Bac&kup..."), "restore-backup",
                                       SLOT(restoreProject()));
+    //: Menu entry and toolbar button (text under the icon): saves the catalog of designs as a PDF.
     mSavePdfAction = makeAction(Icons::ToolbarPdf, tr("Save as PDF..."), "save-catalog-pdf",
                                 SLOT(saveCatalogPdf()));
+    //: Menu entry and toolbar button (text under the icon): prints the catalog of designs.
     mPrintCatalogAction = makeAction(Icons::ToolbarPrint, tr("Print catalog..."),
                                      "print-catalog", SLOT(printCatalog()));
 
@@ -359,6 +370,7 @@ void MainWindow::createMenus()
 
 void MainWindow::createToolbars()
 {
+    //: The name of the window's toolbar.
     mToolbar = std::make_unique<GToolBar>(tr("Toolbar"), this);
     mToolbar->addAction(mAddFolderAction);
     mToolbar->addAction(mRemoveFolderAction);
@@ -442,6 +454,7 @@ bool MainWindow::saveUnlessHeld()
     if (mClosing || mController->isSyncInProgress() || mOperations->isBusy())
         return false;
     if (!mController->saveProjectIfModified())
+        //: Status bar message; the library is saved again after the user's next change.
         mStatusBar->showMessage(
             tr("Couldn't save your library \u2014 will retry on the next change."));
     return true;
@@ -490,6 +503,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         box.setMessage(tr("Your library could not be saved."),
                        tr("Your disk may be full. Free up some space and try again, or save a "
                           "backup of your library to another location."));
+        //: Button: try to save the library again.
         box.addButton(tr("Retry"), QMessageBox::AcceptRole);
         box.addButton(tr("Save a Backup\u2026"), QMessageBox::ActionRole);
         box.addButton(tr("Quit Without Saving"), QMessageBox::DestructiveRole);

@@ -46,6 +46,8 @@ void PreferencesDialog::setupLanguageComboBox()
 {
     QComboBox* box = mUi->languageComboBox;
     box->addItem(QCoreApplication::translate("PreferencesDialog", "System language"), QString());
+    // Each language is named in itself, not translated: a user finds their own language
+    // whatever language the interface shows.
     const QList<QPair<QString, QString>> languages = {
         {QStringLiteral("English"), QStringLiteral("en")},
         {QStringLiteral("Deutsch"), QStringLiteral("de")},

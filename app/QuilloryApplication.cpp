@@ -216,7 +216,8 @@ QString QuilloryApplication::keepsCrashingText()
     QString text = tr("Preview generation keeps crashing and has been paused.");
     const QString address = supportAddress();
     if (!address.isEmpty())
-        text += QLatin1Char('\n') + tr("Please contact ") + address + QLatin1Char('.');
+        //: %1 is the support's e-mail address.
+        text += QLatin1Char('\n') + tr("Please contact %1.").arg(address);
     return text;
 }
 
@@ -273,6 +274,7 @@ void QuilloryApplication::launchAsync()
         QTimer::singleShot(kNetworkTasksDelayMs, this,
                            &QuilloryApplication::launchAsyncNetworkTasks);
     } catch (const Error& error) {
+        //: Title of a message box (noun).
         QMessageBox box(QMessageBox::Critical, tr("Error"), error.toString(), QMessageBox::Ok);
         showBox(box);
         closeAllWindowsAndQuit();
@@ -325,6 +327,7 @@ bool QuilloryApplication::notify(QObject* receiver, QEvent* event)
         QMessageBox box(QMessageBox::Critical, tr("Error"), error.toString(), QMessageBox::Ok);
         showBox(box);
     } catch (const std::exception& exception) {
+        //: %1 is the technical description of the error (usually English).
         QString text = tr("Caught unhandled exception:<br/>%1<br/>")
                            .arg(QString::fromLocal8Bit(exception.what()).toHtmlEscaped());
         const QString address = supportAddress();

@@ -28,11 +28,12 @@ SingleApplication::SingleApplication(int& argc, char** argv, bool allowSecondary
     case SingleApplicationPrivate::Outcome::PrimaryNotResponding: {
         // Waiting on would leave the user with nothing on screen and no word why.
         const qint64 pid = d->seenPrimaryPid();
-        std::fprintf(stderr,
-                     "%s is already running (process %lld) but does not respond. "
-                     "End that process and start the program again.\n",
-                     qPrintable(QCoreApplication::applicationName()),
-                     static_cast<long long>(pid));
+        // The process id stays as the system writes it (no digit grouping): the user copies it.
+        //: Written to the terminal. %1 is the program's name, %2 the number of its process.
+        const QString text = tr("%1 is already running (process %2) but does not respond. "
+                                "End that process and start the program again.")
+                                 .arg(QCoreApplication::applicationName(), QString::number(pid));
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
         qWarning().noquote() << "SingleApplication: primary instance (PID:" << pid
                              << ") does not respond.";
         delete d;

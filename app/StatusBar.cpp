@@ -5,6 +5,7 @@
 #include "uikit/GWidgetStyles.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QMainWindow>
 #include <QProgressBar>
 
@@ -37,7 +38,10 @@ void StatusBar::showRenderProgress(int done, int total)
     mProgressBar->setRange(0, total);
     mProgressBar->setValue(done);
     mProgressBar->show();
-    mTextLabel->setText(tr("Importing designs %1 of %2").arg(done).arg(total));
+    const QLocale locale;
+    //: Status bar, beside a small progress bar: %1 designs of %2 have their previews.
+    mTextLabel->setText(
+        tr("Importing designs %1 of %2").arg(locale.toString(done), locale.toString(total)));
 }
 
 void StatusBar::hideRenderProgress()

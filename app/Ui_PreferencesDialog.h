@@ -161,20 +161,27 @@ public:
 
     void retranslateUi(QDialog* dialog)
     {
-        auto tr = [](const char* text) {
-            return QCoreApplication::translate("PreferencesDialog", text);
-        };
-        dialog->setWindowTitle(tr("Preferences"));
-        languageLabel->setText(tr("Language:"));
-        useImperialUnits->setText(tr("use imperial units (inch)"));
-        label_4->setText(tr("Tags, notes and design previews are stored in this directory:"));
-        openAppDataDirectory->setText(tr("Open..."));
-        tabWidget->setTabText(tabWidget->indexOf(settingsTab), tr("Settings"));
-        label_17->setText(tr("<b>QuilloryOrganizer updates</b>"));
-        autoUpdatesCheckBox->setText(tr("Automatically check for updates"));
-        includeBetaUpdatesCheckBox->setText(
-            tr("Include beta updates (always enabled for beta versions)"));
-        trackingDescriptionLabel->setText(tr(
+        dialog->setWindowTitle(QCoreApplication::translate("PreferencesDialog", "Preferences"));
+        languageLabel->setText(QCoreApplication::translate("PreferencesDialog", "Language:"));
+        useImperialUnits->setText(
+            QCoreApplication::translate("PreferencesDialog", "use imperial units (inch)"));
+        label_4->setText(QCoreApplication::translate(
+            "PreferencesDialog", "Tags, notes and design previews are stored in this directory:"));
+        //: Button under the data folder's path: shows that folder in the file manager.
+        openAppDataDirectory->setText(QCoreApplication::translate("PreferencesDialog", "Open..."));
+        //: Tab title: the general settings.
+        tabWidget->setTabText(tabWidget->indexOf(settingsTab),
+                              QCoreApplication::translate("PreferencesDialog", "Settings"));
+        label_17->setText(
+            QCoreApplication::translate("PreferencesDialog", "<b>QuilloryOrganizer updates</b>"));
+        autoUpdatesCheckBox->setText(
+            QCoreApplication::translate("PreferencesDialog", "Automatically check for updates"));
+        includeBetaUpdatesCheckBox->setText(QCoreApplication::translate(
+            "PreferencesDialog", "Include beta updates (always enabled for beta versions)"));
+        //: Rich text. %1 is the random user identifier, %2 the closing sentence about the
+        //: privacy policy (translated on its own).
+        trackingDescriptionLabel->setText(QCoreApplication::translate(
+            "PreferencesDialog",
             "<p><b>Help us improve QuilloryOrganizer</b></p>"
             "<p>Enabling this option transmits the following data. No private or personal data "
             "is transferred.</p><ul>"
@@ -187,9 +194,13 @@ public:
             "<li>File information (format, number of stitches)</li>"
             "<li>Do-not-track status</li></ul>"
             "<p>%2</p>"));
-        sendStatisticsCheckBox->setText(tr("Enable data collection"));
+        sendStatisticsCheckBox->setText(
+            QCoreApplication::translate("PreferencesDialog", "Enable data collection"));
+        //: Tab title; "&&" shows as a single "&".
         tabWidget->setTabText(tabWidget->indexOf(updatesAndPrivacyTab),
-                              tr("Updates && Privacy"));
-        okButton->setText(tr("Ok"));
+                              QCoreApplication::translate("PreferencesDialog",
+                                                          "Updates && Privacy"));
+        //: Button that closes the dialog.
+        okButton->setText(QCoreApplication::translate("PreferencesDialog", "Ok"));
     }
 };

@@ -17,6 +17,7 @@ VerificationDialog::VerificationDialog(VerificationScanController* controller, i
       currentFileLabel(new QLabel(this)), submitNoticeLabel(new QLabel(this)),
       progressBar(new QProgressBar(this)), culpritList(new QListWidget(this)),
       cancelButton(new QPushButton(tr("Cancel"), this)),
+      //: Button: sends the listed design files to the maker, who uses them to fix the crash.
       submitButton(new QPushButton(tr("Submit files"), this)),
       continueButton(new QPushButton(tr("Continue"), this))
 {
@@ -35,21 +36,26 @@ VerificationDialog::VerificationDialog(VerificationScanController* controller, i
     culpritList->setFocusPolicy(Qt::NoFocus);
     culpritList->hide();
 
+    // The privacy page lives on the maker's site; without its address the notice has no link.
     const QString policy = privacyPolicyUrl(GlobalSettings().secureWebsiteBaseUrl());
-    const QString policyText = tr("privacy policy");
-    const QString policyLink = policy.isEmpty()
-                                   ? policyText.toHtmlEscaped()
-                                   : QStringLiteral("<a href=\"%1\">%2</a>")
-                                         .arg(policy.toHtmlEscaped(), policyText.toHtmlEscaped());
     submitNoticeLabel->setTextFormat(Qt::RichText);
     submitNoticeLabel->setWordWrap(true);
     submitNoticeLabel->setOpenExternalLinks(true);
     submitNoticeLabel->setText(
-        tr("Submitting sends these design files to Parvane solely for debugging and fixing "
-           "QuilloryOrganizer. We do not use them for any other purpose. The files are "
-           "transmitted through an encrypted connection and processed according to our ")
-            .toHtmlEscaped() +
-        policyLink + QLatin1Char('.'));
+        policy.isEmpty()
+            //: Parvane is the maker of the program.
+            ? tr("Submitting sends these design files to Parvane solely for debugging and fixing "
+                 "QuilloryOrganizer. We do not use them for any other purpose. The files are "
+                 "transmitted through an encrypted connection and processed according to our "
+                 "privacy policy.")
+                  .toHtmlEscaped()
+            //: Parvane is the maker of the program. Rich text: keep the link markup; %1 is the
+            //: address of the privacy policy.
+            : tr("Submitting sends these design files to Parvane solely for debugging and fixing "
+                 "QuilloryOrganizer. We do not use them for any other purpose. The files are "
+                 "transmitted through an encrypted connection and processed according to our "
+                 "<a href=\"%1\">privacy policy</a>.")
+                  .arg(policy.toHtmlEscaped()));
     submitNoticeLabel->hide();
     continueButton->hide();
     submitButton->hide();
@@ -94,8 +100,8 @@ QString VerificationDialog::privacyPolicyUrl(const QString& base)
 
 void VerificationDialog::showSummaryState(const QList<QString>& paths)
 {
-    messageLabel->setText(tr("%n design file(s) crashed preview generation and were skipped.", "",
-                             int(paths.size())));
+    messageLabel->setText(tr("%Ln design file(s) crashed preview generation and were skipped.",
+                             "", int(paths.size())));
     currentFileLabel->clear();
     progressBar->hide();
     cancelButton->hide();

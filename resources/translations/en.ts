@@ -30,117 +30,117 @@
 <context>
     <name>DropController</name>
     <message numerus="yes">
-        <source>It contains %n designs.</source>
+        <source>It contains %Ln designs.</source>
         <translation>
-            <numerusform>It contains %n design.</numerusform>
-            <numerusform>It contains %n designs.</numerusform>
+            <numerusform>It contains %Ln design.</numerusform>
+            <numerusform>It contains %Ln designs.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>DropOfferDialog</name>
     <message numerus="yes">
-        <source>%1 (%n designs)</source>
+        <source>%1 (%Ln designs)</source>
         <translation>
-            <numerusform>%1 (%n design)</numerusform>
-            <numerusform>%1 (%n designs)</numerusform>
+            <numerusform>%1 (%Ln design)</numerusform>
+            <numerusform>%1 (%Ln designs)</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
     <message numerus="yes">
-        <source>%n file(s) will be copied.</source>
+        <source>%Ln file(s) will be copied.</source>
         <translation>
-            <numerusform>%n file will be copied.</numerusform>
-            <numerusform>%n files will be copied.</numerusform>
+            <numerusform>%Ln file will be copied.</numerusform>
+            <numerusform>%Ln files will be copied.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>and %n more</numerusform>
-            <numerusform>and %n more</numerusform>
+            <numerusform>and %Ln more</numerusform>
+            <numerusform>and %Ln more</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n file(s) are no longer on your drive.</source>
+        <source>%Ln file(s) are no longer on your drive.</source>
         <translation>
-            <numerusform>%n file is no longer on your drive.</numerusform>
-            <numerusform>%n files are no longer on your drive.</numerusform>
+            <numerusform>%Ln file is no longer on your drive.</numerusform>
+            <numerusform>%Ln files are no longer on your drive.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Copy the remaining %n file(s)?</source>
+        <source>Copy the remaining %Ln file(s)?</source>
         <translation>
             <numerusform>Copy the remaining file?</numerusform>
-            <numerusform>Copy the remaining %n files?</numerusform>
+            <numerusform>Copy the remaining %Ln files?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n file name(s) are used by more than one selected design.</source>
+        <source>%Ln file name(s) are used by more than one selected design.</source>
         <translation>
-            <numerusform>%n file name is used by more than one selected design.</numerusform>
-            <numerusform>%n file names are used by more than one selected design.</numerusform>
+            <numerusform>%Ln file name is used by more than one selected design.</numerusform>
+            <numerusform>%Ln file names are used by more than one selected design.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n file(s) already exist on the USB drive.</source>
+        <source>%Ln file(s) already exist on the USB drive.</source>
         <translation>
-            <numerusform>%n file already exists on the USB drive.</numerusform>
-            <numerusform>%n files already exist on the USB drive.</numerusform>
+            <numerusform>%Ln file already exists on the USB drive.</numerusform>
+            <numerusform>%Ln files already exist on the USB drive.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n file(s) were not copied.</source>
+        <source>%Ln file(s) were not copied.</source>
         <translation>
-            <numerusform>%n file was not copied.</numerusform>
-            <numerusform>%n files were not copied.</numerusform>
+            <numerusform>%Ln file was not copied.</numerusform>
+            <numerusform>%Ln files were not copied.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n file(s) were copied successfully.</source>
+        <source>%Ln file(s) were copied successfully.</source>
         <translation>
-            <numerusform>%n file was copied successfully.</numerusform>
-            <numerusform>%n files were copied successfully.</numerusform>
+            <numerusform>%Ln file was copied successfully.</numerusform>
+            <numerusform>%Ln files were copied successfully.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n further file(s) were not copied.</source>
+        <source>%Ln further file(s) were not copied.</source>
         <translation>
-            <numerusform>%n further file was not copied.</numerusform>
-            <numerusform>%n further files were not copied.</numerusform>
+            <numerusform>%Ln further file was not copied.</numerusform>
+            <numerusform>%Ln further files were not copied.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n file(s) could not be copied.</source>
+        <source>%Ln file(s) could not be copied.</source>
         <translation>
-            <numerusform>%n file could not be copied.</numerusform>
-            <numerusform>%n files could not be copied.</numerusform>
+            <numerusform>%Ln file could not be copied.</numerusform>
+            <numerusform>%Ln files could not be copied.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>LibraryOperations</name>
     <message numerus="yes">
-        <source>%n file(s) are no longer accessible.</source>
+        <source>%Ln file(s) are no longer accessible.</source>
         <translation>
-            <numerusform>%n file is no longer accessible.</numerusform>
-            <numerusform>%n files are no longer accessible.</numerusform>
+            <numerusform>%Ln file is no longer accessible.</numerusform>
+            <numerusform>%Ln files are no longer accessible.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n new design(s) will be added.</source>
+        <source>%Ln new design(s) will be added.</source>
         <translation>
-            <numerusform>%n new design will be added.</numerusform>
-            <numerusform>%n new designs will be added.</numerusform>
+            <numerusform>%Ln new design will be added.</numerusform>
+            <numerusform>%Ln new designs will be added.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n missing design(s) will be removed.</source>
+        <source>%Ln missing design(s) will be removed.</source>
         <translation>
-            <numerusform>%n missing design will be removed.</numerusform>
-            <numerusform>%n missing designs will be removed.</numerusform>
+            <numerusform>%Ln missing design will be removed.</numerusform>
+            <numerusform>%Ln missing designs will be removed.</numerusform>
         </translation>
     </message>
 </context>
@@ -215,10 +215,10 @@
 <context>
     <name>VerificationDialog</name>
     <message numerus="yes">
-        <source>%n design file(s) crashed preview generation and were skipped.</source>
+        <source>%Ln design file(s) crashed preview generation and were skipped.</source>
         <translation>
-            <numerusform>%n design file crashed preview generation and was skipped.</numerusform>
-            <numerusform>%n design files crashed preview generation and were skipped.</numerusform>
+            <numerusform>%Ln design file crashed preview generation and was skipped.</numerusform>
+            <numerusform>%Ln design files crashed preview generation and were skipped.</numerusform>
         </translation>
     </message>
 </context>

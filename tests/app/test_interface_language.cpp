@@ -3,16 +3,23 @@
 #include "support/TempHome.h"
 #include "support/main/TestMain.h"
 
+#include <QLocale>
 #include <QtTest>
 
 // The interface ships in English only. Its texts that count things read right in the singular
 // and the plural however the language is chosen, as the program's application object sets
-// them up when it starts.
+// them up when it starts, and write large counts with the locale's digit grouping.
 class TestInterfaceLanguage : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void cleanupTestCase() { QLocale::setDefault(QLocale::system()); }
+
     void countedTexts_data()
     {
         QTest::addColumn<QString>("language"); // "" = as the program started
@@ -31,13 +38,19 @@ private slots:
                                                << "This tag is attached to 2 files";
         }
         QTest::newRow("one crashed design") << QString() << "VerificationDialog"
-            << "%n design file(s) crashed preview generation and were skipped." << 1
+            << "%Ln design file(s) crashed preview generation and were skipped." << 1
             << "1 design file crashed preview generation and was skipped.";
         QTest::newRow("three crashed designs") << QString() << "VerificationDialog"
-            << "%n design file(s) crashed preview generation and were skipped." << 3
+            << "%Ln design file(s) crashed preview generation and were skipped." << 3
             << "3 design files crashed preview generation and were skipped.";
         QTest::newRow("one vanished file") << QString() << "LibraryOperations"
-            << "%n file(s) are no longer accessible." << 1 << "1 file is no longer accessible.";
+            << "%Ln file(s) are no longer accessible." << 1 << "1 file is no longer accessible.";
+        QTest::newRow("many vanished files") << QString() << "LibraryOperations"
+            << "%Ln file(s) are no longer accessible." << 40000
+            << "40,000 files are no longer accessible.";
+        QTest::newRow("many files on the drive") << QString() << "ExportDialog"
+            << "%Ln file(s) already exist on the USB drive." << 12345
+            << "12,345 files already exist on the USB drive.";
     }
     void countedTexts()
     {

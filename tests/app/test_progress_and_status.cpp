@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QWindow>
 #include <QMainWindow>
@@ -239,6 +240,31 @@ private slots:
         QVERIFY(bar->textLabel()->text().isEmpty());
         QVERIFY(!bar->spinner()->isVisible() && !bar->spinner()->isRunning());
         QVERIFY(!bar->progressBar()->isVisible());
+    }
+
+    // Large counts read as the user's locale writes them.
+    void statusBarGroupsDigits_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << QStringLiteral("Importing designs 1,234 of 40,000");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                                << QStringLiteral("Importing designs 1.234 of 40.000");
+    }
+    void statusBarGroupsDigits()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        QMainWindow window;
+        auto* bar = new StatusBar(&window);
+        window.setStatusBar(bar);
+        bar->showRenderProgress(1234, 40000);
+        const QString shown = bar->textLabel()->text();
+        QLocale::setDefault(before);
+        QCOMPARE(shown, text);
     }
 
     void statusMessageCarriesIconAndTip()
