@@ -26,6 +26,37 @@ int versionLabelX(const QString& applicationName, int fallback)
     return positions.value(applicationName, fallback);
 }
 
+// The credits document holds the layout, the links and the names that stay as they are
+// (products, licences, the maker's imprint); its sentences and captions are the placeholders
+// %1 to %11, filled with translated texts in one substitution, each escaped for HTML.
+QString creditsDocument()
+{
+    const QString document =
+        QString::fromUtf8(FileTools::readAll(QStringLiteral(":/about.html"), FileTools::Raw));
+    const auto text = [](const QString& translated) { return translated.toHtmlEscaped(); };
+    return document.arg(
+        text(About::tr("Quillory Organizer contains code licensed from others.")),
+        //: Follows a product's name in the list of credits; the licence's name stays in English.
+        text(About::tr("under the GNU Lesser General Public License 3")),
+        //: Follows a product's name in the list of credits: it is used only to build the
+        //: program, and is not part of it.
+        text(About::tr("(development only)")),
+        //: Follows a product's name in the list of credits; the licence's name stays in English.
+        text(About::tr("under the Apache License 2.0")),
+        text(About::tr("See the acknowledgements document for the full licence texts.")),
+        text(About::tr("All trademarks are the property of their respective owners.")),
+        //: Caption in the maker's imprint: the company's managing director.
+        text(About::tr("Managing director:")),
+        //: Caption in the maker's imprint.
+        text(About::tr("Postal address:")),
+        //: Caption in the maker's imprint: the company's entry in the commercial register.
+        text(About::tr("Commercial register:")),
+        //: Caption in the maker's imprint, before the support e-mail address.
+        text(About::tr("Support:")),
+        //: Caption in the maker's imprint, before the web site's address.
+        text(About::tr("Web:")));
+}
+
 } // namespace
 
 void Ui_About::setupUi(QDialog* dialog)
@@ -68,10 +99,11 @@ About::About(QWidget* parent)
     mUi->setupUi(this);
     mUi->textBrowser->setStyleSheet(QStringLiteral("QTextBrowser { background-color: white; color: black; }"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    mUi->textBrowser->setHtml(QString::fromUtf8(FileTools::readAll(QStringLiteral(":/about.html"), FileTools::Raw)));
+    mUi->textBrowser->setHtml(creditsDocument());
     mUi->textBrowser->setOpenExternalLinks(true);
     mUi->label->setText(QCoreApplication::applicationVersion());
-    setWindowTitle(QStringLiteral("About ") + QCoreApplication::applicationName());
+    //: Window title of the About box; %1 is the application's name.
+    setWindowTitle(tr("About %1").arg(QCoreApplication::applicationName()));
     mUi->label->move(versionLabelX(QCoreApplication::applicationName(), mUi->label->x()), mUi->label->y());
     setMinimumHeight(370);
     setMinimumWidth(600);

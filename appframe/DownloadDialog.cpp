@@ -97,9 +97,12 @@ void Ui_DownloadDialog::setupUi(QDialog* dialog)
 void Ui_DownloadDialog::retranslateUi(QDialog* dialog)
 {
     dialog->setWindowTitle(QCoreApplication::translate("DownloadDialog", "Downloading update"));
+    //: Stand-in of the form, replaced by a picture before the dialog is shown.
     iconLabel->setText(QCoreApplication::translate("DownloadDialog", "ICON"));
     label->setText(QCoreApplication::translate("DownloadDialog", "Downloading"));
+    //: Stand-in of the form, replaced by the downloaded and total size before it is shown.
     progressLabel->setText(QCoreApplication::translate("DownloadDialog", "ProgressLabel"));
+    //: Button: stops the download (verb).
     abortButton->setText(QCoreApplication::translate("DownloadDialog", "Abort"));
 }
 
@@ -116,6 +119,7 @@ DownloadDialog::DownloadDialog(const QString& url, const QString& publicKey,
     mUi->progressLabel->setText(QString());
     connect(mUi->abortButton, &QPushButton::clicked, this, &DownloadDialog::abortClicked);
     connect(&mNetwork, &QNetworkAccessManager::finished, this, &DownloadDialog::replyFinished);
+    //: Window title; %1 is the application's name.
     setWindowTitle(tr("Downloading %1").arg(QGuiApplication::applicationDisplayName()));
     download(QUrl(url));
 }
@@ -201,7 +205,9 @@ void DownloadDialog::replyFinished(QNetworkReply* reply)
         const QString support = MakerContact::supportAddress();
         GMessageBox::critical(
             tr("Failed to verify download"),
+            //: %1 is the support's e-mail address, or "our support" when none is configured.
             tr("Please try again later. If it continues to fail please contact %1.")
+                //: Stands for the support's address in "please contact %1".
                 .arg(support.isEmpty() ? tr("our support") : support));
         if (alive)
             reject();
@@ -240,6 +246,7 @@ QString DownloadDialog::save(const QByteArray& data)
         }
     }
     GMessageBox::critical(tr("Failed to save update"),
+                          //: %1 is the path of the file.
                           tr("Failed to write update to %1").arg(path));
     return QString();
 }

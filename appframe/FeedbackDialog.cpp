@@ -90,11 +90,13 @@ void FeedbackDialog::build()
 
     if (isCrashMode()) {
         const QString name = QGuiApplication::applicationDisplayName();
+        //: Window title; %1 is the application's name.
         setWindowTitle(tr("%1 crash reporter").arg(name));
         setWindowIcon(QIcon());
         auto* page = new FeedbackPage(this, QStringLiteral("bug.svg"));
         mainLayout->addWidget(page);
         QVBoxLayout* content = page->contentLayout();
+        //: Rich text; %1 is the application's name. Keep the tags.
         content->addWidget(new QLabel(tr("<b>Sorry, %1 crashed!</b><br><br>Please describe what "
                                          "you did just before the crash. (optional)")
                                           .arg(name.toHtmlEscaped()),
@@ -130,6 +132,7 @@ void FeedbackDialog::build()
         support->contentLayout()->addWidget(mSupportQuestion);
         const QUrl knowledgeBase = GApplicationAddons::urlProvider()->supportUrl();
         auto* knowledge =
+            //: Rich text; %1 is the knowledge base's web address. Keep the link tags.
             new QLabel(tr("Have you checked our <a href='%1'>knowledge base</a>?")
                            .arg(knowledgeBase.toString(QUrl::FullyEncoded).toHtmlEscaped()),
                        support);
@@ -152,6 +155,7 @@ void FeedbackDialog::build()
         urgencyRow->addWidget(plainLabel(tr("How important is this to you?"), feature));
         mFeatureUrgency = new QComboBox(feature);
         mFeatureUrgency->setObjectName(QStringLiteral("featureUrgency"));
+        //: Choices of "How important is this to you?", from least to most important.
         mFeatureUrgency->addItems({tr("Nice to have"), tr("Very important"), tr("Deal breaker")});
         mFeatureUrgency->setCurrentIndex(0);
         urgencyRow->addWidget(mFeatureUrgency);
@@ -194,6 +198,7 @@ void FeedbackDialog::build()
     mainLayout->addWidget(consent);
 
     auto* buttons = new QDialogButtonBox(this);
+    //: Button: sends the message (verb).
     mSendButton = buttons->addButton(tr("Send"), QDialogButtonBox::AcceptRole);
     mSendButton->setObjectName(QStringLiteral("sendButton"));
     buttons->addButton(QDialogButtonBox::Cancel);
@@ -219,9 +224,12 @@ QString FeedbackDialog::consentNote() const
     const QUrl privacy = MakerContact::privacyPolicyUrl();
     const QString policy =
         privacy.isEmpty()
+            //: Fills "our %2" in the consent note below the form; may become a link.
             ? tr("privacy policy")
             : QStringLiteral("<a href='%1'>%2</a>")
                   .arg(privacy.toString(QUrl::FullyEncoded).toHtmlEscaped(), tr("privacy policy"));
+    //: Rich text below the feedback form. %1 is empty or a list of further data sent, each
+    //: item after ", "; %2 is "privacy policy", possibly a link. "Send" is the button's name.
     return tr("By clicking Send you agree that the data entered above, including the application "
               "name and "
               "version and the operating system%1, is sent to and stored by us for the purpose of "
@@ -243,6 +251,7 @@ void FeedbackDialog::addMailField(QVBoxLayout* layout)
     layout->addWidget(mMailError);
 
     auto* row = new QHBoxLayout();
+    //: Label of the e-mail field; "&" marks the access key.
     auto* label = new QLabel(tr("Your &email:"), this);
     mMail = lineEdit(QStringLiteral("feedbackMail"), this);
     mMail->setText(GSettings().feedbackMailAddress());
@@ -271,6 +280,7 @@ void FeedbackDialog::updateMailHints()
     else if (tab == SupportQuestionTab)
         placeholder = tr("Required: we answer by email");
     else if (tab == QuickFeedbackTab)
+        //: Grey text inside the empty e-mail field.
         placeholder = tr("Optional");
     else
         placeholder = tr("Optional: so we can ask follow-up questions");

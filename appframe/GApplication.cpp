@@ -517,6 +517,7 @@ void GApplication::createApplicationLevelActions()
 
     mFeedbackAction = makeAction(this, Icons::ToolbarComments, tr("Send feedback ..."),
                                  tr("Send feedback, feature requests, bug reports"));
+    //: Short toolbar label of "Send feedback ..." (noun).
     mFeedbackAction->setIconText(tr("Feedback"));
     mFeedbackAction->setObjectName(QStringLiteral("feedback"));
     connect(mFeedbackAction, &QAction::triggered, this, [this] { showFeedbackDialog(); });
@@ -524,6 +525,7 @@ void GApplication::createApplicationLevelActions()
     mCheckForUpdatesAction = makeAction(this, QString(), tr("Check for updates ..."), tr("Check for updates"));
     connect(mCheckForUpdatesAction, &QAction::triggered, this, [this] { updateCheck(); });
 
+    //: Menu entry: ends the program (verb). The status tip's %1 is the application's name.
     mQuitAction = makeAction(this, QString(), tr("&Quit"), tr("Quit %1").arg(QCoreApplication::applicationName()));
     // Ctrl+Q on every desktop here, also where the platform theme names no quit shortcut.
     mQuitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -614,6 +616,7 @@ void GApplication::updateWindowMenu()
     GMainWindow* current = currentWindow();
     for (GMainWindow* window : std::as_const(mWindows)) {
         const QString text = window->fileName().isEmpty()
+            //: Window menu entry of a window whose document has no file name yet.
             ? tr("untitled document")
             : GAction::literalText(window->fileName());
         auto* action = new GAction(text, this, nullptr);

@@ -19,11 +19,6 @@ std::function<QString(QFileDialog&)>& saveRunner()
     return r;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("GFileDialog", text);
-}
-
 } // namespace
 
 void GFileDialog::setResultObserver(std::function<void(bool)> o)

@@ -2,6 +2,7 @@
 
 #include "appframe/KeyValueList.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,8 @@
 // extension lists, a default suffix for saving, and paths returned in Unicode form C.
 class GFileDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(GFileDialog)
+
 public:
     static void setResultObserver(std::function<void(bool)> observer);
 

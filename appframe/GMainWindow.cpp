@@ -71,6 +71,7 @@ void GMainWindow::createBasicActions()
     mSaveAsAction->setShortcut(QKeySequence::SaveAs);
     connect(mSaveAsAction, &QAction::triggered, this, &GMainWindow::saveAs);
 
+    //: Menu entry: closes the project's window (verb).
     mCloseAction = new GAction(tr("Close"), this, nullptr);
     mCloseAction->setStatusTip(tr("Close project"));
     mCloseAction->setShortcut(QKeySequence::Close);

@@ -17,7 +17,9 @@ ColorsBox::ColorsBox(QWidget* parent) : GSideBarBox(tr("Colors"), parent, TopBor
     mList->setSelectionMode(QAbstractItemView::NoSelection);
     mList->setFocusPolicy(Qt::ClickFocus);
     mList->setColumnCount(3);
-    mList->setHeaderLabels({QString(), tr("Color name"), tr("Chart")});
+    mList->setHeaderLabels({QString(), tr("Color name"),
+                            //: Column header: the thread maker's colour chart of the colour.
+                            tr("Chart")});
 
     QHeaderView* header = mList->header();
     header->setMinimumSectionSize(0);
@@ -67,6 +69,7 @@ void ColorsBox::rebuild()
         const QString name = thread->colorName();
         const QString chart = thread->chart();
         auto* item = new QTreeWidgetItem(
+            //: A thread without a colour name or chart in the design file.
             {QString(), name.isEmpty() ? tr("undefined") : name,
              chart.isEmpty() ? tr("undefined") : chart});
         item->setBackground(0, QBrush(thread->color()));

@@ -17,11 +17,6 @@
 
 namespace {
 
-QString menuText(const char* text, int n = -1)
-{
-    return QCoreApplication::translate("DesignActionsMenu", text, nullptr, n);
-}
-
 DesignActionsMenu::Opener& opener()
 {
     static DesignActionsMenu::Opener open = [](const QUrl& url) {
@@ -88,17 +83,21 @@ DesignActionsMenu::DesignActionsMenu(QWidget* parent, const QList<QString>& path
     const bool allAvailable = available.size() == paths.size();
 
     if (!paths.isEmpty()) {
+        //: Greyed heading of the design menu when several designs are selected.
         QAction* header =
             addAction(paths.size() == 1 ? GAction::literalText(QFileInfo(paths.first()).fileName())
-                                        : menuText("%n designs selected", int(paths.size())));
+                                        : tr("%Ln designs selected", nullptr, int(paths.size())));
         header->setEnabled(false);
         addSeparator();
     }
 
     const QString revealText = PlatformTexts::showInFileManager();
-    QAction* reveal = addAction(
-        GSvgIcon(Icons::ToolbarOpen),
-        folderCount >= 2 ? menuText("%1 (%n folders)", folderCount).arg(revealText) : revealText);
+    QAction* reveal =
+        addAction(GSvgIcon(Icons::ToolbarOpen),
+                  //: Design menu entry when the designs lie in several folders: %1 is the entry
+                  //: that shows them in the file manager, the count is how many folders will open.
+                  folderCount >= 2 ? tr("%1 (%Ln folders)", nullptr, folderCount).arg(revealText)
+                                   : revealText);
     reveal->setObjectName(QStringLiteral("revealAction"));
     if (folderCount <= 10)
         mRevealPaths = available;
@@ -109,7 +108,8 @@ DesignActionsMenu::DesignActionsMenu(QWidget* parent, const QList<QString>& path
         revealer()(mRevealPaths);
     });
 
-    QAction* open = addAction(GSvgIcon(Icons::SmallPen), menuText("Open in Default App"));
+    //: Design menu entry: opens the design file in the application the system associates with it.
+    QAction* open = addAction(GSvgIcon(Icons::SmallPen), tr("Open in Default App"));
     open->setObjectName(QStringLiteral("openInAppAction"));
     open->setEnabled(allAvailable && !paths.isEmpty() && paths.size() <= 10);
     connect(open, &QAction::triggered, this, [this, paths] { openInApp(paths); });
@@ -125,7 +125,7 @@ DesignActionsMenu::DesignActionsMenu(QWidget* parent, const QList<QString>& path
     QString folder;
     if (folderCount == 1 && allAvailable)
         folder = *folders.cbegin();
-    QAction* go = addAction(GSvgIcon(Icons::SmallTree), menuText("Go to Folder"));
+    QAction* go = addAction(GSvgIcon(Icons::SmallTree), tr("Go to Folder"));
     go->setObjectName(QStringLiteral("goToFolderAction"));
     go->setEnabled(!folder.isEmpty() && folder != currentFolder);
     connect(go, &QAction::triggered, this, [this, folder] {
@@ -149,9 +149,9 @@ QString DesignActionsMenu::firstMissingPath(const QList<QString>& paths)
 void DesignActionsMenu::showVanishedDesign(const QString& path)
 {
     GMessageBox::information(
-        menuText("“%1” is no longer there.").arg(QFileInfo(path).fileName()),
-        menuText(
-            "It has been moved or deleted since the last scan, or its drive is not connected."));
+        //: %1 is the design's file name.
+        tr("“%1” is no longer there.").arg(QFileInfo(path).fileName()),
+        tr("It has been moved or deleted since the last scan, or its drive is not connected."));
 }
 
 void DesignActionsMenu::showOpenFailures(const QList<QString>& paths)
@@ -159,7 +159,7 @@ void DesignActionsMenu::showOpenFailures(const QList<QString>& paths)
     QStringList names;
     for (const QString& path : paths)
         names.append(QFileInfo(path).fileName());
-    GMessageBox::warning(menuText("%n design(s) could not be opened.", int(paths.size())),
+    GMessageBox::warning(tr("%Ln design(s) could not be opened.", nullptr, int(paths.size())),
                          names.join(QLatin1Char('\n')));
 }
 

@@ -123,6 +123,7 @@ void DirectoryModel::addDirectory(QStandardItem* parent, const QString& path,
 void DirectoryModel::addMissingDirectory(QStandardItem* parent, const QString& path)
 {
     QStandardItem* item = newItem(parent,
+                                  //: A watched folder that is not on disk; %1 is its name.
                                   QCoreApplication::translate("DirectoryModel", "%1 [missing]")
                                       .arg(FolderPath::displayName(path)),
                                   path);

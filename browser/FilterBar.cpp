@@ -37,7 +37,7 @@ void Ui_FilterBarUI::setupUi(QWidget* bar)
     };
     bar->setObjectName(QStringLiteral("FilterBarUI"));
     bar->resize(978, 42);
-    bar->setWindowTitle(text("Filter"));
+    bar->setWindowTitle(text(QT_TRANSLATE_NOOP("FilterBarUI", "Filter")));
     outerLayout = new QVBoxLayout(bar);
     outerLayout->setSpacing(0);
     outerLayout->setContentsMargins(10, 2, 10, 0);
@@ -45,14 +45,17 @@ void Ui_FilterBarUI::setupUi(QWidget* bar)
     horizontalLayout->setSpacing(3);
     outerLayout->addLayout(horizontalLayout);
 
-    filterLabel = new QLabel(text("Filter:"), bar);
+    //: Leading label of the filter bar above the design grid.
+    filterLabel = new QLabel(text(QT_TRANSLATE_NOOP("FilterBarUI", "Filter:")), bar);
     filterLabel->setObjectName(QStringLiteral("filterLabel"));
-    label = new QLabel(text("Type:"), bar);
+    //: Label of the list of design file types (pes, dst, ...).
+    label = new QLabel(text(QT_TRANSLATE_NOOP("FilterBarUI", "Type:")), bar);
     label->setObjectName(QStringLiteral("label"));
     fileTypeCombobox = new QComboBox(bar);
     fileTypeCombobox->setObjectName(QStringLiteral("fileTypeCombobox"));
     fileTypeCombobox->setMinimumSize(80, 0);
-    label_4 = new QLabel(text("Text:"), bar);
+    //: Label of the search field: designs whose name contains this text.
+    label_4 = new QLabel(text(QT_TRANSLATE_NOOP("FilterBarUI", "Text:")), bar);
     label_4->setObjectName(QStringLiteral("label_4"));
     searchTextLineEdit = new QLineEdit(bar);
     searchTextLineEdit->setObjectName(QStringLiteral("searchTextLineEdit"));
@@ -224,6 +227,7 @@ void FilterBar::applyActiveFilter()
 
 void FilterBar::updateSizeButton()
 {
+    //: Button that opens the filter by design size (width and height).
     ui.sizeFilterButton->setText(QCoreApplication::translate("FilterBar", "Size"));
     if (!mSizePanel->isHidden()) {
         ui.sizeFilterButton->setChecked(mAppliedRange.isActive());

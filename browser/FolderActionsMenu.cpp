@@ -15,6 +15,7 @@ FolderActionsMenu::FolderActionsMenu(QWidget* parent, const QString& folderPath,
     : QMenu(parent)
 {
     QAction* open = addAction(GSvgIcon(Icons::ToolbarOpen),
+                              //: Folder menu entry; %1 is "file manager".
                               QCoreApplication::translate("FolderActionsMenu", "Open in %1")
                                   .arg(PlatformTexts::fileManager()));
     open->setObjectName(QStringLiteral("openFolderAction"));

@@ -38,9 +38,17 @@ int roundedClamped(double value)
     return int(rounded);
 }
 
-QString translated(const char* text, const char* disambiguation)
+// A text marked with QT_TRANSLATE_NOOP3 at the call site, where the translation tools find it.
+struct HintText
 {
-    return QCoreApplication::translate("FolderHintImage", text, disambiguation).toHtmlEscaped();
+    const char* source;
+    const char* disambiguation;
+};
+
+QString translated(const HintText& text)
+{
+    return QCoreApplication::translate("FolderHintImage", text.source, text.disambiguation)
+        .toHtmlEscaped();
 }
 
 } // namespace
@@ -64,12 +72,17 @@ QString FolderHintImage::localizedDocument()
         return QString();
     // One substitution for all six, so a placeholder inside a translation stays as it is.
     return QString::fromUtf8(bytes).arg(
-        translated("Documents", "example parent folder in the first-start illustration"),
-        translated("My Embroidery Files",
-                   "the folder the user should select, in the first-start illustration"),
-        translated("Flowers", "example sub-folder in the first-start illustration"),
-        translated("Animals", "example sub-folder in the first-start illustration"),
-        translated("Select this folder", "callout in the first-start illustration"),
+        translated(QT_TRANSLATE_NOOP3("FolderHintImage", "Documents",
+                                      "example parent folder in the first-start illustration")),
+        translated(QT_TRANSLATE_NOOP3(
+            "FolderHintImage", "My Embroidery Files",
+            "the folder the user should select, in the first-start illustration")),
+        translated(QT_TRANSLATE_NOOP3("FolderHintImage", "Flowers",
+                                      "example sub-folder in the first-start illustration")),
+        translated(QT_TRANSLATE_NOOP3("FolderHintImage", "Animals",
+                                      "example sub-folder in the first-start illustration")),
+        translated(QT_TRANSLATE_NOOP3("FolderHintImage", "Select this folder",
+                                      "callout in the first-start illustration")),
         QGuiApplication::font().family().toHtmlEscaped());
 }
 

@@ -219,16 +219,19 @@ void PreviewBrowser::updateUsageHint(int visibleCount, int totalCount)
             "QuilloryOrganizer finds all designs in that folder and in all its subfolders.");
         hint.pixmap = folderHintImage();
         hint.buttonText = QWidget::tr("Add folder...");
+        //: Small line under the "Add folder..." button of the empty grid.
         hint.footnote = QWidget::tr("or drop files and folders here");
     } else if (folder.isEmpty()) {
         hint.title = QWidget::tr("Select a folder to browse embroidery files");
     } else if (mProject->missingSmartFolders().contains(folder)) {
+        //: Title over the path of a watched folder that is not on disk; the path follows below.
         hint.title = QWidget::tr("Folder not available:");
         hint.subtitle = displayPath(folder);
         hint.pixmap = missingFolderImage();
         if (FileSync::isPrivacyBlocked(folder)) {
             kind = BlockedFolder;
             hint.subtitle += QStringLiteral("\n\n") +
+                             //: %1 is "your system", with a capital first letter.
                              QWidget::tr("%1 blocks access to this folder. Allow it for "
                                          "QuilloryOrganizer in Privacy & Security.")
                                  .arg(capitalized(PlatformTexts::system()));
@@ -244,10 +247,11 @@ void PreviewBrowser::updateUsageHint(int visibleCount, int totalCount)
         hint.title = QWidget::tr("This folder contains no embroidery files");
     } else if (visibleCount == 0) {
         kind = ClearFilters;
-        hint.title = QWidget::tr("All %n files are hidden by active filters", nullptr, totalCount);
+        hint.title = QWidget::tr("All %Ln files are hidden by active filters", nullptr, totalCount);
         hint.buttonText = QWidget::tr("Clear Filters");
     } else if (totalCount - visibleCount > 0) {
-        strip = QWidget::tr("%n more files hidden by active filters", nullptr,
+        //: One line in a strip below the last row of the design grid.
+        strip = QWidget::tr("%Ln more files hidden by active filters", nullptr,
                             totalCount - visibleCount);
     }
     mHintKind = kind;

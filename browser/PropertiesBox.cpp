@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -60,15 +61,19 @@ PropertiesBox::PropertiesBox(QWidget* parent, const QSharedPointer<Project>& pro
         QLabel** value;
         QSizePolicy::Policy policy;
     } rows[] = {
+        //: Caption of the design's file name (noun).
         {tr("File"), &mFileValue, QSizePolicy::Ignored},
+        //: Caption of the design's name as stored inside the design file.
         {tr("Name"), &mNameValue, QSizePolicy::Ignored},
+        //: Caption of the design's width and height.
         {tr("Size"), &mSizeValue, QSizePolicy::Ignored},
         {tr("Stitches"), &mStitchesValue, QSizePolicy::Preferred},
         {tr("Colors"), &mColorsValue, QSizePolicy::Preferred},
     };
     int row = 0;
     for (const auto& r : rows) {
-        auto* caption = new QLabel(r.caption + QStringLiteral(":"), mScrollWidget);
+        //: A caption of the Properties box followed by its colon; %1 is "File", "Name", ...
+        auto* caption = new QLabel(tr("%1:").arg(r.caption), mScrollWidget);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         mCaptions.append(caption);
         *r.value = valueLabel(mScrollWidget, r.policy);
@@ -143,8 +148,9 @@ void PropertiesBox::setFiles(const QList<IFilePtr>& files)
         observeShownFile(true);
         observedObjectChanged(nullptr);
     } else {
+        //: Shown in place of the file name when no design or several designs are selected.
         mFileValue->setText(mFiles.isEmpty() ? tr("none selected")
-                                             : tr("%n selected", nullptr, int(mFiles.size())));
+                                             : tr("%Ln selected", nullptr, int(mFiles.size())));
         mFileValue->setToolTip(QString());
         for (QLabel* value : {mNameValue, mSizeValue, mStitchesValue, mColorsValue})
             value->setText(QStringLiteral("-"));
@@ -178,9 +184,9 @@ void PropertiesBox::observedObjectChanged(const Observable* changed)
         mSizeValue->setText(LocaleAwareFunctions::toString(file->designSize(),
                                                            GlobalSettings().imperialUnits()));
     if (is(file->stitchCountProp()))
-        mStitchesValue->setText(QString::number(file->stitchCount()));
+        mStitchesValue->setText(QLocale().toString(file->stitchCount()));
     if (is(file->threadsProp()))
-        mColorsValue->setText(QString::number(file->threads().size()));
+        mColorsValue->setText(QLocale().toString(file->threads().size()));
     updateNameRowVisibility();
 }
 
@@ -202,7 +208,7 @@ int PropertiesBox::minimumContentWidth() const
     const QFontMetrics valueMetrics = mSizeValue->fontMetrics();
     const QStringList widestValues{
         LocaleAwareFunctions::toString(QSizeF(999, 999), GlobalSettings().imperialUnits()),
-        tr("none selected"), tr("%n selected", nullptr, 99)};
+        tr("none selected"), tr("%Ln selected", nullptr, 99)};
     int widestValue = 0;
     for (const QString& text : widestValues)
         widestValue = std::max(widestValue, valueMetrics.horizontalAdvance(text));

@@ -23,6 +23,7 @@ SizeFilterPanel::SizeFilterPanel(QWidget* parent) : QWidget(parent)
 
 QString SizeFilterPanel::anyText()
 {
+    //: First entry of the file-type and size lists: no limit, every value is shown.
     return QCoreApplication::translate("QObject", "any");
 }
 
@@ -47,7 +48,9 @@ void SizeFilterPanel::buildLayout()
     widthLabel->setObjectName(QStringLiteral("widthLabel"));
     heightLabel = new QLabel(this);
     heightLabel->setObjectName(QStringLiteral("heightLabel"));
-    allowRotatedCheckBox = new QCheckBox(text("include rotated designs"), this);
+    //: Size filter: also count designs that fit when turned by 90 degrees.
+    allowRotatedCheckBox =
+        new QCheckBox(text(QT_TRANSLATE_NOOP("SizeFilterPanel", "include rotated designs")), this);
     allowRotatedCheckBox->setObjectName(QStringLiteral("allowRotatedCheckBox"));
 
     auto* layout = new QHBoxLayout(this);
@@ -55,15 +58,17 @@ void SizeFilterPanel::buildLayout()
     layout->setSpacing(4);
     layout->addStretch(1);
     layout->addWidget(widthLabel);
-    layout->addWidget(new QLabel(text("min"), this));
+    //: Short label before the lower bound of the design size (minimum).
+    layout->addWidget(new QLabel(text(QT_TRANSLATE_NOOP("SizeFilterPanel", "min")), this));
     layout->addWidget(minWidthCombo);
-    layout->addWidget(new QLabel(text("max"), this));
+    //: Short label before the upper bound of the design size (maximum).
+    layout->addWidget(new QLabel(text(QT_TRANSLATE_NOOP("SizeFilterPanel", "max")), this));
     layout->addWidget(maxWidthCombo);
     layout->addSpacing(12);
     layout->addWidget(heightLabel);
-    layout->addWidget(new QLabel(text("min"), this));
+    layout->addWidget(new QLabel(text(QT_TRANSLATE_NOOP("SizeFilterPanel", "min")), this));
     layout->addWidget(minHeightCombo);
-    layout->addWidget(new QLabel(text("max"), this));
+    layout->addWidget(new QLabel(text(QT_TRANSLATE_NOOP("SizeFilterPanel", "max")), this));
     layout->addWidget(maxHeightCombo);
     layout->addSpacing(12);
     layout->addWidget(allowRotatedCheckBox);
@@ -141,8 +146,11 @@ void SizeFilterPanel::updateUnits()
         populateCombo(combo);
     setRange(current);
     mUpdating = false;
+    //: Unit symbol: inches.
     const QString unit = mImperial ? QCoreApplication::translate("QObject", "in")
                                    : QCoreApplication::translate("QObject", "mm");
+    //: %1 is the unit symbol, "mm" or "in".
     widthLabel->setText(QCoreApplication::translate("SizeFilterPanel", "Width (%1):").arg(unit));
+    //: %1 is the unit symbol, "mm" or "in".
     heightLabel->setText(QCoreApplication::translate("SizeFilterPanel", "Height (%1):").arg(unit));
 }

@@ -1,6 +1,7 @@
 #include "browser/SizeFilterRange.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <cmath>
@@ -15,7 +16,7 @@ bool sameBound(double a, double b)
 }
 
 // One axis as "lower <= axis <= upper unit", "axis >= lower unit" or "axis <= upper unit";
-// empty when both bounds are open.
+// empty when both bounds are open. For onboarding, in English.
 template <typename Number>
 QString axisText(double min, double max, const QString& axis, const QString& unit,
                  const QString& atMost, const QString& atLeast, Number number)
@@ -46,17 +47,31 @@ bool SizeFilterRange::isActive() const
 
 QString SizeFilterRange::formatNumber(double value)
 {
-    QString text = QString::number(value, 'f', value < 100 ? 1 : 0);
-    if (text.endsWith(QLatin1String(".0")))
-        text.chop(2);
-    return text;
+    // One decimal below 100, none for a whole number; in the user's notation, as it is only read.
+    const bool whole = value >= 100 || std::fmod(std::round(value * 10), 10.0) == 0;
+    return QLocale().toString(value, 'f', whole ? 0 : 1);
 }
 
 QString SizeFilterRange::formatAxisLine(double min, double max, double factor, const QString& axis,
                                         const QString& unit)
 {
-    return axisText(min, max, axis, unit, QStringLiteral("≤"), QStringLiteral("≥"),
-                    [factor](double value) { return formatNumber(value / factor); });
+    const auto number = [factor](double value) { return formatNumber(value / factor); };
+    if (min >= 0 && max >= 0)
+        //: Size filter tooltip line: %1 is the lower bound, %2 the axis ("w" or "h"), %3 the
+        //: upper bound, %4 the unit ("mm" or "in").
+        return QCoreApplication::translate("SizeFilterRange", "%1 ≤ %2 ≤ %3 %4")
+            .arg(number(min), axis, number(max), unit);
+    if (min >= 0)
+        //: Size filter tooltip line: %1 is the axis ("w" or "h"), %2 the lower bound, %3 the
+        //: unit ("mm" or "in").
+        return QCoreApplication::translate("SizeFilterRange", "%1 ≥ %2 %3")
+            .arg(axis, number(min), unit);
+    if (max >= 0)
+        //: Size filter tooltip line: %1 is the axis ("w" or "h"), %2 the upper bound, %3 the
+        //: unit ("mm" or "in").
+        return QCoreApplication::translate("SizeFilterRange", "%1 ≤ %2 %3")
+            .arg(axis, number(max), unit);
+    return QString();
 }
 
 QString SizeFilterRange::onboardingAxis(double min, double max, const QString& axis)
@@ -83,12 +98,15 @@ QString SizeFilterRange::tooltipText(bool imperial) const
     if (!isActive())
         return QString();
     const double factor = imperial ? 25.4 : 1.0;
+    //: Unit symbol: inches.
     const QString unit = imperial ? QCoreApplication::translate("QObject", "in")
                                   : QCoreApplication::translate("QObject", "mm");
     QStringList lines;
     lines << formatAxisLine(minSize.width(), maxSize.width(), factor,
+                            //: Size filter tooltip: one-letter abbreviation of "width".
                             QCoreApplication::translate("QObject", "w"), unit)
           << formatAxisLine(minSize.height(), maxSize.height(), factor,
+                            //: Size filter tooltip: one-letter abbreviation of "height".
                             QCoreApplication::translate("QObject", "h"), unit);
     lines.removeAll(QString());
     return lines.join(QLatin1Char('\n'));

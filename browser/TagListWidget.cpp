@@ -23,11 +23,13 @@ namespace {
 
 QString showAllText()
 {
+    //: First row of the tag list: shows the designs whatever their tags.
     return QCoreApplication::translate("QObject", "- show all files -");
 }
 
 QString newTagPlaceholder()
 {
+    //: Text of a new row in the tag list until the user types the tag's name.
     return QCoreApplication::translate("QObject", "<enter tag name>");
 }
 
@@ -86,6 +88,7 @@ void TagListWidget::setTags(const QList<QString>& tags)
 
     auto* showAll = new QStandardItem(mShowAllIcon, showAllText());
     showAll->setEditable(false);
+    //: Second row of the tag list: shows the designs that have no tag.
     auto* untagged = new QStandardItem(mUntaggedIcon, tr("- untagged files -"));
     untagged->setData(IFilterModel::UntaggedFilter, NameRole);
     untagged->setEditable(false);
@@ -328,10 +331,12 @@ void TagListWidget::onCustomContextMenuRequested(const QPoint& pos)
     QAction* rename = nullptr;
     if (targets.size() == 1) {
         const QString shown = GAction::literalText(index.data(Qt::DisplayRole).toString());
+        //: Context menu of a tag; %1 is the tag's name.
         remove = menu.addAction(tr("Remove '%1'").arg(shown));
+        //: Context menu of a tag; %1 is the tag's name.
         rename = menu.addAction(tr("Rename '%1'").arg(shown));
     } else {
-        remove = menu.addAction(tr("Remove %n tags", nullptr, int(targets.size())));
+        remove = menu.addAction(tr("Remove %Ln tags", nullptr, int(targets.size())));
     }
     const QPersistentModelIndex clicked = index;
     QAction* chosen = menu.exec(viewport()->mapToGlobal(pos));

@@ -19,6 +19,7 @@
 
 TagWidget::TagWidget(const QSharedPointer<Project>& project, QWidget* parent)
     : QFrame(parent), mFlowLayout(new FlowLayout(0, 4, 4)), mField(new QComboBox(this)),
+      //: Button beside the tag field: adds the tag to the selected designs (verb).
       mAddButton(new QPushButton(tr("Add"), this)), mProject(project)
 {
     auto* column = new QVBoxLayout(this);

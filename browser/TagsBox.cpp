@@ -64,6 +64,7 @@ QString describeTagFilter(const QList<QString>& tags)
 } // namespace
 
 TagsBox::TagsBox(QWidget* parent, const QSharedPointer<Project>& project, IFilterModel* filter)
+    //: Title of the side bar box that lists the tags (noun, plural).
     : GSideBarBox(tr("Tags"), parent, TopBorder), mProject(project), mFilter(filter),
       mController(project)
 {
@@ -116,6 +117,7 @@ void TagsBox::createButtons()
         return action;
     };
 
+    //: Tooltip of an icon button in the Tags box title: creates a new tag.
     QAction* add = addButton(QStringLiteral(":/icons/small_tag.svg"), tr("Add tag"),
                              QStringLiteral("add-tag"), {});
     connect(add, &QAction::triggered, mTagList, &TagListWidget::startAddingTag);
@@ -134,6 +136,7 @@ void TagsBox::createButtons()
                                 QStringLiteral("remove-unused-tags"), {});
     connect(unused, &QAction::triggered, this, &TagsBox::removeUnusedTags);
 
+    //: Tooltip of an icon button in the Tags box title: clears the tag filter.
     QAction* showAll = addButton(QStringLiteral(":/icons/small_all.svg"), tr("Show all"),
                                  QStringLiteral("show-all-tags"), {});
     connect(showAll, &QAction::triggered, this, &TagsBox::clearTagFilter);
@@ -239,16 +242,16 @@ void TagsBox::removeTags(const QList<QString>& names)
         QString informative = nameLines(names);
         if (files > 0)
             informative += QStringLiteral("\n\n")
-                           + tr("The selected tags are attached to %n files and will also be "
+                           + tr("The selected tags are attached to %Ln files and will also be "
                                 "removed from them.",
                                 nullptr, files);
-        if (GMessageBox::question(tr("Delete %n tags?", nullptr, int(names.size())), informative)
+        if (GMessageBox::question(tr("Delete %Ln tags?", nullptr, int(names.size())), informative)
             != QMessageBox::Yes) {
             record(QStringLiteral("tags removal cancelled"), details);
             return;
         }
     } else if (files > 0) {
-        if (GMessageBox::question(tr("This tag is attached to %n files", nullptr, files),
+        if (GMessageBox::question(tr("This tag is attached to %Ln files", nullptr, files),
                                   tr("Deleting the tag will also remove it from these files. "
                                      "Continue?"))
             != QMessageBox::Yes) {
@@ -274,7 +277,7 @@ void TagsBox::removeUnusedTags()
         return;
     }
     const QMap<QString, QString> details{{QStringLiteral("tags"), QString::number(unused.size())}};
-    if (GMessageBox::question(tr("Delete %n unused tags?", nullptr, int(unused.size())),
+    if (GMessageBox::question(tr("Delete %Ln unused tags?", nullptr, int(unused.size())),
                               nameLines(unused))
         != QMessageBox::Yes) {
         record(QStringLiteral("unused tag removal cancelled"), details);
@@ -293,6 +296,7 @@ void TagsBox::createCombineHint(QWidget* parent)
     mHint->setStyleSheet(QStringLiteral(
         "#combineHint { background: palette(window); border-top: 1px solid palette(mid); }"));
 
+    //: Tip under the tag list; %1 is the click that adds to a selection ("Ctrl-click").
     mHintLabel = new QLabel(tr("%1 to combine tags").arg(PlatformTexts::addToSelectionClick()),
                             mHint);
     mHintLabel->setWordWrap(true);

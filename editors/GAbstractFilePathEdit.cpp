@@ -7,6 +7,18 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 
+namespace {
+
+// The folder button's tooltip is translated in the context of each path edit class, which
+// buildRow is given at run time; listed here for the translation tools.
+[[maybe_unused]] const char* const kFolderButtonToolTips[] = {
+    QT_TRANSLATE_NOOP("GDirectoryEdit", "Open file selector"),
+    QT_TRANSLATE_NOOP("GFileNameEdit", "Open file selector"),
+    QT_TRANSLATE_NOOP("GSimpleFilePathEdit", "Open file selector"),
+};
+
+} // namespace
+
 void GAbstractFilePathEdit::buildRow(QWidget* lineEdit, const char* context)
 {
     mButton = new GImageButton(GSvgIcon(Icons::SmallFolder), this);

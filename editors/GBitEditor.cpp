@@ -73,7 +73,8 @@ void GBitEditor::initColumn(int c)
     }
     mBoxes.append(boxes);
 
-    mLayout->addWidget(new QLabel(QStringLiteral("value (hex)"), this), b + 2, 0);
+    //: Caption of the row with each column's value as a hexadecimal number.
+    mLayout->addWidget(new QLabel(tr("value (hex)"), this), b + 2, 0);
     auto* hex = new QLineEdit(this);
     setHexEditWidth(hex, b);
     hex->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -84,7 +85,14 @@ void GBitEditor::initColumn(int c)
     connect(hex, &QLineEdit::editingFinished, this, [this, c] { revertHexEdit(c); });
     mHexEdits.append(hex);
 
-    const char* texts[] = {QT_TR_NOOP("All"), QT_TR_NOOP("None"), QT_TR_NOOP("Inv.")};
+    const char* texts[] = {
+        //: Button under a column of bits: sets every bit.
+        QT_TR_NOOP("All"),
+        //: Button under a column of bits: clears every bit.
+        QT_TR_NOOP("None"),
+        //: Button under a column of bits: inverts every bit (short for "Invert").
+        QT_TR_NOOP("Inv."),
+    };
     QSignalMapper* mappers[] = {mAllMapper, mNoneMapper, mInverseMapper};
     for (int i = 0; i < 3; ++i) {
         auto* button = new QToolButton(this);

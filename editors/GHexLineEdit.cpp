@@ -1,6 +1,7 @@
 #include "editors/GHexLineEdit.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 GHexLineEdit::GHexLineEdit(QWidget* parent) : GPluggableValidatingLineEdit(parent)
 {
@@ -38,13 +39,19 @@ GValidationStateList GHexLineEdit::validate(const QString& text)
         return list;
     if (mMinLen == mMaxLen && n != mMinLen)
         list.append(GValidationStateList::error(
-            tr("The value must consist of %1 hex characters (currently: %2)").arg(mMinLen).arg(n)));
+            //: %1 is the required number of characters, %2 the number typed.
+            tr("The value must consist of %1 hex characters (currently: %2)")
+                .arg(QLocale().toString(mMinLen), QLocale().toString(n))));
     else if (n < mMinLen)
         list.append(GValidationStateList::error(
-            tr("Minimum length: %1 hex characters (currently: %2)").arg(mMinLen).arg(n)));
+            //: %1 is the least number of characters, %2 the number typed.
+            tr("Minimum length: %1 hex characters (currently: %2)")
+                .arg(QLocale().toString(mMinLen), QLocale().toString(n))));
     else if (n > mMaxLen)
         list.append(GValidationStateList::error(
-            tr("Maximum length: %1 hex characters (currently: %2)").arg(mMaxLen).arg(n)));
+            //: %1 is the greatest number of characters, %2 the number typed.
+            tr("Maximum length: %1 hex characters (currently: %2)")
+                .arg(QLocale().toString(mMaxLen), QLocale().toString(n))));
     else
         list.append(GPluggableValidatingLineEdit::validate(text));
     return list;

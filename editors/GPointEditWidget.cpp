@@ -10,8 +10,10 @@ GPointEditWidget::GPointEditWidget(QWidget* parent)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* xLabel = new QLabel(QStringLiteral("x:"), this);
-    auto* yLabel = new QLabel(QStringLiteral("y:"), this);
+    //: Label of the horizontal coordinate.
+    auto* xLabel = new QLabel(tr("x:"), this);
+    //: Label of the vertical coordinate.
+    auto* yLabel = new QLabel(tr("y:"), this);
     xLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     yLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     layout->addWidget(xLabel);

@@ -18,10 +18,12 @@ PropertyPointFEdit::PropertyPointFEdit(QWidget* parent, PropertyDescriptionPoint
                               description->decimals(), SLOT(xChanged(double)));
     mYSpinBox = createSpinBox(description->minimum().y(), description->maximum().y(),
                               description->decimals(), SLOT(yChanged(double)));
-    QWidget* xRow = WidgetHelper::createHBoxLayout(parent, new QLabel(QStringLiteral("x:")),
-                                                   mXSpinBox, nullptr, 0, 0);
-    QWidget* yRow = WidgetHelper::createHBoxLayout(parent, new QLabel(QStringLiteral("y:")),
-                                                   mYSpinBox, nullptr, 0, 0);
+    //: Label of the horizontal coordinate.
+    QWidget* xRow =
+        WidgetHelper::createHBoxLayout(parent, new QLabel(tr("x:")), mXSpinBox, nullptr, 0, 0);
+    //: Label of the vertical coordinate.
+    QWidget* yRow =
+        WidgetHelper::createHBoxLayout(parent, new QLabel(tr("y:")), mYSpinBox, nullptr, 0, 0);
     mWidget = WidgetHelper::createHBoxLayout(parent, xRow, yRow, nullptr, 10, 0);
     for (QDoubleSpinBox* box : {mXSpinBox.data(), mYSpinBox.data()})
         box->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);

@@ -18,14 +18,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PropertyFileReadVisitor", text);
-}
-
 [[noreturn]] void failValue(const char* message, const QString& text)
 {
-    throw Error(tr(message).arg(text), QString(), -1);
+    throw Error(QCoreApplication::translate("PropertyFileReadVisitor", message).arg(text),
+                QString(), -1);
 }
 
 } // namespace
@@ -73,7 +69,7 @@ void PropertyFileReadVisitor::visit(PropertyInt* property)
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     if (!ok)
-        failValue("Invalid integer '%1'", text);
+        failValue(QT_TRANSLATE_NOOP("PropertyFileReadVisitor", "Invalid integer '%1'"), text);
     property->setValueWithoutUndoAndAnnounceChange(value);
 }
 
@@ -83,7 +79,8 @@ void PropertyFileReadVisitor::visit(PropertyUnsignedInt* property)
     bool ok = false;
     const uint value = text.toUInt(&ok, 10);
     if (!ok)
-        failValue("Invalid unsigned integer '%1'", text);
+        failValue(QT_TRANSLATE_NOOP("PropertyFileReadVisitor", "Invalid unsigned integer '%1'"),
+                  text);
     property->setValueWithoutUndoAndAnnounceChange(value);
 }
 
@@ -93,7 +90,8 @@ void PropertyFileReadVisitor::visit(PropertyUnsignedLongLong* property)
     bool ok = false;
     const qulonglong value = text.toULongLong(&ok, 10);
     if (!ok)
-        failValue("Invalid unsigned integer '%1'", text);
+        failValue(QT_TRANSLATE_NOOP("PropertyFileReadVisitor", "Invalid unsigned integer '%1'"),
+                  text);
     property->setValueWithoutUndoAndAnnounceChange(value);
 }
 
@@ -103,7 +101,7 @@ void PropertyFileReadVisitor::visit(PropertyDouble* property)
     bool ok = false;
     const double value = QLocale::c().toDouble(text, &ok);
     if (!ok)
-        failValue("Invalid number '%1'", text);
+        failValue(QT_TRANSLATE_NOOP("PropertyFileReadVisitor", "Invalid number '%1'"), text);
     property->setValueWithoutUndoAndAnnounceChange(value);
 }
 
@@ -243,7 +241,9 @@ void PropertyFileReadVisitor::visit(PropertyIntList* property)
         bool ok = false;
         const int number = text.toInt(&ok, 10);
         if (!ok || number < 0)
-            failValue("Invalid integer '%1' in int list", text);
+            failValue(
+                QT_TRANSLATE_NOOP("PropertyFileReadVisitor", "Invalid integer '%1' in int list"),
+                text);
         numbers.append(number);
     }
     property->setValueWithoutUndoAndAnnounceChange(numbers);

@@ -4,6 +4,7 @@
 #include "properties/PropertyVisitor.h"
 #include "properties/StringPool.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 
@@ -12,6 +13,8 @@ class PropertyFileSource;
 // Fills an existing property tree from an XML property document, element by element.
 class PropertyFileReadVisitor : public PropertyVisitor
 {
+    Q_DECLARE_TR_FUNCTIONS(PropertyFileReadVisitor)
+
 public:
     PropertyFileReadVisitor(GProject* project, const PropertyFactory* factory);
     ~PropertyFileReadVisitor() override;

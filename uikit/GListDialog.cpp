@@ -34,7 +34,9 @@ void Ui_GListDialog::setupUi(QDialog* dialog)
 
 void Ui_GListDialog::retranslateUi(QDialog* dialog)
 {
+    //: Stand-in of the form, replaced by the caller's title before the dialog is shown.
     dialog->setWindowTitle(QCoreApplication::translate("GListDialog", "Dialog"));
+    //: Stand-in of the form, replaced by the caller's message before the dialog is shown.
     mLabel->setText(QCoreApplication::translate("GListDialog", "Something happened:"));
 }
 

@@ -6,24 +6,24 @@
 <context>
     <name>DesignActionsMenu</name>
     <message numerus="yes">
-        <source>%n designs selected</source>
+        <source>%Ln designs selected</source>
         <translation>
-            <numerusform>%n design selected</numerusform>
-            <numerusform>%n designs selected</numerusform>
+            <numerusform>%Ln design selected</numerusform>
+            <numerusform>%Ln designs selected</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 (%n folders)</source>
+        <source>%1 (%Ln folders)</source>
         <translation>
-            <numerusform>%1 (%n folder)</numerusform>
-            <numerusform>%1 (%n folders)</numerusform>
+            <numerusform>%1 (%Ln folder)</numerusform>
+            <numerusform>%1 (%Ln folders)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n design(s) could not be opened.</source>
+        <source>%Ln design(s) could not be opened.</source>
         <translation>
-            <numerusform>%n design could not be opened.</numerusform>
-            <numerusform>%n designs could not be opened.</numerusform>
+            <numerusform>%Ln design could not be opened.</numerusform>
+            <numerusform>%Ln designs could not be opened.</numerusform>
         </translation>
     </message>
 </context>
@@ -147,68 +147,68 @@
 <context>
     <name>PropertiesBox</name>
     <message numerus="yes">
-        <source>%n selected</source>
+        <source>%Ln selected</source>
         <translation>
-            <numerusform>%n selected</numerusform>
-            <numerusform>%n selected</numerusform>
+            <numerusform>%Ln selected</numerusform>
+            <numerusform>%Ln selected</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>QWidget</name>
     <message numerus="yes">
-        <source>All %n files are hidden by active filters</source>
+        <source>All %Ln files are hidden by active filters</source>
         <translation>
             <numerusform>The only file is hidden by active filters</numerusform>
-            <numerusform>All %n files are hidden by active filters</numerusform>
+            <numerusform>All %Ln files are hidden by active filters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n more files hidden by active filters</source>
+        <source>%Ln more files hidden by active filters</source>
         <translation>
-            <numerusform>%n more file hidden by active filters</numerusform>
-            <numerusform>%n more files hidden by active filters</numerusform>
+            <numerusform>%Ln more file hidden by active filters</numerusform>
+            <numerusform>%Ln more files hidden by active filters</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>TagListWidget</name>
     <message numerus="yes">
-        <source>Remove %n tags</source>
+        <source>Remove %Ln tags</source>
         <translation>
-            <numerusform>Remove %n tag</numerusform>
-            <numerusform>Remove %n tags</numerusform>
+            <numerusform>Remove %Ln tag</numerusform>
+            <numerusform>Remove %Ln tags</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>TagsBox</name>
     <message numerus="yes">
-        <source>The selected tags are attached to %n files and will also be removed from them.</source>
+        <source>The selected tags are attached to %Ln files and will also be removed from them.</source>
         <translation>
-            <numerusform>The selected tags are attached to %n file and will also be removed from it.</numerusform>
-            <numerusform>The selected tags are attached to %n files and will also be removed from them.</numerusform>
+            <numerusform>The selected tags are attached to %Ln file and will also be removed from it.</numerusform>
+            <numerusform>The selected tags are attached to %Ln files and will also be removed from them.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n tags?</source>
+        <source>Delete %Ln tags?</source>
         <translation>
-            <numerusform>Delete %n tag?</numerusform>
-            <numerusform>Delete %n tags?</numerusform>
+            <numerusform>Delete %Ln tag?</numerusform>
+            <numerusform>Delete %Ln tags?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>This tag is attached to %n files</source>
+        <source>This tag is attached to %Ln files</source>
         <translation>
-            <numerusform>This tag is attached to %n file</numerusform>
-            <numerusform>This tag is attached to %n files</numerusform>
+            <numerusform>This tag is attached to %Ln file</numerusform>
+            <numerusform>This tag is attached to %Ln files</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n unused tags?</source>
+        <source>Delete %Ln unused tags?</source>
         <translation>
-            <numerusform>Delete %n unused tag?</numerusform>
-            <numerusform>Delete %n unused tags?</numerusform>
+            <numerusform>Delete %Ln unused tag?</numerusform>
+            <numerusform>Delete %Ln unused tags?</numerusform>
         </translation>
     </message>
 </context>

@@ -31,10 +31,10 @@ private slots:
         for (const QString& language : languages) {
             const QByteArray row = language.isEmpty() ? QByteArray("at start") : language.toUtf8();
             QTest::newRow(row + ", one file") << language << "TagsBox"
-                                              << "This tag is attached to %n files" << 1
+                                              << "This tag is attached to %Ln files" << 1
                                               << "This tag is attached to 1 file";
             QTest::newRow(row + ", two files") << language << "TagsBox"
-                                               << "This tag is attached to %n files" << 2
+                                               << "This tag is attached to %Ln files" << 2
                                                << "This tag is attached to 2 files";
         }
         QTest::newRow("one crashed design") << QString() << "VerificationDialog"
@@ -64,6 +64,41 @@ private slots:
             GTranslationLoader::instance()->switchLanguage(language);
         QCOMPARE(QCoreApplication::translate(context.toUtf8(), source.toUtf8(), nullptr, count),
                  expected);
+    }
+
+    // Counts are written in the notation of the user's locale, whatever the language.
+    void countsInTheLocalesNotation_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("expected");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("tag, English notation")
+            << "TagsBox" << "This tag is attached to %Ln files" << english
+            << "This tag is attached to 40,000 files";
+        QTest::newRow("tag, German notation")
+            << "TagsBox" << "This tag is attached to %Ln files" << german
+            << "This tag is attached to 40.000 files";
+        QTest::newRow("design menu heading") << "DesignActionsMenu" << "%Ln designs selected"
+                                             << english << "40,000 designs selected";
+        QTest::newRow("hidden designs") << "QWidget" << "%Ln more files hidden by active filters"
+                                        << german << "40.000 more files hidden by active filters";
+    }
+    void countsInTheLocalesNotation()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, expected);
+        GTranslationLoader::instance()->switchLanguage("en");
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const QString shown =
+            QCoreApplication::translate(context.toUtf8(), source.toUtf8(), nullptr, 40000);
+        QLocale::setDefault(before);
+        QCOMPARE(shown, expected);
     }
 };
 

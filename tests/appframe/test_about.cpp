@@ -3,8 +3,28 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QtTest>
+
+namespace {
+
+// Stands for a translation of the About box's texts: every text of the context "About" comes
+// back in capitals, with characters that mean something in HTML.
+class AboutTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QByteArray(context) != "About")
+            return QString();
+        return QStringLiteral("<&> ") + QString::fromUtf8(source).toUpper();
+    }
+};
+
+} // namespace
 
 class TestAbout : public QObject
 {
@@ -33,6 +53,23 @@ private slots:
         QCOMPARE(about.maximumSize(), QSize(600, 370));
         QVERIFY(about.form()->textBrowser->toPlainText().contains("contains code licensed from others"));
         QVERIFY(about.form()->textBrowser->openExternalLinks());
+    }
+
+    void textsFollowTheTranslation()
+    {
+        QCoreApplication::setApplicationName("QuilloryOrganizer");
+        AboutTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        About about(nullptr);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(about.windowTitle(), QStringLiteral("<&> ABOUT QuilloryOrganizer"));
+        const QString shown = about.form()->textBrowser->toPlainText();
+        // The translations show as they are, every placeholder filled; the document's own
+        // markup stays markup.
+        QVERIFY(shown.contains("<&> QUILLORY ORGANIZER CONTAINS CODE LICENSED FROM OTHERS."));
+        QVERIFY(shown.contains("<&> SUPPORT: "));
+        QVERIFY(!shown.contains(QRegularExpression("%\\d")));
+        QVERIFY(about.form()->textBrowser->toHtml().contains("href="));
     }
 
     void imageAtBothRatios()

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,6 +40,7 @@ private slots:
     void entries_data();
     void entries();
     void headerOfOneDesign();
+    void countsInTheUsersNotation();
     void copySendsAllPaths();
     void folders_data();
     void folders();
@@ -122,6 +124,15 @@ void TestDesignActionsMenu::headerOfOneDesign()
     // "&" in a file name is no shortcut letter.
     DesignActionsMenu ampersand(nullptr, {"/lib/Tom&Jerry.pes"}, {}, "/", nullptr);
     QCOMPARE(ampersand.actions().at(0)->text(), QString("Tom&&Jerry.pes"));
+}
+
+void TestDesignActionsMenu::countsInTheUsersNotation()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    DesignActionsMenu menu(nullptr, inFolders(1500, 1), {}, "/", nullptr);
+    QLocale::setDefault(before);
+    QCOMPARE(menu.actions().at(0)->text(), QString("1.500 designs selected"));
 }
 
 void TestDesignActionsMenu::copySendsAllPaths()

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -58,6 +59,7 @@ private slots:
     void bounds();
     void unitSwitchKeepsTheRange();
     void tooltipOfTheRange();
+    void tooltipInTheUsersNotation();
     void backgroundFillDisablesSizeControls();
     void resetClearsEverything();
     void favouritesSwitch();
@@ -195,6 +197,19 @@ void TestFilterBar::tooltipOfTheRange()
     b.bar->sizePanel()->setRange(range);
     b.bar->applySizeRange(range);
     QCOMPARE(b.bar->form().sizeFilterButton->toolTip(), range.tooltipText(false));
+}
+
+void TestFilterBar::tooltipInTheUsersNotation()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString inches =
+        SizeFilterRange(QSizeF(-1, 25.4), QSizeF(-1, 100), false).tooltipText(true);
+    const QString millimetres =
+        SizeFilterRange(QSizeF(95.5, -1), QSizeF(-1, -1), false).tooltipText(false);
+    QLocale::setDefault(before);
+    QCOMPARE(inches, QString("1 ≤ h ≤ 3,9 in"));
+    QCOMPARE(millimetres, QString("w ≥ 95,5 mm"));
 }
 
 void TestFilterBar::backgroundFillDisablesSizeControls()

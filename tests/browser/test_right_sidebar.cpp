@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void nameRowStaysHiddenForSeveral();
     void recordChangesShowAtOnce();
     void sizeFollowsTheUnitsSetting();
+    void countsInTheUsersNotation();
     void notesOfSeveralDesignsAreOneUndoStep();
     void notesShowCommonValueOrPlaceholder_data();
     void notesShowCommonValueOrPlaceholder();
@@ -192,7 +194,7 @@ void TestRightSidebar::oneDesignShowsItsRecord()
     QCOMPARE(box.fileValue()->toolTip(), QDir::toNativeSeparators(path));
     QCOMPARE(box.nameValue()->text(), name);
     QCOMPARE(box.sizeValue()->text(), QStringLiteral("130mm x 180mm"));
-    QCOMPARE(box.stitchesValue()->text(), QStringLiteral("12345"));
+    QCOMPARE(box.stitchesValue()->text(), QLocale().toString(12345));
     QCOMPARE(box.colorsValue()->text(), QStringLiteral("2"));
     QCOMPARE(box.nameValue()->isVisible(), nameShown);
     QCOMPARE(box.nameCaption()->isVisible(), nameShown);
@@ -276,6 +278,18 @@ void TestRightSidebar::sizeFollowsTheUnitsSetting()
     GlobalSettings().setImperialUnits(false);
     box.setFiles({file});
     QCOMPARE(box.sizeValue()->text(), QStringLiteral("130mm x 180mm"));
+}
+
+void TestRightSidebar::countsInTheUsersNotation()
+{
+    const IFilePtr file = mCatalog->add("/d/rose.pes", QSizeF(130, 180));
+    file->setStitchCount(40000);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    PropertiesBox box(nullptr, mCatalog->project);
+    box.setFiles({file});
+    QLocale::setDefault(before);
+    QCOMPARE(box.stitchesValue()->text(), QStringLiteral("40.000"));
 }
 
 void TestRightSidebar::notesOfSeveralDesignsAreOneUndoStep()

@@ -77,6 +77,7 @@ void Ui_GFrameworkSelector::retranslateUi(QDialog* dialog)
     dialog->setWindowTitle(QCoreApplication::translate("GFrameworkSelector", "Convert to framework"));
     selectFrameworkLabel->setText(
         QCoreApplication::translate("GFrameworkSelector", "<b>Convert to framework:</b>"));
+    //: Grey text inside the empty field that filters the list of frameworks.
     filterLineEdit->setPlaceholderText(QCoreApplication::translate("GFrameworkSelector", "Search"));
     applyDefaultsCheckbox->setText(QCoreApplication::translate(
         "GFrameworkSelector", "Update project settings to recommended values"));
@@ -155,8 +156,10 @@ GFrameworkSelector::GFrameworkSelector(QWidget* parent,
                                nullptr, nullptr, Qt::WidgetShortcut);
     connect(down, &QShortcut::activated, this, &GFrameworkSelector::filterFinished);
 
+    //: Heading of a section in the list of frameworks.
     addSection(tr("popular"), popular, true);
     addSection(tr("generic"), generic, true);
+    //: Heading of a section in the list of frameworks: every framework.
     addSection(tr("all"), all, false);
     mUi.frameworkList->setItemDelegate(new GFrameworkListRenderDelegate(this));
     frameworkSelectionChanged();

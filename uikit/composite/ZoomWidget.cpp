@@ -57,19 +57,31 @@ ZoomWidget::ZoomWidget(QWidget* parent, bool extendedRange) : QWidget(parent)
     // The keys read as on this desktop: Ctrl for the command key, Alt for the option key.
     const QString cmd = QStringLiteral("Ctrl");
     const QString opt = QStringLiteral("Alt");
+    // A table of keys and what they do; each cell is a text of its own.
     const QString help =
+        //: Heading of the zoom keys in the zoom tooltip (noun).
         QStringLiteral("<table><tr><td><b>") + tr("Zoom") +
         QStringLiteral("</b></td><td></td></tr><tr><td>") + cmd +
+        //: Zoom tooltip, beside "Ctrl +": zooms in.
         QStringLiteral(" +</td><td>&nbsp;&nbsp;") + tr("in") + QStringLiteral("</td></tr><tr><td>") +
+        //: Zoom tooltip, beside "Ctrl -": zooms out.
         cmd + QStringLiteral(" -</td><td>&nbsp;&nbsp;") + tr("out") +
         QStringLiteral("</td></tr><tr><td>") + cmd + QStringLiteral(" 0</td><td>&nbsp;&nbsp;") +
+        //: Zoom tooltip, beside "Ctrl 0": zooms so that the whole design fits the view.
         tr("fit") + QStringLiteral("</td></tr><tr><td>") + cmd +
         QStringLiteral(" 1</td><td>&nbsp;&nbsp;1:1</td></tr><tr><td>") + opt + QStringLiteral("+") +
-        tr("Scroll") + QStringLiteral("</td><td>&nbsp;&nbsp;") + tr("continuous") +
-        QStringLiteral("</td></tr><tr><td></td><td></td></tr><tr><td><b>") + tr("Pan") +
-        QStringLiteral("</b></td><td></td></tr><tr><td>") + tr("Space") + QStringLiteral(" + ") +
-        tr("Drag") + QStringLiteral("</td><td>&nbsp;&nbsp;") + tr("pan view") +
-        QStringLiteral("</td></tr></table>");
+        //: Zoom tooltip: turning the mouse wheel, after "Alt+".
+        tr("Scroll") + QStringLiteral("</td><td>&nbsp;&nbsp;") +
+        //: Zoom tooltip, beside "Alt+Scroll": zooms smoothly rather than in steps.
+        tr("continuous") + QStringLiteral("</td></tr><tr><td></td><td></td></tr><tr><td><b>") +
+        //: Heading of the keys that move the view in the zoom tooltip (noun).
+        tr("Pan") + QStringLiteral("</b></td><td></td></tr><tr><td>") +
+        //: Zoom tooltip: the space bar, held while dragging.
+        tr("Space") + QStringLiteral(" + ") +
+        //: Zoom tooltip: dragging with the mouse, after "Space +".
+        tr("Drag") + QStringLiteral("</td><td>&nbsp;&nbsp;") +
+        //: Zoom tooltip, beside "Space + Drag": moves the view.
+        tr("pan view") + QStringLiteral("</td></tr></table>");
     WidgetHelper::setMacSmallSizeAttributeOnWidgetTree(this);
     setToolTips(help);
     createShortCuts();
