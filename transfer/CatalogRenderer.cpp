@@ -39,7 +39,7 @@ QString enclosingRoot(const QString& cleanPath, const QStringList& roots)
 CatalogRenderer::CatalogRenderer(QPagedPaintDevice* device, PreviewSource previews)
     : mDevice(device)
     , mPreviews(std::move(previews))
-    , mDate(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat))
+    , mDate(QDate::currentDate().toString(Qt::ISODate))
     , mTextFont(catalogFont(10, QFont::Normal))
     , mTextMetrics(mTextFont, device)
     , mHeaderFont(catalogFont(14, QFont::Bold))
@@ -189,8 +189,9 @@ void CatalogRenderer::renderFooter()
     mPainter.setFont(mTextFont);
     mPainter.setPen(QColor(Qt::gray));
     const qreal baseline = mContent.height() + mTextMetrics.ascent();
-    //: Footer of every page of the printed catalog, at the left; today's date is at the right.
-    mPainter.drawText(QPointF(0, baseline), tr("Page %1").arg(QLocale().toString(mPage)));
+    // The footer's word stays as it is in every language, as the ISO date beside it does: a
+    // printed catalog reads the same whoever printed it.
+    mPainter.drawText(QPointF(0, baseline), QStringLiteral("Page %1").arg(mPage));
     mPainter.drawText(QPointF(mContent.width() - mTextMetrics.horizontalAdvance(mDate), baseline),
                       mDate);
 }

@@ -21,10 +21,9 @@ using namespace catalogtest;
 
 namespace {
 
-// The footer's date as the user's locale writes it ("1/31/24" in the tests' English).
 QString today()
 {
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return QDate::currentDate().toString(Qt::ISODate);
 }
 
 // A small preview that stands out on the page, for tests that are about the layout only.
