@@ -52,6 +52,7 @@ static void initApplicationResources()
     // The interface's catalogues: nothing else refers to their library, so a linker that drops
     // unreferenced libraries would leave them out.
     Q_INIT_RESOURCE(catalogues);
+    Q_INIT_RESOURCE(framework_catalogues);
 }
 
 namespace {

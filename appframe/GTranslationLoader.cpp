@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 
 namespace {
 
@@ -28,8 +27,11 @@ GTranslationLoader* GTranslationLoader::instance()
 void GTranslationLoader::setTranslations(QCoreApplication* application)
 {
     mApplication = application;
-    initLanguage(application);
+    const bool chosenByUser = initLanguage(application);
     loadAll();
+    // At start only: worker threads format numbers too, and a language switched while the
+    // program runs takes effect at the next start anyway.
+    applyLocale(chosenByUser);
 }
 
 void GTranslationLoader::switchLanguage(const QString& code)
@@ -53,27 +55,23 @@ bool GTranslationLoader::languageFromArguments(const QStringList& arguments, QSt
     return false;
 }
 
-void GTranslationLoader::initLanguage(QCoreApplication* application)
+bool GTranslationLoader::initLanguage(QCoreApplication* application)
 {
     if (languageFromArguments(QCoreApplication::arguments(), &mLanguageCode))
-        return;
+        return true;
     if (qobject_cast<QGuiApplication*>(application))
         mLanguageCode = GSettings().uiLanguage();
     else
         mLanguageCode = QStringLiteral("en");
-    if (mLanguageCode.isEmpty())
-        mLanguageCode = getBestMatchingLanguage();
+    if (!mLanguageCode.isEmpty())
+        return true;
+    mLanguageCode = getBestMatchingLanguage();
+    return false;
 }
 
 void GTranslationLoader::loadAll()
 {
     loadLanguage(nullptr, &mQtTranslator, QStringLiteral(":/pvw_translations/qt_%1.qm"));
-    if (mQtTranslator.isEmpty() && !mLanguageCode.isEmpty()) {
-        // Qt's own texts from the system's Qt translations, where that package is installed.
-        if (mQtTranslator.load(QStringLiteral("qtbase_") + mLanguageCode,
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&mQtTranslator);
-    }
     loadLanguage(nullptr, &mFrameworkTranslator, QStringLiteral(":/pvw_translations/%1.qm"));
     loadLanguage(nullptr, &mApplicationTranslator, QStringLiteral(":/translations/%1.qm"));
     // The interface is written in English, so a language without a catalogue of its own shows
@@ -81,6 +79,20 @@ void GTranslationLoader::loadAll()
     if (mApplicationTranslator.isEmpty() && !mLanguageCode.isEmpty()
         && mApplicationTranslator.load(QStringLiteral(":/translations/en.qm")))
         QCoreApplication::installTranslator(&mApplicationTranslator);
+}
+
+void GTranslationLoader::applyLocale(bool chosenByUser)
+{
+    // Numbers, sizes and dates in the texts follow a language the user chose: a German interface
+    // on an English system writes "40.000 Dateien". The system's own formats stay when it speaks
+    // that language already (its regional variant, de_CH say, is the better one), and when the
+    // language was only matched to the system's.
+    const QLocale system = QLocale::system();
+    const QLocale chosen(mLanguageCode);
+    if (!chosenByUser || chosen.language() == QLocale::C || chosen.language() == system.language())
+        QLocale::setDefault(system);
+    else
+        QLocale::setDefault(chosen);
 }
 
 void GTranslationLoader::loadLanguage(QCoreApplication*, QTranslator* translator, const QString& pattern)

@@ -17,7 +17,9 @@ public:
 
     void setTranslations(QCoreApplication* application);
     void switchLanguage(const QString& code);
-    void initLanguage(QCoreApplication* application);
+    // True when the language was chosen (command line or setting), false when it was matched
+    // to the system's languages.
+    bool initLanguage(QCoreApplication* application);
     // The language that the first argument beginning with "--language=" names: everything
     // after that "=", possibly empty. False when no argument names one.
     static bool languageFromArguments(const QStringList& arguments, QString* language);
@@ -36,6 +38,7 @@ public:
 private:
     GTranslationLoader() = default;
     void loadAll();
+    void applyLocale(bool chosenByUser);
 
     QLocale mLocale;
     QTranslator mFrameworkTranslator;

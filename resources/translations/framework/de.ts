@@ -1,0 +1,961 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AutoUpdater</name>
+    <message>
+        <source>Update downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The verified update has been saved as %1. Nothing has been installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 of %2 is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release notes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopInteraction</name>
+    <message>
+        <source>Could not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop has no program set up to open it. It is here:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryScanner</name>
+    <message>
+        <source>Scanning directory &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadDialog</name>
+    <message>
+        <source>Downloading update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ProgressLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download address is not a web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to verify download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again later. If it continues to fail please contact %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>our support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write update to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>%1 crash reporter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Sorry, %1 crashed!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Please describe what you did just before the crash. (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are sending the following information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What do you like, what can we do better?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topic:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your question:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What feature would you like to see added or improved?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How important is this to you?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nice to have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very important</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal breaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feature Request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What did you expect to happen? What happened instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What steps will reproduce this problem?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a critical bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bug Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>privacy policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us for the purpose of answering your request. The data travels over an encrypted connection and is processed according to our %2. You can withdraw this consent at any time for the future.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your &amp;email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required: we answer by email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional: so we can ask follow-up questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address or leave the field empty:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending message failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No address is configured for sending messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages are sent only over an encrypted connection (https). The configured address does not use one, so nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you! Your message has been sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you! Your message has been sent.
+
+Replies will go to: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending feedback...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilePathDialogs</name>
+    <message>
+        <source>All supported files (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileTools</name>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GApplication</name>
+    <message>
+        <source>&amp;Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please report to &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caught unhandled error:&lt;br/&gt;%1&lt;br/&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caught unhandled exception of unknown type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please report this to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open project...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open an existing project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorials...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License Agreements...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License Agreements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledgements...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledgements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send feedback ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send feedback, feature requests, bug reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>untitled document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening tutorials failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No address is configured for the tutorials.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GBitEditor</name>
+    <message>
+        <source>Bit&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GComboBox</name>
+    <message>
+        <source>Value must not be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GDoubleComboBox</name>
+    <message>
+        <source>Value must be an floating point number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GFileDialog</name>
+    <message>
+        <source>All known types (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GFrameworkSelector</name>
+    <message>
+        <source>Convert to framework</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Convert to framework:&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update project settings to recommended values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create your own data format...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>popular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>generic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GHelpBox</name>
+    <message>
+        <source>Ignore in project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remind me later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GHexLineEdit</name>
+    <message>
+        <source>Not a valid hexadecimal value. Allowed characters are 0-9 a-f.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value must consist of %1 hex characters (currently: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum length: %1 hex characters (currently: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum length: %1 hex characters (currently: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GIntComboBox</name>
+    <message>
+        <source>Value must be an integer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GListDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something happened:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GMainWindow</name>
+    <message>
+        <source>&amp;Save project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the project to disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the project under a new name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document has been modified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GProject</name>
+    <message>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GSizeWidget</name>
+    <message>
+        <source>Size must be a positive integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GUIntComboBox</name>
+    <message>
+        <source>Value must be a positive integer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GValidateButtonIgnoreFile</name>
+    <message>
+        <source>Ignore in file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GValidateButtonIgnoreGlobal</name>
+    <message>
+        <source>Ignore always</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertyByteArray</name>
+    <message>
+        <source>byte delta could not be decompressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertyDescription</name>
+    <message>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertyEdit</name>
+    <message>
+        <source>multiple values</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertyFileReadVisitor</name>
+    <message>
+        <source>Unknown preset type &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read list &apos;%1&apos; from XML!
+(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown list element &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertyPresetCollection</name>
+    <message>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertyReference</name>
+    <message>
+        <source>reference property may not be set to NULL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertyStructFactory</name>
+    <message>
+        <source>PropertyStruct may not contain a preset property</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elements are nested more than %1 deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot save the property &apos;%1&apos;: no serializer for its bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot save the property &apos;%1&apos;: its list holds the negative number %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>requested undefined property &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>requested property &apos;%1&apos; has wrong type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duplicate key &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>malformed number &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>malformed boolean &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown preset type &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>negative id &apos;%1&apos; in int list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create a list item of type &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>project file error: the text is %1 bytes long; texts of 2 GiB or more cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header field &apos;%1&apos; is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header field &apos;%1&apos; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header field &apos;%1&apos; is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header field &apos;%1&apos; must be at least 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>project file error: %1 (at %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the root of a text property file must be a struct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot save the property &apos;%1&apos;: its value %2 is not a finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>property editor: type conflict in multi-selection&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RedirectGuard</name>
+    <message>
+        <source>The server redirected the request too often.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server redirected the request to an address that is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFeed</name>
+    <message>
+        <source>Update check failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No address is configured for the update check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new updates available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no new updates available for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZoomWidget</name>
+    <message>
+        <source>Zoom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom 1:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pan view</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
