@@ -1,12 +1,55 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- The interface is written in English; this catalogue only gives the texts that count
-     something their singular and plural forms. lrelease compiles it at build time. -->
 <TS version="2.1" language="en">
+<context>
+    <name>CatalogExportController</name>
+    <message numerus="yes">
+        <source>None of the %Ln chosen designs could be read, so the catalog would be empty.</source>
+        <translation>
+            <numerusform>The chosen design could not be read, so the catalog would be empty.</numerusform>
+            <numerusform>None of the %Ln chosen designs could be read, so the catalog would be empty.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of %1 designs could not be read and are left out of the catalog.</source>
+        <extracomment>%Ln is the number of designs left out, %1 the number of all chosen.</extracomment>
+        <translation>
+            <numerusform>%Ln of %1 designs could not be read and is left out of the catalog.</numerusform>
+            <numerusform>%Ln of %1 designs could not be read and are left out of the catalog.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CatalogExportDialog</name>
+    <message numerus="yes">
+        <source>All designs (%Ln)</source>
+        <extracomment>The number in parentheses counts the designs of this choice.</extracomment>
+        <translation>
+            <numerusform>All designs (%Ln)</numerusform>
+            <numerusform>All designs (%Ln)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Currently visible designs (%Ln)</source>
+        <extracomment>The designs that the filters leave in the grid; the number counts them.</extracomment>
+        <translation>
+            <numerusform>Currently visible designs (%Ln)</numerusform>
+            <numerusform>Currently visible designs (%Ln)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected designs (%Ln)</source>
+        <translation>
+            <numerusform>Selected designs (%Ln)</numerusform>
+            <numerusform>Selected designs (%Ln)</numerusform>
+        </translation>
+    </message>
+</context>
 <context>
     <name>DesignActionsMenu</name>
     <message numerus="yes">
         <source>%Ln designs selected</source>
+        <extracomment>Greyed heading of the design menu when several designs are selected.</extracomment>
         <translation>
             <numerusform>%Ln design selected</numerusform>
             <numerusform>%Ln designs selected</numerusform>
@@ -14,6 +57,7 @@
     </message>
     <message numerus="yes">
         <source>%1 (%Ln folders)</source>
+        <extracomment>Design menu entry when the designs lie in several folders: %1 is the entry that shows them in the file manager, the count is how many folders will open.</extracomment>
         <translation>
             <numerusform>%1 (%Ln folder)</numerusform>
             <numerusform>%1 (%Ln folders)</numerusform>
@@ -36,14 +80,31 @@
             <numerusform>It contains %Ln designs.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>It contains %Ln+ designs.</source>
+        <extracomment>The count stopped early: the folder holds at least this many designs.</extracomment>
+        <translation>
+            <numerusform>It contains %Ln+ designs.</numerusform>
+            <numerusform>It contains %Ln+ designs.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DropOfferDialog</name>
     <message numerus="yes">
         <source>%1 (%Ln designs)</source>
+        <extracomment>%1 is a folder&apos;s name.</extracomment>
         <translation>
             <numerusform>%1 (%Ln design)</numerusform>
             <numerusform>%1 (%Ln designs)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%Ln+ designs)</source>
+        <extracomment>%1 is a folder&apos;s name; the count stopped early, the folder holds at least this many.</extracomment>
+        <translation>
+            <numerusform>%1 (%Ln+ designs)</numerusform>
+            <numerusform>%1 (%Ln+ designs)</numerusform>
         </translation>
     </message>
 </context>
@@ -58,6 +119,7 @@
     </message>
     <message numerus="yes">
         <source>and %Ln more</source>
+        <extracomment>After a list of ten file names, one a line: the number of names left out.</extracomment>
         <translation>
             <numerusform>and %Ln more</numerusform>
             <numerusform>and %Ln more</numerusform>
@@ -165,6 +227,7 @@
     </message>
     <message numerus="yes">
         <source>%Ln more files hidden by active filters</source>
+        <extracomment>One line in a strip below the last row of the design grid.</extracomment>
         <translation>
             <numerusform>%Ln more file hidden by active filters</numerusform>
             <numerusform>%Ln more files hidden by active filters</numerusform>

@@ -23,19 +23,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>None of the %1 chosen designs could be read, so the catalog would be empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Some designs could not be read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 of %2 designs could not be read and are left out of the catalog.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>PDF Files</source>
+        <extracomment>File type in the save dialog.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -48,6 +41,7 @@
     </message>
     <message>
         <source>Embroidery pattern catalog</source>
+        <extracomment>The title stored in the PDF file, shown by PDF viewers.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -56,7 +50,23 @@
     </message>
     <message>
         <source>The catalog could not be printed.</source>
+        <extracomment>Followed by the printer&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %Ln chosen designs could be read, so the catalog would be empty.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of %1 designs could not be read and are left out of the catalog.</source>
+        <extracomment>%Ln is the number of designs left out, %1 the number of all chosen.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -67,18 +77,7 @@
     </message>
     <message>
         <source>Designs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All designs (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Currently visible designs (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected designs (%1)</source>
+        <extracomment>Title of the box that chooses which designs go into the catalog (noun, plural).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -87,25 +86,57 @@
     </message>
     <message>
         <source>A4</source>
+        <extracomment>Paper size (ISO A4).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>US Letter</source>
+        <extracomment>Paper size (8.5 x 11 inches).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print</source>
+        <extracomment>Buttons (verbs): print the catalog, or save it as a PDF file.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>All designs (%Ln)</source>
+        <extracomment>The number in parentheses counts the designs of this choice.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Currently visible designs (%Ln)</source>
+        <extracomment>The designs that the filters leave in the grid; the number counts them.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected designs (%Ln)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CatalogRenderer</name>
     <message>
         <source>Exporting embroidery pattern %1/%2...</source>
+        <extracomment>Progress text: the number of the design being drawn and the number of all.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1mm x %2mm</source>
+        <extracomment>A design&apos;s width and height in millimetres, under its name on a card a quarter of the page wide.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -121,11 +152,104 @@
     </message>
     <message>
         <source>Chart</source>
+        <extracomment>Column header: the thread maker&apos;s colour chart of the colour.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>undefined</source>
+        <extracomment>A thread without a colour name or chart in the design file.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataModelReader</name>
+    <message>
+        <source>Failed to open file &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid QuilloryOrganizer project file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a QuilloryOrganizer project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a QuilloryOrganizer project file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no valid format version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML parser error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML parser error: %1 (line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file cannot be loaded because it was created with a newer version of QuilloryOrganizer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown list element &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesignActionsMenu</name>
+    <message numerus="yes">
+        <source>%Ln designs selected</source>
+        <extracomment>Greyed heading of the design menu when several designs are selected.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%Ln folders)</source>
+        <extracomment>Design menu entry when the designs lie in several folders: %1 is the entry that shows them in the file manager, the count is how many folders will open.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open in Default App</source>
+        <extracomment>Design menu entry: opens the design file in the application the system associates with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no longer there.</source>
+        <extracomment>%1 is the design&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln design(s) could not be opened.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -147,6 +271,7 @@
     <name>DirectoryModel</name>
     <message>
         <source>%1 [missing]</source>
+        <extracomment>A watched folder that is not on disk; %1 is its name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -158,22 +283,12 @@
     </message>
     <message>
         <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
+        <extracomment>&apos;Folders&apos; is the title of the folder list in the left side bar and &apos;Select New Location...&apos; the button shown for a missing folder: use their translations.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add folder &apos;%1&apos; to your library?</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It contains %1+ designs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>It contains %n designs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>Nothing to add</source>
@@ -186,6 +301,21 @@
     <message>
         <source>Supported formats: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>It contains %Ln+ designs.</source>
+        <extracomment>The count stopped early: the folder holds at least this many designs.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It contains %Ln designs.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -200,14 +330,20 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (%2+ designs)</source>
+        <extracomment>Button (verb): add the checked folders to the library.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%1 (%n designs)</source>
+        <source>%1 (%Ln+ designs)</source>
+        <extracomment>%1 is a folder&apos;s name; the count stopped early, the folder holds at least this many.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%Ln designs)</source>
+        <extracomment>%1 is a folder&apos;s name.</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -216,15 +352,9 @@
 </context>
 <context>
     <name>ExportDialog</name>
-    <message numerus="yes">
-        <source>%n file(s) will be copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 MB</source>
+        <extracomment>The size of a USB drive; %1 is a whole number.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -235,37 +365,10 @@
         <source>No removable USB drive found</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) are no longer on your drive.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>They may have been moved, renamed, deleted, or are on a drive that is not connected. Use Rescan to update your library.</source>
+        <extracomment>&apos;Rescan&apos; is the entry of the File menu and the toolbar: use its translation.</extracomment>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>Copy the remaining %n file(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file name(s) are used by more than one selected design.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>Each of them will be copied under a name of its own.</source>
@@ -273,14 +376,8 @@
     </message>
     <message>
         <source>Copy</source>
+        <extracomment>Button (verb): copy the files to the chosen drive.</extracomment>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) already exist on the USB drive.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>Replace the files on the drive, or keep both under different names?</source>
@@ -288,10 +385,12 @@
     </message>
     <message>
         <source>Keep Both</source>
+        <extracomment>Button: keep the files on the drive and copy the new ones under other names.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Replace</source>
+        <extracomment>Button (verb): replace the files on the drive.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -304,6 +403,7 @@
     </message>
     <message>
         <source>Copying file %1...</source>
+        <extracomment>Progress text; %1 is a file name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -314,37 +414,10 @@
         <source>Copying was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) were not copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) were copied successfully.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>Use Rescan to update your library.</source>
+        <extracomment>&apos;Rescan&apos; is the entry of the File menu and the toolbar: use its translation.</extracomment>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n further file(s) were not copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>The USB drive is no longer available.</source>
@@ -368,6 +441,7 @@
     </message>
     <message>
         <source>%1 is blocking QuilloryOrganizer from writing to the USB drive.</source>
+        <extracomment>%1 is &quot;your system&quot; (translated on its own), its first letter made upper case.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -380,6 +454,128 @@
     </message>
     <message>
         <source>Technical detail: %1</source>
+        <extracomment>%1 is the system&apos;s error text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) will be copied.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>An entry of the USB drive list: %1 is the drive&apos;s name, %2 its size (&quot;512 MB&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <extracomment>After a list of ten file names, one a line: the number of names left out.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) are no longer on your drive.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy the remaining %Ln file(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file name(s) are used by more than one selected design.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) already exist on the USB drive.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) were not copied.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) were copied successfully.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A line of the list of files not copied: %1 is the file name, %2 the reason (from the system).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln further file(s) were not copied.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) could not be copied.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy embroidery files to USB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <extracomment>Label of the list of USB drives.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>File</name>
+    <message>
+        <source>change notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>update file tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remove tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mark as favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clear favorite flag</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -401,11 +597,22 @@
         <source>Reconnecting %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Aborting...</source>
+        <extracomment>Progress text while a cancelled scan stops.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <extracomment>Progress text; %1 is a file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FilterBar</name>
     <message>
         <source>Size</source>
+        <extracomment>Button that opens the filter by design size (width and height).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -414,9 +621,60 @@
     </message>
 </context>
 <context>
+    <name>FilterBarUI</name>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <extracomment>Leading label of the filter bar above the design grid.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <extracomment>Label of the list of design file types (pes, dst, ...).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <extracomment>Label of the search field: designs whose name contains this text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FolderActionsMenu</name>
     <message>
         <source>Open in %1</source>
+        <extracomment>Folder menu entry; %1 is &quot;file manager&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderHintImage</name>
+    <message>
+        <source>Documents</source>
+        <comment>example parent folder in the first-start illustration</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Embroidery Files</source>
+        <comment>the folder the user should select, in the first-start illustration</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <comment>example sub-folder in the first-start illustration</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <comment>example sub-folder in the first-start illustration</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select this folder</source>
+        <comment>callout in the first-start illustration</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -447,14 +705,8 @@
     </message>
     <message>
         <source>Remove selected folder from list?</source>
+        <extracomment>The folder stays on disk; only the library stops watching it.</extracomment>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) are no longer accessible.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>Remove them from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for these files.</source>
@@ -468,26 +720,14 @@
         <source>&apos;%1&apos; is already in your library</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n new design(s) will be added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n missing design(s) will be removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
+        <extracomment>%1 is the folder just chosen, %2 the missing folder of the library.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Update</source>
+        <extracomment>Button: take the chosen folder as the missing folder&apos;s new location.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -534,6 +774,40 @@
         <source>Restore failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln file(s) are no longer accessible.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln new design(s) will be added.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln missing design(s) will be removed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LocaleAwareFunctions</name>
+    <message>
+        <source>%1mm x %2mm</source>
+        <extracomment>A design&apos;s width and height in millimetres, in the grid under the design&apos;s name and in the properties box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&quot; x %2&quot;</source>
+        <extracomment>A design&apos;s width and height in inches (one decimal, each followed by an inch mark), in the grid under the design&apos;s name and in the properties box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -543,6 +817,7 @@
     </message>
     <message>
         <source>Failed to load configuration:</source>
+        <extracomment>Followed by the reader&apos;s error and the path of the library file.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -556,10 +831,12 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>&amp;Add folder...</source>
+        <extracomment>Menu entry and toolbar button (text under the icon): keep it short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Remove folder</source>
+        <extracomment>Menu entry and toolbar button (text under the icon): keep it short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -568,18 +845,22 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>&amp;Zoom in</source>
+        <extracomment>Toolbar button (text under the icon): keep it short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Zoom out</source>
+        <extracomment>Toolbar button (text under the icon): keep it short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copy to USB</source>
+        <extracomment>Toolbar button (text under the icon) and menu entry: copies the selected design files to a USB stick.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Re&amp;scan</source>
+        <extracomment>Menu entry and toolbar button (text under the icon): looks for new, changed and missing designs in the library&apos;s folders.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -596,10 +877,12 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>Save as PDF...</source>
+        <extracomment>Menu entry and toolbar button (text under the icon): saves the catalog of designs as a PDF.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print catalog...</source>
+        <extracomment>Menu entry and toolbar button (text under the icon): prints the catalog of designs.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -616,10 +899,12 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>Toolbar</source>
+        <extracomment>The name of the window&apos;s toolbar.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Couldn&apos;t save your library — will retry on the next change.</source>
+        <extracomment>Status bar message; the library is saved again after the user&apos;s next change.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -636,6 +921,7 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>Retry</source>
+        <extracomment>Button: try to save the library again.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -659,18 +945,22 @@ This will remove your folder list, tags, and favorites.</source>
     <name>PlatformTexts</name>
     <message>
         <source>file manager</source>
+        <extracomment>The desktop&apos;s program that shows folders and files; put into texts such as &quot;Open in %1&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show in File Manager</source>
+        <extracomment>Menu entry and button: shows the selected files in the desktop&apos;s file manager.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ctrl-click</source>
+        <extracomment>The click that adds an item to a selection; put into &quot;%1 to combine tags&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>your system</source>
+        <extracomment>The system as a whole; the subject of sentences such as &quot;%1 is blocking QuilloryOrganizer from writing to the USB drive.&quot;, with its first letter made upper case there.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -696,6 +986,63 @@ This will remove your folder list, tags, and favorites.</source>
         <source>Please restart the application to apply the new language.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>use imperial units (inch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags, notes and design previews are stored in this directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <extracomment>Button under the data folder&apos;s path: shows that folder in the file manager.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <extracomment>Tab title: the general settings.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;QuilloryOrganizer updates&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include beta updates (always enabled for beta versions)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Help us improve QuilloryOrganizer&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enabling this option transmits the following data. No private or personal data is transferred.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Number of processor cores, memory, display size&lt;/li&gt;&lt;li&gt;Operating system (type, version)&lt;/li&gt;&lt;li&gt;Application version and timings&lt;/li&gt;&lt;li&gt;Anonymous usage events (screens, widgets)&lt;/li&gt;&lt;li&gt;Random user identifier: %1&lt;/li&gt;&lt;li&gt;Days since the application was installed&lt;/li&gt;&lt;li&gt;File information (format, number of stitches)&lt;/li&gt;&lt;li&gt;Do-not-track status&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;%2&lt;/p&gt;</source>
+        <extracomment>Rich text. %1 is the random user identifier, %2 the closing sentence about the privacy policy (translated on its own).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable data collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates &amp;&amp; Privacy</source>
+        <extracomment>Tab title; &quot;&amp;&amp;&quot; shows as a single &quot;&amp;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <extracomment>Button that closes the dialog.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreviewSheet</name>
@@ -712,94 +1059,32 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
 </context>
 <context>
+    <name>Project</name>
+    <message>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remove tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrupt project: file references unknown thread id %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrupt project: more than one record for the file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProjectController</name>
     <message>
         <source>Preparing %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PropertiesBox</name>
-    <message>
-        <source>Properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stitches</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notes:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tags:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>none selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Flushing all settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>any</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>w</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- show all files -</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;enter tag name&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -838,96 +1123,104 @@ This will remove your folder list, tags, and favorites.</source>
         <source>Cannot write project file.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>PropertiesBox</name>
     <message>
-        <source>&apos;%1&apos; is not a valid QuilloryOrganizer project file</source>
+        <source>Properties</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a QuilloryOrganizer project</source>
+        <source>File</source>
+        <extracomment>Caption of the design&apos;s file name (noun).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
+        <source>Name</source>
+        <extracomment>Caption of the design&apos;s name as stored inside the design file.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a QuilloryOrganizer project file</source>
+        <source>Size</source>
+        <extracomment>Caption of the design&apos;s width and height.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&apos;%1&apos; has no valid format version</source>
+        <source>Stitches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
+        <source>Colors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>XML parser error: %1</source>
+        <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>XML parser error: %1 (line %2)</source>
+        <source>Notes:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This file cannot be loaded because it was created with a newer version of QuilloryOrganizer</source>
+        <source>Tags:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unknown list element &apos;%1&apos;</source>
+        <source>none selected</source>
+        <extracomment>Shown in place of the file name when no design or several designs are selected.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>change notes</source>
+        <source>%1:</source>
+        <extracomment>A caption of the Properties box followed by its colon; %1 is &quot;File&quot;, &quot;Name&quot;, ...</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Flushing all settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>update file tags</source>
+        <source>any</source>
+        <extracomment>First entry of the file-type and size lists: no limit, every value is shown.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>add tag</source>
+        <source>in</source>
+        <extracomment>Unit symbol: inches.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>remove tag</source>
+        <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>mark as favorite</source>
+        <source>w</source>
+        <extracomment>Size filter tooltip: one-letter abbreviation of &quot;width&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>clear favorite flag</source>
+        <source>h</source>
+        <extracomment>Size filter tooltip: one-letter abbreviation of &quot;height&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
+        <source>- show all files -</source>
+        <extracomment>First row of the tag list: shows the designs whatever their tags.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>new tag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Corrupt project: file references unknown thread id %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Corrupt project: more than one record for the file %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The thread pool has no free thread id left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Corrupt project: duplicate thread id %1 in pool</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Corrupt project: thread id %1 in pool is out of range</source>
+        <source>&lt;enter tag name&gt;</source>
+        <extracomment>Text of a new row in the tag list until the user types the tag&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -947,6 +1240,7 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>or drop files and folders here</source>
+        <extracomment>Small line under the &quot;Add folder...&quot; button of the empty grid.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -955,10 +1249,12 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>Folder not available:</source>
+        <extracomment>Title over the path of a watched folder that is not on disk; the path follows below.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 blocks access to this folder. Allow it for QuilloryOrganizer in Privacy &amp; Security.</source>
+        <extracomment>%1 is &quot;your system&quot;, with a capital first letter.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -977,19 +1273,20 @@ This will remove your folder list, tags, and favorites.</source>
         <source>This folder contains no embroidery files</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>All %n files are hidden by active filters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>Clear Filters</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%n more files hidden by active filters</source>
+        <source>All %Ln files are hidden by active filters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more files hidden by active filters</source>
+        <extracomment>One line in a strip below the last row of the design grid.</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -1007,10 +1304,6 @@ This will remove your folder list, tags, and favorites.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please contact </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Preview generation stays paused for this session.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1024,10 +1317,12 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>Error</source>
+        <extracomment>Title of a message box (noun).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;</source>
+        <extracomment>%1 is the technical description of the error (usually English).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1042,15 +1337,63 @@ This will remove your folder list, tags, and favorites.</source>
         <source>Preview generation paused</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please contact %1.</source>
+        <extracomment>%1 is the support&apos;s e-mail address.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>%1 is already running (process %2) but does not respond. End that process and start the program again.</source>
+        <extracomment>Written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SizeFilterPanel</name>
     <message>
         <source>Width (%1):</source>
+        <extracomment>%1 is the unit symbol, &quot;mm&quot; or &quot;in&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Height (%1):</source>
+        <extracomment>%1 is the unit symbol, &quot;mm&quot; or &quot;in&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>include rotated designs</source>
+        <extracomment>Size filter: also count designs that fit when turned by 90 degrees.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>Short label before the lower bound of the design size (minimum).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max</source>
+        <extracomment>Short label before the upper bound of the design size (maximum).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SizeFilterRange</name>
+    <message>
+        <source>%1 ≤ %2 ≤ %3 %4</source>
+        <extracomment>Size filter tooltip line: %1 is the lower bound, %2 the axis (&quot;w&quot; or &quot;h&quot;), %3 the upper bound, %4 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ≥ %2 %3</source>
+        <extracomment>Size filter tooltip line: %1 is the axis (&quot;w&quot; or &quot;h&quot;), %2 the lower bound, %3 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ≤ %2 %3</source>
+        <extracomment>Size filter tooltip line: %1 is the axis (&quot;w&quot; or &quot;h&quot;), %2 the upper bound, %3 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1062,6 +1405,7 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>Importing designs %1 of %2</source>
+        <extracomment>Status bar, beside a small progress bar: %1 designs of %2 have their previews.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1084,18 +1428,21 @@ This will remove your folder list, tags, and favorites.</source>
     <name>TagListWidget</name>
     <message>
         <source>- untagged files -</source>
+        <extracomment>Second row of the tag list: shows the designs that have no tag.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remove &apos;%1&apos;</source>
+        <extracomment>Context menu of a tag; %1 is the tag&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rename &apos;%1&apos;</source>
+        <extracomment>Context menu of a tag; %1 is the tag&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>Remove %n tags</source>
+        <source>Remove %Ln tags</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -1106,6 +1453,7 @@ This will remove your folder list, tags, and favorites.</source>
     <name>TagWidget</name>
     <message>
         <source>Add</source>
+        <extracomment>Button beside the tag field: adds the tag to the selected designs (verb).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1137,10 +1485,12 @@ This will remove your folder list, tags, and favorites.</source>
     <name>TagsBox</name>
     <message>
         <source>Tags</source>
+        <extracomment>Title of the side bar box that lists the tags (noun, plural).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add tag</source>
+        <extracomment>Tooltip of an icon button in the Tags box title: creates a new tag.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1157,6 +1507,7 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>Show all</source>
+        <extracomment>Tooltip of an icon button in the Tags box title: clears the tag filter.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1179,122 +1530,60 @@ This will remove your folder list, tags, and favorites.</source>
         <source>rename tag</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>The selected tags are attached to %n files and will also be removed from them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %n tags?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>This tag is attached to %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>Deleting the tag will also remove it from these files. Continue?</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>Delete %n unused tags?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 to combine tags</source>
+        <extracomment>Tip under the tag list; %1 is the click that adds to a selection (&quot;Ctrl-click&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide this tip</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>The selected tags are attached to %Ln files and will also be removed from them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln tags?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This tag is attached to %Ln files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln unused tags?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
-    <name>Ui_ExportDialogUI</name>
+    <name>ThreadPool</name>
     <message>
-        <source>Copy embroidery files to USB</source>
+        <source>The thread pool has no free thread id left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%n file(s) will be copied.</source>
+        <source>Corrupt project: duplicate thread id %1 in pool</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select target:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_PreferencesDialog</name>
-    <message>
-        <source>Preferences</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Language:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>use imperial units (inch)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tags, notes and design previews are stored in this directory:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;QuilloryOrganizer updates&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Include beta updates (always enabled for beta versions)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Help us improve QuilloryOrganizer&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enabling this option transmits the following data. No private or personal data is transferred.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Number of processor cores, memory, display size&lt;/li&gt;&lt;li&gt;Operating system (type, version)&lt;/li&gt;&lt;li&gt;Application version and timings&lt;/li&gt;&lt;li&gt;Anonymous usage events (screens, widgets)&lt;/li&gt;&lt;li&gt;Random user identifier: %1&lt;/li&gt;&lt;li&gt;Days since the application was installed&lt;/li&gt;&lt;li&gt;File information (format, number of stitches)&lt;/li&gt;&lt;li&gt;Do-not-track status&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;%2&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable data collection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Updates &amp;&amp; Privacy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
+        <source>Corrupt project: thread id %1 in pool is out of range</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1306,6 +1595,7 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>Submit files</source>
+        <extracomment>Button: sends the listed design files to the maker, who uses them to fix the crash.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1322,15 +1612,15 @@ Your design files are being checked — this happens only once.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>privacy policy</source>
+        <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our privacy policy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our </source>
+        <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our &lt;a href=&quot;%1&quot;&gt;privacy policy&lt;/a&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%n design file(s) crashed preview generation and were skipped.</source>
+        <source>%Ln design file(s) crashed preview generation and were skipped.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>

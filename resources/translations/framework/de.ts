@@ -7,6 +7,63 @@
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quillory Organizer contains code licensed from others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>under the GNU Lesser General Public License 3</source>
+        <extracomment>Follows a product&apos;s name in the list of credits; the licence&apos;s name stays in English.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(development only)</source>
+        <extracomment>Follows a product&apos;s name in the list of credits: it is used only to build the program, and is not part of it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>under the Apache License 2.0</source>
+        <extracomment>Follows a product&apos;s name in the list of credits; the licence&apos;s name stays in English.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See the acknowledgements document for the full licence texts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All trademarks are the property of their respective owners.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Managing director:</source>
+        <extracomment>Caption in the maker&apos;s imprint: the company&apos;s managing director.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postal address:</source>
+        <extracomment>Caption in the maker&apos;s imprint.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commercial register:</source>
+        <extracomment>Caption in the maker&apos;s imprint: the company&apos;s entry in the commercial register.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support:</source>
+        <extracomment>Caption in the maker&apos;s imprint, before the support e-mail address.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <extracomment>Caption in the maker&apos;s imprint, before the web site&apos;s address.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>Window title of the About box; %1 is the application&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AutoUpdater</name>
@@ -63,6 +120,7 @@
     </message>
     <message>
         <source>ICON</source>
+        <extracomment>Stand-in of the form, replaced by a picture before the dialog is shown.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -71,14 +129,17 @@
     </message>
     <message>
         <source>ProgressLabel</source>
+        <extracomment>Stand-in of the form, replaced by the downloaded and total size before it is shown.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Abort</source>
+        <extracomment>Button: stops the download (verb).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Downloading %1</source>
+        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -95,6 +156,7 @@
     </message>
     <message>
         <source>Please try again later. If it continues to fail please contact %1.</source>
+        <extracomment>%1 is the support&apos;s e-mail address, or &quot;our support&quot; when none is configured.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -107,6 +169,7 @@
     </message>
     <message>
         <source>Failed to write update to %1</source>
+        <extracomment>%1 is the path of the file.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -114,10 +177,12 @@
     <name>FeedbackDialog</name>
     <message>
         <source>%1 crash reporter</source>
+        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry, %1 crashed!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Please describe what you did just before the crash. (optional)</source>
+        <extracomment>Rich text; %1 is the application&apos;s name. Keep the tags.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -142,6 +207,7 @@
     </message>
     <message>
         <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <extracomment>Rich text; %1 is the knowledge base&apos;s web address. Keep the link tags.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -158,6 +224,7 @@
     </message>
     <message>
         <source>Nice to have</source>
+        <extracomment>Choices of &quot;How important is this to you?&quot;, from least to most important.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -190,18 +257,22 @@
     </message>
     <message>
         <source>Send</source>
+        <extracomment>Button: sends the message (verb).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>privacy policy</source>
+        <extracomment>Fills &quot;our %2&quot; in the consent note below the form; may become a link.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us for the purpose of answering your request. The data travels over an encrypted connection and is processed according to our %2. You can withdraw this consent at any time for the future.</source>
+        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after &quot;, &quot;; %2 is &quot;privacy policy&quot;, possibly a link. &quot;Send&quot; is the button&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Your &amp;email:</source>
+        <extracomment>Label of the e-mail field; &quot;&amp;&quot; marks the access key.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -214,6 +285,7 @@
     </message>
     <message>
         <source>Optional</source>
+        <extracomment>Grey text inside the empty e-mail field.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -401,6 +473,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Feedback</source>
+        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -413,6 +486,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>&amp;Quit</source>
+        <extracomment>Menu entry: ends the program (verb). The status tip&apos;s %1 is the application&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -433,6 +507,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>untitled document</source>
+        <extracomment>Window menu entry of a window whose document has no file name yet.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -456,14 +531,22 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>All</source>
+        <extracomment>Button under a column of bits: sets every bit.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>None</source>
+        <extracomment>Button under a column of bits: clears every bit.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inv.</source>
+        <extracomment>Button under a column of bits: inverts every bit (short for &quot;Invert&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>value (hex)</source>
+        <extracomment>Caption of the row with each column&apos;s value as a hexadecimal number.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -471,6 +554,13 @@ Replies will go to: %1</source>
     <name>GComboBox</name>
     <message>
         <source>Value must not be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GDirectoryEdit</name>
+    <message>
+        <source>Open file selector</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -493,6 +583,13 @@ Replies will go to: %1</source>
     </message>
 </context>
 <context>
+    <name>GFileNameEdit</name>
+    <message>
+        <source>Open file selector</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GFrameworkSelector</name>
     <message>
         <source>Convert to framework</source>
@@ -504,6 +601,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Search</source>
+        <extracomment>Grey text inside the empty field that filters the list of frameworks.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -520,6 +618,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>popular</source>
+        <extracomment>Heading of a section in the list of frameworks.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -528,6 +627,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>all</source>
+        <extracomment>Heading of a section in the list of frameworks: every framework.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -558,14 +658,17 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>The value must consist of %1 hex characters (currently: %2)</source>
+        <extracomment>%1 is the required number of characters, %2 the number typed.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Minimum length: %1 hex characters (currently: %2)</source>
+        <extracomment>%1 is the least number of characters, %2 the number typed.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Maximum length: %1 hex characters (currently: %2)</source>
+        <extracomment>%1 is the greatest number of characters, %2 the number typed.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -580,10 +683,12 @@ Replies will go to: %1</source>
     <name>GListDialog</name>
     <message>
         <source>Dialog</source>
+        <extracomment>Stand-in of the form, replaced by the caller&apos;s title before the dialog is shown.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Something happened:</source>
+        <extracomment>Stand-in of the form, replaced by the caller&apos;s message before the dialog is shown.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -607,6 +712,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Close</source>
+        <extracomment>Menu entry: closes the project&apos;s window (verb).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -635,6 +741,19 @@ Replies will go to: %1</source>
     </message>
 </context>
 <context>
+    <name>GPointEditWidget</name>
+    <message>
+        <source>x:</source>
+        <extracomment>Label of the horizontal coordinate.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <extracomment>Label of the vertical coordinate.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GProgressDialog</name>
     <message>
         <source>Cancel</source>
@@ -645,6 +764,13 @@ Replies will go to: %1</source>
     <name>GProject</name>
     <message>
         <source>preset collection of type &apos;%1&apos; does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GSimpleFilePathEdit</name>
+    <message>
+        <source>Open file selector</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -714,6 +840,35 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Unknown list element &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid integer &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid number &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertyPointFEdit</name>
+    <message>
+        <source>x:</source>
+        <extracomment>Label of the horizontal coordinate.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <extracomment>Label of the vertical coordinate.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -919,42 +1074,52 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Zoom</source>
+        <extracomment>Heading of the zoom keys in the zoom tooltip (noun).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>in</source>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl +&quot;: zooms in.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>out</source>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl -&quot;: zooms out.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>fit</source>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl 0&quot;: zooms so that the whole design fits the view.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scroll</source>
+        <extracomment>Zoom tooltip: turning the mouse wheel, after &quot;Alt+&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>continuous</source>
+        <extracomment>Zoom tooltip, beside &quot;Alt+Scroll&quot;: zooms smoothly rather than in steps.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pan</source>
+        <extracomment>Heading of the keys that move the view in the zoom tooltip (noun).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Space</source>
+        <extracomment>Zoom tooltip: the space bar, held while dragging.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drag</source>
+        <extracomment>Zoom tooltip: dragging with the mouse, after &quot;Space +&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>pan view</source>
+        <extracomment>Zoom tooltip, beside &quot;Space + Drag&quot;: moves the view.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
