@@ -6,9 +6,9 @@
 #include <QLocale>
 #include <QtTest>
 
-// The interface ships in English only. Its texts that count things read right in the singular
-// and the plural however the language is chosen, as the program's application object sets
-// them up when it starts, and write large counts with the locale's digit grouping.
+// In English, the texts that count things read right in the singular and the plural, as the
+// program's application object sets them up when it starts, and write large counts with the
+// locale's digit grouping. The other languages' texts: test_translated_interface.
 class TestInterfaceLanguage : public QObject
 {
     Q_OBJECT
@@ -27,7 +27,7 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("expected");
-        const QStringList languages{QString(), "en", "de"};
+        const QStringList languages{QString(), "en"};
         for (const QString& language : languages) {
             const QByteArray row = language.isEmpty() ? QByteArray("at start") : language.toUtf8();
             QTest::newRow(row + ", one file") << language << "TagsBox"

@@ -1,0 +1,207 @@
+#include "app/MainWindow.h"
+#include "app/QuilloryApplication.h"
+#include "appframe/GTranslationLoader.h"
+#include "catalog/GlobalSettings.h"
+#include "catalog/Project.h"
+#include "preview/PreviewCache.h"
+#include "support/TempHome.h"
+#include "transfer/CatalogExportDialog.h"
+#include "support/main/TestMain.h"
+
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+// The program started in a language shows its own texts, the framework's and Qt's in that
+// language, writes counts in that language's notation, and keeps the keyboard mnemonics of one
+// menu apart. Each language starts the program's application object anew with "--language=",
+// as a user does: this process in German, a child of it for every other language.
+namespace {
+
+const char* const kLanguageVariable = "QY_TEST_LANGUAGE";
+
+QString languageUnderTest()
+{
+    const QString language = qEnvironmentVariable(kLanguageVariable);
+    return language.isEmpty() ? QStringLiteral("de") : language;
+}
+
+// The letter after the single "&" of a text, or a null character when it has none.
+QChar mnemonic(QString text)
+{
+    text.remove(QStringLiteral("&&"));
+    const int at = text.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+}
+
+QStringList clashes(const QList<QAction*>& actions, const QString& where)
+{
+    QHash<QChar, QString> taken;
+    QStringList found;
+    for (QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QChar letter = mnemonic(action->text());
+        if (letter.isNull())
+            continue;
+        if (taken.contains(letter))
+            found << QStringLiteral("%1: \"%2\" and \"%3\"").arg(where, taken.value(letter),
+                                                               action->text());
+        taken.insert(letter, action->text());
+    }
+    return found;
+}
+
+struct Expected
+{
+    QStringList menuTitles; // File, Edit, Help, where the test names them
+    QString cancel;         // Qt's own text
+};
+
+QHash<QString, Expected> expectations()
+{
+    return {
+        {"de", {{"&Datei", "&Bearbeiten", "&Hilfe"}, "Abbrechen"}},
+        {"ja",
+         {{QString::fromUtf8("ファイル(&F)"), QString::fromUtf8("編集(&E)"),
+           QString::fromUtf8("ヘルプ(&H)")},
+          QString::fromUtf8("キャンセル")}},
+        {"es", {{}, "Cancelar"}},
+        {"fr", {{}, "Annuler"}},
+        {"it", {{}, "Annulla"}},
+        {"nl", {{}, "Annuleren"}},
+        {"pt_BR", {{}, "Cancelar"}},
+    };
+}
+
+} // namespace
+
+class TestTranslatedInterface : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestTranslatedInterface(TempHome& home) : mHome(home) {}
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(mHome.isValid());
+        registerDataModelPrototypes();
+        GlobalSettings().setApplicationDataPath(mHome.filePath(QStringLiteral("data")));
+    }
+    void cleanupTestCase() { PreviewCache::shutdown(); }
+
+    void everyShippedLanguageIsOffered()
+    {
+        GTranslationLoader* loader = GTranslationLoader::instance();
+        QCOMPARE(loader->getAvailableLanguages(),
+                 (QStringList{"en", "de", "es", "fr", "it", "ja", "nl", "pt-BR"}));
+        for (const QString& language : {"de", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt_BR",
+                                        "zh_CN", "zh_TW"}) {
+            QVERIFY2(QFile::exists(QStringLiteral(":/pvw_translations/%1.qm").arg(language)),
+                     qPrintable(language));
+            QVERIFY2(QFile::exists(QStringLiteral(":/pvw_translations/qt_%1.qm").arg(language)),
+                     qPrintable(language));
+        }
+    }
+
+    void systemLanguagesFindTheirCatalogue_data()
+    {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Swiss German") << QStringList{"de-CH"} << "de";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt-BR";
+        QTest::newRow("European Portuguese falls to the next") << QStringList{"pt-PT", "it-IT"}
+                                                               << "it";
+        QTest::newRow("no catalogue: English") << QStringList{"sv-SE", "fi-FI"} << "en";
+    }
+    void systemLanguagesFindTheirCatalogue()
+    {
+        QFETCH(QStringList, preferred);
+        QFETCH(QString, expected);
+        QCOMPARE(GTranslationLoader::findBestMatchingLanguage(
+                     preferred, GTranslationLoader::instance()->getAvailableLanguages()),
+                 expected);
+    }
+
+    // Runs in this process for German and in a child for every other language.
+    void startsInTheChosenLanguage()
+    {
+        const QString language = languageUnderTest();
+        QCOMPARE(GTranslationLoader::instance()->languageCode(), language);
+        const Expected expected = expectations().value(language);
+        QVERIFY2(!expected.cancel.isEmpty(), qPrintable(language));
+
+        MainWindow window;
+        QStringList titles;
+        QStringList clashing = clashes(window.menuBar()->actions(), QStringLiteral("menu bar"));
+        for (QAction* action : window.menuBar()->actions()) {
+            titles << action->text();
+            if (QMenu* menu = action->menu())
+                clashing << clashes(menu->actions(), action->text());
+        }
+        QVERIFY2(clashing.isEmpty(), qPrintable(clashing.join('\n')));
+        QCOMPARE(titles.size(), 3);
+        if (!expected.menuTitles.isEmpty())
+            QCOMPARE(titles, expected.menuTitles);
+        for (const QString& english : {"&File", "&Edit", "&Help"})
+            QVERIFY2(!titles.contains(english), qPrintable(titles.join(' ')));
+
+        CatalogExportDialog dialog(&window, 0, 40000, 40000, 0);
+        QCOMPARE(dialog.buttons()->button(QDialogButtonBox::Cancel)->text(), expected.cancel);
+        // Written as the language writes numbers ("40.000" in German), whatever the system's.
+        const QString all = dialog.allButton()->text();
+        QVERIFY2(all.contains(QLocale(language).toString(40000)), qPrintable(all));
+        if (language == u"de")
+            QVERIFY2(all.contains(QStringLiteral("40.000")), qPrintable(all));
+        QVERIFY2(!all.startsWith(QStringLiteral("All designs")), qPrintable(all));
+    }
+
+    void everyOtherLanguageStartsInItself_data()
+    {
+        QTest::addColumn<QString>("language");
+        if (qEnvironmentVariableIsSet(kLanguageVariable))
+            return; // a child tests its own language only
+        for (const QString& language : {"ja", "es", "fr", "it", "nl", "pt_BR"})
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void everyOtherLanguageStartsInItself()
+    {
+        QFETCH(QString, language);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kLanguageVariable), language);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("startsInTheChosenLanguage")});
+        QVERIFY(child.waitForFinished(120000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAll().constData());
+    }
+
+private:
+    TempHome& mHome;
+};
+
+QY_TEST_MAIN_FUNCTION(TestTranslatedInterface)
+{
+    // The program's application object as a user starts it with a language on the command
+    // line; the test's own arguments stay Qt Test's.
+    TempHome home;
+    QByteArray option = "--language=" + languageUnderTest().toUtf8();
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.push_back(option.data());
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    QuilloryApplication app(count, arguments.data(), true);
+    TestTranslatedInterface test(home);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_translated_interface.moc"
