@@ -5,739 +5,743 @@
     <name>About</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Quillory Organizer contains code licensed from others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory Organizer enthält Code, der von Dritten lizenziert wurde.</translation>
     </message>
     <message>
         <source>under the GNU Lesser General Public License 3</source>
-        <extracomment>Follows a product&apos;s name in the list of credits; the licence&apos;s name stays in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Follows a product's name in the list of credits; the licence's name stays in English.</extracomment>
+        <translation>unter der GNU Lesser General Public License 3</translation>
     </message>
     <message>
         <source>(development only)</source>
-        <extracomment>Follows a product&apos;s name in the list of credits: it is used only to build the program, and is not part of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Follows a product's name in the list of credits: it is used only to build the program, and is not part of it.</extracomment>
+        <translation>(nur für die Entwicklung)</translation>
     </message>
     <message>
         <source>under the Apache License 2.0</source>
-        <extracomment>Follows a product&apos;s name in the list of credits; the licence&apos;s name stays in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Follows a product's name in the list of credits; the licence's name stays in English.</extracomment>
+        <translation>unter der Apache License 2.0</translation>
     </message>
     <message>
         <source>See the acknowledgements document for the full licence texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vollständigen Lizenztexte finden Sie in den Danksagungen.</translation>
     </message>
     <message>
         <source>All trademarks are the property of their respective owners.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Marken sind Eigentum ihrer jeweiligen Inhaber.</translation>
     </message>
     <message>
         <source>Managing director:</source>
-        <extracomment>Caption in the maker&apos;s imprint: the company&apos;s managing director.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption in the maker's imprint: the company's managing director.</extracomment>
+        <translation>Geschäftsführung:</translation>
     </message>
     <message>
         <source>Postal address:</source>
-        <extracomment>Caption in the maker&apos;s imprint.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption in the maker's imprint.</extracomment>
+        <translation>Anschrift:</translation>
     </message>
     <message>
         <source>Commercial register:</source>
-        <extracomment>Caption in the maker&apos;s imprint: the company&apos;s entry in the commercial register.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption in the maker's imprint: the company's entry in the commercial register.</extracomment>
+        <translation>Handelsregister:</translation>
     </message>
     <message>
         <source>Support:</source>
-        <extracomment>Caption in the maker&apos;s imprint, before the support e-mail address.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption in the maker's imprint, before the support e-mail address.</extracomment>
+        <translation>Support:</translation>
     </message>
     <message>
         <source>Web:</source>
-        <extracomment>Caption in the maker&apos;s imprint, before the web site&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption in the maker's imprint, before the web site's address.</extracomment>
+        <translation>Web:</translation>
     </message>
     <message>
         <source>About %1</source>
-        <extracomment>Window title of the About box; %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Window title of the About box; %1 is the application's name.</extracomment>
+        <translation>Über %1</translation>
     </message>
 </context>
 <context>
     <name>AutoUpdater</name>
     <message>
         <source>Update downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Update heruntergeladen</translation>
     </message>
     <message>
         <source>The verified update has been saved as %1. Nothing has been installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das geprüfte Update wurde als %1 gespeichert. Es wurde nichts installiert.</translation>
     </message>
     <message>
         <source>Version %1 of %2 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 von %2 ist verfügbar.</translation>
     </message>
     <message>
         <source>Release notes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionshinweise: %1</translation>
     </message>
     <message>
         <source>Download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download: %1</translation>
     </message>
     <message>
         <source>An update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Update ist verfügbar</translation>
     </message>
 </context>
 <context>
     <name>DesktopInteraction</name>
     <message>
         <source>Could not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen nicht möglich</translation>
     </message>
     <message>
         <source>The desktop has no program set up to open it. It is here:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Desktop ist kein Programm zum Öffnen eingerichtet. Speicherort:
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Scanning directory '%1'</source>
+        <translation>Ordner „%1“ wird durchsucht</translation>
     </message>
 </context>
 <context>
     <name>DownloadDialog</name>
     <message>
         <source>Downloading update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update wird heruntergeladen</translation>
     </message>
     <message>
         <source>ICON</source>
         <extracomment>Stand-in of the form, replaced by a picture before the dialog is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SYMBOL</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird heruntergeladen</translation>
     </message>
     <message>
         <source>ProgressLabel</source>
         <extracomment>Stand-in of the form, replaced by the downloaded and total size before it is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Abort</source>
         <extracomment>Button: stops the download (verb).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Window title; %1 is the application's name.</extracomment>
+        <translation>%1 wird heruntergeladen</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen</translation>
     </message>
     <message>
         <source>The download address is not a web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Download-Adresse ist keine Webadresse.</translation>
     </message>
     <message>
         <source>Failed to verify download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download konnte nicht überprüft werden</translation>
     </message>
     <message>
         <source>Please try again later. If it continues to fail please contact %1.</source>
-        <extracomment>%1 is the support&apos;s e-mail address, or &quot;our support&quot; when none is configured.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the support's e-mail address, or "our support" when none is configured.</extracomment>
+        <translation>Bitte versuchen Sie es später erneut. Wenn der Fehler weiterhin auftritt, wenden Sie sich bitte an %1.</translation>
     </message>
     <message>
         <source>our support</source>
-        <translation type="unfinished"></translation>
+        <translation>unseren Support</translation>
     </message>
     <message>
         <source>Failed to save update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Failed to write update to %1</source>
         <extracomment>%1 is the path of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Update konnte nicht unter %1 gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>FeedbackDialog</name>
     <message>
         <source>%1 crash reporter</source>
-        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Window title; %1 is the application's name.</extracomment>
+        <translation>%1 – Absturzbericht</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry, %1 crashed!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Please describe what you did just before the crash. (optional)</source>
-        <extracomment>Rich text; %1 is the application&apos;s name. Keep the tags.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Rich text; %1 is the application's name. Keep the tags.</extracomment>
+        <translation>&lt;b&gt;%1 ist leider abgestürzt.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Bitte beschreiben Sie, was Sie unmittelbar vor dem Absturz getan haben. (optional)</translation>
     </message>
     <message>
         <source>You are sending the following information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgende Informationen werden gesendet:</translation>
     </message>
     <message>
         <source>What do you like, what can we do better?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was gefällt Ihnen, was können wir besser machen?</translation>
     </message>
     <message>
         <source>Quick Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzes Feedback</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema:</translation>
     </message>
     <message>
         <source>Your question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Frage:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
-        <extracomment>Rich text; %1 is the knowledge base&apos;s web address. Keep the link tags.</extracomment>
-        <translation type="unfinished"></translation>
+        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
+        <extracomment>Rich text; %1 is the knowledge base's web address. Keep the link tags.</extracomment>
+        <translation>Haben Sie schon in unserer &lt;a href='%1'&gt;Wissensdatenbank&lt;/a&gt; nachgesehen?</translation>
     </message>
     <message>
         <source>Support Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportanfrage</translation>
     </message>
     <message>
         <source>What feature would you like to see added or improved?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Funktion sollen wir hinzufügen oder verbessern?</translation>
     </message>
     <message>
         <source>How important is this to you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie wichtig ist Ihnen das?</translation>
     </message>
     <message>
         <source>Nice to have</source>
-        <extracomment>Choices of &quot;How important is this to you?&quot;, from least to most important.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Choices of "How important is this to you?", from least to most important.</extracomment>
+        <translation>Wäre schön</translation>
     </message>
     <message>
         <source>Very important</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr wichtig</translation>
     </message>
     <message>
         <source>Deal breaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverzichtbar</translation>
     </message>
     <message>
         <source>Feature Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionswunsch</translation>
     </message>
     <message>
         <source>What did you expect to happen? What happened instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was haben Sie erwartet? Was ist stattdessen passiert?</translation>
     </message>
     <message>
         <source>What steps will reproduce this problem?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit welchen Schritten lässt sich das Problem nachvollziehen?</translation>
     </message>
     <message>
         <source>This is a critical bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein kritischer Fehler</translation>
     </message>
     <message>
         <source>Bug Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerbericht</translation>
     </message>
     <message>
         <source>Send</source>
         <extracomment>Button: sends the message (verb).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>privacy policy</source>
-        <extracomment>Fills &quot;our %2&quot; in the consent note below the form; may become a link.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Fills "our %2" in the consent note below the form; may become a link.</extracomment>
+        <translation>Datenschutzerklärung</translation>
     </message>
     <message>
         <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us for the purpose of answering your request. The data travels over an encrypted connection and is processed according to our %2. You can withdraw this consent at any time for the future.</source>
-        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after &quot;, &quot;; %2 is &quot;privacy policy&quot;, possibly a link. &quot;Send&quot; is the button&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after ", "; %2 is "privacy policy", possibly a link. "Send" is the button's name.</extracomment>
+        <translation>Mit einem Klick auf „Senden“ willigen Sie ein, dass die oben eingegebenen Daten einschließlich Name und Version der Anwendung sowie Betriebssystem%1 zur Beantwortung Ihrer Anfrage an uns gesendet und von uns gespeichert werden. Die Daten werden über eine verschlüsselte Verbindung übertragen und gemäß unserer %2 verarbeitet. Sie können diese Einwilligung jederzeit mit Wirkung für die Zukunft widerrufen.</translation>
     </message>
     <message>
         <source>Your &amp;email:</source>
-        <extracomment>Label of the e-mail field; &quot;&amp;&quot; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Label of the e-mail field; "&amp;" marks the access key.</extracomment>
+        <translation>Ihre &amp;E-Mail-Adresse:</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it&apos;s fixed</source>
-        <translation type="unfinished"></translation>
+        <source>Optional: so we can tell you when it's fixed</source>
+        <translation>Optional: damit wir Ihnen Bescheid geben können, sobald der Fehler behoben ist</translation>
     </message>
     <message>
         <source>Required: we answer by email</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderlich: Wir antworten per E-Mail</translation>
     </message>
     <message>
         <source>Optional</source>
         <extracomment>Grey text inside the empty e-mail field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Optional</translation>
     </message>
     <message>
         <source>Optional: so we can ask follow-up questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional: für eventuelle Rückfragen</translation>
     </message>
     <message>
         <source>Please enter a valid email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein:</translation>
     </message>
     <message>
         <source>Please enter a valid email address or leave the field empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein oder lassen Sie das Feld leer:</translation>
     </message>
     <message>
         <source>Sending message failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden der Nachricht fehlgeschlagen</translation>
     </message>
     <message>
         <source>No address is configured for sending messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Senden von Nachrichten ist keine Adresse konfiguriert.</translation>
     </message>
     <message>
         <source>Messages are sent only over an encrypted connection (https). The configured address does not use one, so nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten werden nur über eine verschlüsselte Verbindung (https) gesendet. Die konfigurierte Adresse verwendet keine, daher wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>Thank you! Your message has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielen Dank! Ihre Nachricht wurde gesendet.</translation>
     </message>
     <message>
         <source>Thank you! Your message has been sent.
 
 Replies will go to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielen Dank! Ihre Nachricht wurde gesendet.
+
+Antworten gehen an: %1</translation>
     </message>
     <message>
         <source>Message sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht gesendet</translation>
     </message>
     <message>
         <source>Sending feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback wird gesendet</translation>
     </message>
     <message>
         <source>Sending feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback wird gesendet...</translation>
     </message>
 </context>
 <context>
     <name>FilePathDialogs</name>
     <message>
         <source>All supported files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle unterstützten Dateien (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>FileTools</name>
     <message>
         <source>Failed to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>cannot create folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 kann nicht erstellt werden: %2</translation>
     </message>
     <message>
         <source>Failed to load %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geladen werden: %2</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Failed to create folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 konnte nicht erstellt werden: %2</translation>
     </message>
 </context>
 <context>
     <name>GApplication</name>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
-        <source>Please report to &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <source>Please report to &lt;a href="mailto:%1"&gt;%2&lt;/a&gt;</source>
+        <translation>Bitte melden Sie dies an &lt;a href="mailto:%1"&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Caught unhandled error:&lt;br/&gt;%1&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbehandelter Fehler abgefangen:&lt;br/&gt;%1&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbehandelte Ausnahme abgefangen:&lt;br/&gt;%1&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Critical Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritische Ausnahme</translation>
     </message>
     <message>
         <source>Caught unhandled exception of unknown type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbehandelte Ausnahme unbekannten Typs abgefangen.</translation>
     </message>
     <message>
         <source>Please report this to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte melden Sie dies an %1.</translation>
     </message>
     <message>
         <source>&amp;New project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Projekt</translation>
     </message>
     <message>
         <source>Create a new project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Projekt erstellen</translation>
     </message>
     <message>
         <source>&amp;Open project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Open an existing project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein vorhandenes Projekt öffnen</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber %1</translation>
     </message>
     <message>
-        <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <source>Show the application's About box</source>
+        <translation>Informationen über die Anwendung anzeigen</translation>
     </message>
     <message>
         <source>Documentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentation...</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentation</translation>
     </message>
     <message>
         <source>Tutorials...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitungen...</translation>
     </message>
     <message>
         <source>Tutorials</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitungen</translation>
     </message>
     <message>
         <source>License Agreements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzvereinbarungen...</translation>
     </message>
     <message>
         <source>License Agreements</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzvereinbarungen</translation>
     </message>
     <message>
         <source>Acknowledgements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Danksagungen...</translation>
     </message>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Danksagungen</translation>
     </message>
     <message>
         <source>Send feedback ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback senden...</translation>
     </message>
     <message>
         <source>Send feedback, feature requests, bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback, Funktionswünsche und Fehlerberichte senden</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Short toolbar label of "Send feedback ..." (noun).</extracomment>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>Check for updates ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen...</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <extracomment>Menu entry: ends the program (verb). The status tip&apos;s %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Menu entry: ends the program (verb). The status tip's %1 is the application's name.</extracomment>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beenden</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Open recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>untitled document</source>
         <extracomment>Window menu entry of a window whose document has no file name yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbenanntes Dokument</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Opening tutorials failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitungen konnten nicht geöffnet werden</translation>
     </message>
     <message>
         <source>No address is configured for the tutorials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Anleitungen ist keine Adresse konfiguriert.</translation>
     </message>
 </context>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <source>Bit's name</source>
+        <translation>Name des Bits</translation>
     </message>
     <message>
         <source>All</source>
         <extracomment>Button under a column of bits: sets every bit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>Button under a column of bits: clears every bit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Inv.</source>
-        <extracomment>Button under a column of bits: inverts every bit (short for &quot;Invert&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Button under a column of bits: inverts every bit (short for "Invert").</extracomment>
+        <translation>Inv.</translation>
     </message>
     <message>
         <source>value (hex)</source>
-        <extracomment>Caption of the row with each column&apos;s value as a hexadecimal number.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption of the row with each column's value as a hexadecimal number.</extracomment>
+        <translation>Wert (hex)</translation>
     </message>
 </context>
 <context>
     <name>GComboBox</name>
     <message>
         <source>Value must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert darf nicht leer sein</translation>
     </message>
 </context>
 <context>
     <name>GDirectoryEdit</name>
     <message>
         <source>Open file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiauswahl öffnen</translation>
     </message>
 </context>
 <context>
     <name>GDoubleComboBox</name>
     <message>
         <source>Value must be an floating point number</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert muss eine Gleitkommazahl sein</translation>
     </message>
 </context>
 <context>
     <name>GFileDialog</name>
     <message>
         <source>All known types (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bekannten Typen (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>GFileNameEdit</name>
     <message>
         <source>Open file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiauswahl öffnen</translation>
     </message>
 </context>
 <context>
     <name>GFrameworkSelector</name>
     <message>
         <source>Convert to framework</source>
-        <translation type="unfinished"></translation>
+        <translation>In Framework umwandeln</translation>
     </message>
     <message>
         <source>&lt;b&gt;Convert to framework:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;In Framework umwandeln:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Search</source>
         <extracomment>Grey text inside the empty field that filters the list of frameworks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Update project settings to recommended values</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekteinstellungen auf empfohlene Werte setzen</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandeln</translation>
     </message>
     <message>
         <source>Create your own data format...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Datenformat erstellen...</translation>
     </message>
     <message>
         <source>popular</source>
         <extracomment>Heading of a section in the list of frameworks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>beliebt</translation>
     </message>
     <message>
         <source>generic</source>
-        <translation type="unfinished"></translation>
+        <translation>allgemein</translation>
     </message>
     <message>
         <source>all</source>
         <extracomment>Heading of a section in the list of frameworks: every framework.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alle</translation>
     </message>
 </context>
 <context>
     <name>GHelpBox</name>
     <message>
         <source>Ignore in project</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Projekt ignorieren</translation>
     </message>
     <message>
         <source>Ignore always</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer ignorieren</translation>
     </message>
     <message>
         <source>Remind me later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später erinnern</translation>
     </message>
     <message>
-        <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <source>Don't show again</source>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
 </context>
 <context>
     <name>GHexLineEdit</name>
     <message>
         <source>Not a valid hexadecimal value. Allowed characters are 0-9 a-f.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein gültiger Hexadezimalwert. Zulässige Zeichen sind 0–9 und a–f.</translation>
     </message>
     <message>
         <source>The value must consist of %1 hex characters (currently: %2)</source>
         <extracomment>%1 is the required number of characters, %2 the number typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert muss aus %1 Hex-Zeichen bestehen (derzeit: %2)</translation>
     </message>
     <message>
         <source>Minimum length: %1 hex characters (currently: %2)</source>
         <extracomment>%1 is the least number of characters, %2 the number typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mindestlänge: %1 Hex-Zeichen (derzeit: %2)</translation>
     </message>
     <message>
         <source>Maximum length: %1 hex characters (currently: %2)</source>
         <extracomment>%1 is the greatest number of characters, %2 the number typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Höchstlänge: %1 Hex-Zeichen (derzeit: %2)</translation>
     </message>
 </context>
 <context>
     <name>GIntComboBox</name>
     <message>
         <source>Value must be an integer number</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert muss eine ganze Zahl sein</translation>
     </message>
 </context>
 <context>
     <name>GListDialog</name>
     <message>
         <source>Dialog</source>
-        <extracomment>Stand-in of the form, replaced by the caller&apos;s title before the dialog is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Stand-in of the form, replaced by the caller's title before the dialog is shown.</extracomment>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Something happened:</source>
-        <extracomment>Stand-in of the form, replaced by the caller&apos;s message before the dialog is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Stand-in of the form, replaced by the caller's message before the dialog is shown.</extracomment>
+        <translation>Es ist etwas passiert:</translation>
     </message>
 </context>
 <context>
     <name>GMainWindow</name>
     <message>
         <source>&amp;Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt &amp;speichern</translation>
     </message>
     <message>
         <source>Save the project to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt auf dem Datenträger speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Save the project under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt unter einem neuen Namen speichern</translation>
     </message>
     <message>
         <source>Close</source>
-        <extracomment>Menu entry: closes the project&apos;s window (verb).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Menu entry: closes the project's window (verb).</extracomment>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt schließen</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>The document has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument wurde geändert.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
         <source>Open recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -745,118 +749,119 @@ Replies will go to: %1</source>
     <message>
         <source>x:</source>
         <extracomment>Label of the horizontal coordinate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
         <extracomment>Label of the vertical coordinate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
 </context>
 <context>
     <name>GProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>preset collection of type '%1' does not exist</source>
+        <translation>Sammlung von Voreinstellungen des Typs „%1“ existiert nicht</translation>
     </message>
 </context>
 <context>
     <name>GSimpleFilePathEdit</name>
     <message>
         <source>Open file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiauswahl öffnen</translation>
     </message>
 </context>
 <context>
     <name>GSizeWidget</name>
     <message>
         <source>Size must be a positive integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe muss eine positive ganze Zahl sein</translation>
     </message>
 </context>
 <context>
     <name>GUIntComboBox</name>
     <message>
         <source>Value must be a positive integer number</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert muss eine positive ganze Zahl sein</translation>
     </message>
 </context>
 <context>
     <name>GValidateButtonIgnoreFile</name>
     <message>
         <source>Ignore in file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei ignorieren</translation>
     </message>
 </context>
 <context>
     <name>GValidateButtonIgnoreGlobal</name>
     <message>
         <source>Ignore always</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer ignorieren</translation>
     </message>
 </context>
 <context>
     <name>PropertyByteArray</name>
     <message>
         <source>byte delta could not be decompressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte-Delta konnte nicht dekomprimiert werden</translation>
     </message>
 </context>
 <context>
     <name>PropertyDescription</name>
     <message>
-        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property '%1' already exists in preset '%2'</source>
+        <translation>Eigenschaft „%1“ existiert bereits in Voreinstellung „%2“</translation>
     </message>
     <message>
-        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property '%1' does not exist in preset '%2'</source>
+        <translation>Eigenschaft „%1“ existiert nicht in Voreinstellung „%2“</translation>
     </message>
 </context>
 <context>
     <name>PropertyEdit</name>
     <message>
         <source>multiple values</source>
-        <translation type="unfinished"></translation>
+        <translation>mehrere Werte</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Unknown preset type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown preset type '%1'</source>
+        <translation>Unbekannter Voreinstellungstyp „%1“</translation>
     </message>
     <message>
-        <source>Failed to read list &apos;%1&apos; from XML!
+        <source>Failed to read list '%1' from XML!
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste „%1“ konnte nicht aus XML gelesen werden.
+(%2)</translation>
     </message>
     <message>
-        <source>Unknown list element &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown list element '%1'</source>
+        <translation>Unbekanntes Listenelement „%1“</translation>
     </message>
     <message>
-        <source>Invalid integer &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid integer '%1'</source>
+        <translation>Ungültige Ganzzahl „%1“</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid unsigned integer '%1'</source>
+        <translation>Ungültige vorzeichenlose Ganzzahl „%1“</translation>
     </message>
     <message>
-        <source>Invalid number &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid number '%1'</source>
+        <translation>Ungültige Zahl „%1“</translation>
     </message>
     <message>
-        <source>Invalid integer &apos;%1&apos; in int list</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid integer '%1' in int list</source>
+        <translation>Ungültige Ganzzahl „%1“ in Ganzzahlliste</translation>
     </message>
 </context>
 <context>
@@ -864,263 +869,263 @@ Replies will go to: %1</source>
     <message>
         <source>x:</source>
         <extracomment>Label of the horizontal coordinate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
         <extracomment>Label of the vertical coordinate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
 </context>
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property preset '%1' not found in '%2'</source>
+        <translation>Voreinstellung „%1“ nicht in „%2“ gefunden</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>cannot add unnamed property preset to collection '%1'</source>
+        <translation>Unbenannte Voreinstellung kann nicht zur Sammlung „%1“ hinzugefügt werden</translation>
     </message>
     <message>
-        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property preset '%1' already exists in '%2'</source>
+        <translation>Voreinstellung „%1“ existiert bereits in „%2“</translation>
     </message>
 </context>
 <context>
     <name>PropertyReference</name>
     <message>
         <source>reference property may not be set to NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzeigenschaft darf nicht auf NULL gesetzt werden</translation>
     </message>
     <message>
-        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>cannot assign type '%1' to reference property of type '%2'</source>
+        <translation>Typ „%1“ kann keiner Referenzeigenschaft vom Typ „%2“ zugewiesen werden</translation>
     </message>
 </context>
 <context>
     <name>PropertyStructFactory</name>
     <message>
         <source>PropertyStruct may not contain a preset property</source>
-        <translation type="unfinished"></translation>
+        <translation>PropertyStruct darf keine Voreinstellungseigenschaft enthalten</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <source>preset collection of type &apos;%1&apos; already exists</source>
-        <translation type="unfinished"></translation>
+        <source>preset collection of type '%1' already exists</source>
+        <translation>Sammlung von Voreinstellungen des Typs „%1“ existiert bereits</translation>
     </message>
     <message>
         <source>elements are nested more than %1 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente sind tiefer als %1 Ebenen verschachtelt</translation>
     </message>
     <message>
-        <source>cannot save the property &apos;%1&apos;: no serializer for its bytes</source>
-        <translation type="unfinished"></translation>
+        <source>cannot save the property '%1': no serializer for its bytes</source>
+        <translation>Eigenschaft „%1“ kann nicht gespeichert werden: Für ihre Bytes gibt es keinen Serialisierer</translation>
     </message>
     <message>
-        <source>cannot save the property &apos;%1&apos;: its list holds the negative number %2</source>
-        <translation type="unfinished"></translation>
+        <source>cannot save the property '%1': its list holds the negative number %2</source>
+        <translation>Eigenschaft „%1“ kann nicht gespeichert werden: Ihre Liste enthält die negative Zahl %2</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
-        <translation type="unfinished"></translation>
+        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
+        <translation>Element an Index %1 der Liste (erwartetes Element „%2“) hat den falschen Typ</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
-        <translation type="unfinished"></translation>
+        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <translation>Eigenschaft kann nicht zur Liste hinzugefügt werden (erwartetes Element „%1“): falscher Typ</translation>
     </message>
     <message>
-        <source>requested undefined property &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>requested undefined property '%1'</source>
+        <translation>Angeforderte Eigenschaft „%1“ ist nicht definiert</translation>
     </message>
     <message>
-        <source>requested property &apos;%1&apos; has wrong type</source>
-        <translation type="unfinished"></translation>
+        <source>requested property '%1' has wrong type</source>
+        <translation>Angeforderte Eigenschaft „%1“ hat den falschen Typ</translation>
     </message>
     <message>
-        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property '%1' already exists in struct '%2'</source>
+        <translation>Eigenschaft „%1“ existiert bereits in Struktur „%2“</translation>
     </message>
     <message>
-        <source>duplicate key &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>duplicate key '%1'</source>
+        <translation>Doppelter Schlüssel „%1“</translation>
     </message>
     <message>
-        <source>malformed number &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>malformed number '%1'</source>
+        <translation>Fehlerhafte Zahl „%1“</translation>
     </message>
     <message>
-        <source>malformed boolean &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>malformed boolean '%1'</source>
+        <translation>Fehlerhafter Wahrheitswert „%1“</translation>
     </message>
     <message>
-        <source>unknown preset type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown preset type '%1'</source>
+        <translation>Unbekannter Voreinstellungstyp „%1“</translation>
     </message>
     <message>
-        <source>negative id &apos;%1&apos; in int list</source>
-        <translation type="unfinished"></translation>
+        <source>negative id '%1' in int list</source>
+        <translation>Negative ID „%1“ in Ganzzahlliste</translation>
     </message>
     <message>
-        <source>cannot create a list item of type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>cannot create a list item of type '%1'</source>
+        <translation>Listeneintrag vom Typ „%1“ kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>project file error: the text is %1 bytes long; texts of 2 GiB or more cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in Projektdatei: Der Text ist %1 Byte lang; Texte ab 2 GiB können nicht gelesen werden</translation>
     </message>
     <message>
-        <source>header field &apos;%1&apos; is empty</source>
-        <translation type="unfinished"></translation>
+        <source>header field '%1' is empty</source>
+        <translation>Kopffeld „%1“ ist leer</translation>
     </message>
     <message>
-        <source>header field &apos;%1&apos; is not a number</source>
-        <translation type="unfinished"></translation>
+        <source>header field '%1' is not a number</source>
+        <translation>Kopffeld „%1“ ist keine Zahl</translation>
     </message>
     <message>
-        <source>header field &apos;%1&apos; is out of range</source>
-        <translation type="unfinished"></translation>
+        <source>header field '%1' is out of range</source>
+        <translation>Kopffeld „%1“ liegt außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
-        <source>header field &apos;%1&apos; must be at least 1</source>
-        <translation type="unfinished"></translation>
+        <source>header field '%1' must be at least 1</source>
+        <translation>Kopffeld „%1“ muss mindestens 1 sein</translation>
     </message>
     <message>
         <source>project file error: %1 (at %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in Projektdatei: %1 (bei %2)</translation>
     </message>
     <message>
         <source>the root of a text property file must be a struct</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wurzel einer Text-Eigenschaftsdatei muss eine Struktur sein</translation>
     </message>
     <message>
-        <source>cannot save the property &apos;%1&apos;: its value %2 is not a finite number</source>
-        <translation type="unfinished"></translation>
+        <source>cannot save the property '%1': its value %2 is not a finite number</source>
+        <translation>Eigenschaft „%1“ kann nicht gespeichert werden: Ihr Wert %2 ist keine endliche Zahl</translation>
     </message>
     <message>
-        <source>property editor: type conflict in multi-selection&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property editor: type conflict in multi-selection'</source>
+        <translation>Eigenschafteneditor: Typkonflikt bei Mehrfachauswahl</translation>
     </message>
 </context>
 <context>
     <name>RedirectGuard</name>
     <message>
         <source>The server redirected the request too often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Anfrage zu oft umgeleitet.</translation>
     </message>
     <message>
         <source>The server redirected the request to an address that is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Anfrage an eine nicht zulässige Adresse umgeleitet.</translation>
     </message>
 </context>
 <context>
     <name>UpdateFeed</name>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates fehlgeschlagen</translation>
     </message>
     <message>
         <source>No address is configured for the update check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Suche nach Updates ist keine Adresse konfiguriert.</translation>
     </message>
     <message>
-        <source>Can&apos;t read app cast feed. (No XML)</source>
-        <translation type="unfinished"></translation>
+        <source>Can't read app cast feed. (No XML)</source>
+        <translation>Update-Feed kann nicht gelesen werden. (Kein XML)</translation>
     </message>
     <message>
-        <source>Can&apos;t read app cast feed. (Not RSS)</source>
-        <translation type="unfinished"></translation>
+        <source>Can't read app cast feed. (Not RSS)</source>
+        <translation>Update-Feed kann nicht gelesen werden. (Kein RSS)</translation>
     </message>
     <message>
-        <source>Can&apos;t read app cast feed. (No channel found)</source>
-        <translation type="unfinished"></translation>
+        <source>Can't read app cast feed. (No channel found)</source>
+        <translation>Update-Feed kann nicht gelesen werden. (Kein Kanal gefunden)</translation>
     </message>
     <message>
         <source>No new updates available</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine neuen Updates verfügbar</translation>
     </message>
     <message>
         <source>There are no new updates available for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 sind keine neuen Updates verfügbar</translation>
     </message>
 </context>
 <context>
     <name>ZoomWidget</name>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße (1:1)</translation>
     </message>
     <message>
         <source>Zoom Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>Auto Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Zoom</translation>
     </message>
     <message>
         <source>Zoom</source>
         <extracomment>Heading of the zoom keys in the zoom tooltip (noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>in</source>
-        <extracomment>Zoom tooltip, beside &quot;Ctrl +&quot;: zooms in.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Zoom tooltip, beside "Ctrl +": zooms in.</extracomment>
+        <translation>vergrößern</translation>
     </message>
     <message>
         <source>out</source>
-        <extracomment>Zoom tooltip, beside &quot;Ctrl -&quot;: zooms out.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Zoom tooltip, beside "Ctrl -": zooms out.</extracomment>
+        <translation>verkleinern</translation>
     </message>
     <message>
         <source>fit</source>
-        <extracomment>Zoom tooltip, beside &quot;Ctrl 0&quot;: zooms so that the whole design fits the view.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Zoom tooltip, beside "Ctrl 0": zooms so that the whole design fits the view.</extracomment>
+        <translation>einpassen</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <extracomment>Zoom tooltip: turning the mouse wheel, after &quot;Alt+&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Zoom tooltip: turning the mouse wheel, after "Alt+".</extracomment>
+        <translation>Mausrad</translation>
     </message>
     <message>
         <source>continuous</source>
-        <extracomment>Zoom tooltip, beside &quot;Alt+Scroll&quot;: zooms smoothly rather than in steps.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Zoom tooltip, beside "Alt+Scroll": zooms smoothly rather than in steps.</extracomment>
+        <translation>stufenlos</translation>
     </message>
     <message>
         <source>Pan</source>
         <extracomment>Heading of the keys that move the view in the zoom tooltip (noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Space</source>
         <extracomment>Zoom tooltip: the space bar, held while dragging.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>Drag</source>
-        <extracomment>Zoom tooltip: dragging with the mouse, after &quot;Space +&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Zoom tooltip: dragging with the mouse, after "Space +".</extracomment>
+        <translation>Ziehen</translation>
     </message>
     <message>
         <source>pan view</source>
-        <extracomment>Zoom tooltip, beside &quot;Space + Drag&quot;: moves the view.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Zoom tooltip, beside "Space + Drag": moves the view.</extracomment>
+        <translation>Ansicht verschieben</translation>
     </message>
 </context>
 </TS>
