@@ -4,66 +4,66 @@
 <context>
     <name>BackgroundImportHelpProvider</name>
     <message>
-        <source>We&apos;re importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
-        <translation type="unfinished"></translation>
+        <source>We're importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
+        <translation>デザインをインポートしています。すぐに閲覧を始めていただけます。すべての準備が整うまでは動作が少し遅く感じられることがあります。サイズフィルターは、すべてのファイルのインポートが終わると使えるようになります。その間にアプリを閉じてもかまいません。次に開いたときに、インポートが続きから再開されます。</translation>
     </message>
 </context>
 <context>
     <name>CatalogExportController</name>
     <message>
         <source>Nothing to export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートするデザインがありません</translation>
     </message>
     <message>
         <source>The chosen set holds no designs. Choose other designs for the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した範囲にはデザインが含まれていません。カタログに入れるデザインを選び直してください。</translation>
     </message>
     <message>
         <source>No valid design to export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートできる有効なデザインがありません</translation>
     </message>
     <message>
         <source>Some designs could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>一部のデザインを読み込めませんでした</translation>
     </message>
     <message>
         <source>PDF Files</source>
         <extracomment>File type in the save dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイル</translation>
     </message>
     <message>
         <source>Save Catalog as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>カタログを PDF として保存</translation>
     </message>
     <message>
         <source>The catalog could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>カタログを描画できませんでした。</translation>
     </message>
     <message>
         <source>Embroidery pattern catalog</source>
         <extracomment>The title stored in the PDF file, shown by PDF viewers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>刺しゅうデザインカタログ</translation>
     </message>
     <message>
         <source>The catalog could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>カタログを保存できませんでした。</translation>
     </message>
     <message>
         <source>The catalog could not be printed.</source>
-        <extracomment>Followed by the printer&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Followed by the printer's name.</extracomment>
+        <translation>カタログを印刷できませんでした。</translation>
     </message>
     <message numerus="yes">
         <source>None of the %Ln chosen designs could be read, so the catalog would be empty.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>選択した %Ln 個のデザインをどれも読み込めなかったため、カタログが空になります。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln of %1 designs could not be read and are left out of the catalog.</source>
         <extracomment>%Ln is the number of designs left out, %1 the number of all chosen.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 個中 %Ln 個のデザインを読み込めなかったため、カタログから除外されます。</numerusform>
         </translation>
     </message>
 </context>
@@ -71,54 +71,54 @@
     <name>CatalogExportDialog</name>
     <message>
         <source>Export Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>カタログのエクスポート</translation>
     </message>
     <message>
         <source>Designs</source>
         <extracomment>Title of the box that chooses which designs go into the catalog (noun, plural).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>デザイン</translation>
     </message>
     <message>
         <source>Paper size</source>
-        <translation type="unfinished"></translation>
+        <translation>用紙サイズ</translation>
     </message>
     <message>
         <source>A4</source>
         <extracomment>Paper size (ISO A4).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>US Letter</source>
         <extracomment>Paper size (8.5 x 11 inches).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>US レター</translation>
     </message>
     <message>
         <source>Print</source>
         <extracomment>Buttons (verbs): print the catalog, or save it as a PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF として保存</translation>
     </message>
     <message numerus="yes">
         <source>All designs (%Ln)</source>
         <extracomment>The number in parentheses counts the designs of this choice.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>すべてのデザイン (%Ln)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Currently visible designs (%Ln)</source>
         <extracomment>The designs that the filters leave in the grid; the number counts them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>現在表示中のデザイン (%Ln)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected designs (%Ln)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>選択したデザイン (%Ln)</numerusform>
         </translation>
     </message>
 </context>
@@ -127,80 +127,80 @@
     <message>
         <source>Exporting embroidery pattern %1/%2...</source>
         <extracomment>Progress text: the number of the design being drawn and the number of all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>刺しゅうデザインをエクスポート中 %1/%2...</translation>
     </message>
     <message>
         <source>%1mm x %2mm</source>
-        <extracomment>A design&apos;s width and height in millimetres, under its name on a card a quarter of the page wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A design's width and height in millimetres, under its name on a card a quarter of the page wide.</extracomment>
+        <translation>%1mm × %2mm</translation>
     </message>
 </context>
 <context>
     <name>ColorsBox</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>糸色</translation>
     </message>
     <message>
         <source>Color name</source>
-        <translation type="unfinished"></translation>
+        <translation>色名</translation>
     </message>
     <message>
         <source>Chart</source>
-        <extracomment>Column header: the thread maker&apos;s colour chart of the colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Column header: the thread maker's colour chart of the colour.</extracomment>
+        <translation>糸色表</translation>
     </message>
     <message>
         <source>undefined</source>
         <extracomment>A thread without a colour name or chart in the design file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未定義</translation>
     </message>
 </context>
 <context>
     <name>DataModelReader</name>
     <message>
-        <source>Failed to open file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Failed to open file '%1'</source>
+        <translation>ファイル「%1」を開けませんでした</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid QuilloryOrganizer project file</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is not a valid QuilloryOrganizer project file</source>
+        <translation>「%1」は有効な QuilloryOrganizer プロジェクトファイルではありません</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a QuilloryOrganizer project</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is a '%2' file, not a QuilloryOrganizer project</source>
+        <translation>「%1」は「%2」ファイルであり、QuilloryOrganizer プロジェクトではありません</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' uses text schema %2; this build reads up to schema %3.</source>
+        <translation>「%1」はテキストスキーマ %2 を使用しています。このビルドで読み込めるのはスキーマ %3 までです。</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a QuilloryOrganizer project file</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is not a QuilloryOrganizer project file</source>
+        <translation>「%1」は QuilloryOrganizer プロジェクトファイルではありません</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; has no valid format version</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' has no valid format version</source>
+        <translation>「%1」には有効な形式バージョンがありません</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' uses project format %2; this build reads up to format %3.</source>
+        <translation>「%1」はプロジェクト形式 %2 を使用しています。このビルドで読み込めるのは形式 %3 までです。</translation>
     </message>
     <message>
         <source>XML parser error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>XML パーサーエラー: %1</translation>
     </message>
     <message>
         <source>XML parser error: %1 (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML パーサーエラー: %1 (%2 行目)</translation>
     </message>
     <message>
         <source>This file cannot be loaded because it was created with a newer version of QuilloryOrganizer</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは新しいバージョンの QuilloryOrganizer で作成されたため、読み込めません</translation>
     </message>
     <message>
-        <source>Unknown list element &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown list element '%1'</source>
+        <translation>不明なリスト要素「%1」</translation>
     </message>
 </context>
 <context>
@@ -208,39 +208,39 @@
     <message numerus="yes">
         <source>%Ln designs selected</source>
         <extracomment>Greyed heading of the design menu when several designs are selected.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 個のデザインを選択中</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%Ln folders)</source>
         <extracomment>Design menu entry when the designs lie in several folders: %1 is the entry that shows them in the file manager, the count is how many folders will open.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%Ln 個のフォルダ)</numerusform>
         </translation>
     </message>
     <message>
         <source>Open in Default App</source>
         <extracomment>Design menu entry: opens the design file in the application the system associates with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>既定のアプリで開く</translation>
     </message>
     <message>
         <source>Go to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダへ移動</translation>
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <extracomment>%1 is the design&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the design's file name.</extracomment>
+        <translation>「%1」が見つかりません。</translation>
     </message>
     <message>
         <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>前回のスキャン以降に移動または削除されたか、保存先のドライブが接続されていません。</translation>
     </message>
     <message numerus="yes">
         <source>%Ln design(s) could not be opened.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 個のデザインを開けませんでした。</numerusform>
         </translation>
     </message>
 </context>
@@ -248,15 +248,15 @@
     <name>DirectoriesBox</name>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダ</translation>
     </message>
     <message>
         <source>No folders yet</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダはまだありません</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダを追加</translation>
     </message>
 </context>
 <context>
@@ -264,47 +264,47 @@
     <message>
         <source>%1 [missing]</source>
         <extracomment>A watched folder that is not on disk; %1 is its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 [見つかりません]</translation>
     </message>
 </context>
 <context>
     <name>DropController</name>
     <message>
-        <source>Several folders are named &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Several folders are named '%1'</source>
+        <translation>「%1」という名前のフォルダが複数あります</translation>
     </message>
     <message>
-        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
-        <extracomment>&apos;Folders&apos; is the title of the folder list in the left side bar and &apos;Select New Location...&apos; the button shown for a missing folder: use their translations.</extracomment>
-        <translation type="unfinished"></translation>
+        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click 'Select New Location...'</source>
+        <extracomment>'Folders' is the title of the folder list in the left side bar and 'Select New Location...' the button shown for a missing folder: use their translations.</extracomment>
+        <translation>これを見つからないフォルダの新しい場所として使うには、左側の「フォルダ」一覧で見つからないフォルダを選択し、「新しい場所を選択...」をクリックしてください</translation>
     </message>
     <message>
-        <source>Add folder &apos;%1&apos; to your library?</source>
-        <translation type="unfinished"></translation>
+        <source>Add folder '%1' to your library?</source>
+        <translation>フォルダ「%1」をライブラリに追加しますか?</translation>
     </message>
     <message>
         <source>Nothing to add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加するものがありません</translation>
     </message>
     <message>
         <source>QuilloryOrganizer keeps your embroidery designs in order: drop design files or the folder containing them.</source>
-        <translation type="unfinished"></translation>
+        <translation>QuilloryOrganizer は刺しゅうデザインを整理します。デザインファイル、またはそれが入っているフォルダをドロップしてください。</translation>
     </message>
     <message>
         <source>Supported formats: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>対応形式: %1</translation>
     </message>
     <message numerus="yes">
         <source>It contains %Ln+ designs.</source>
         <extracomment>The count stopped early: the folder holds at least this many designs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 個以上のデザインが含まれています。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>It contains %Ln designs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 個のデザインが含まれています。</numerusform>
         </translation>
     </message>
 </context>
@@ -312,29 +312,29 @@
     <name>DropOfferDialog</name>
     <message>
         <source>Add folders</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダの追加</translation>
     </message>
     <message>
         <source>Add the folders containing the dropped designs to your library?</source>
-        <translation type="unfinished"></translation>
+        <translation>ドロップしたデザインが入っているフォルダをライブラリに追加しますか?</translation>
     </message>
     <message>
         <source>Add</source>
         <extracomment>Button (verb): add the checked folders to the library.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%Ln+ designs)</source>
-        <extracomment>%1 is a folder&apos;s name; the count stopped early, the folder holds at least this many.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <extracomment>%1 is a folder's name; the count stopped early, the folder holds at least this many.</extracomment>
+        <translation>
+            <numerusform>%1 (%Ln 個以上のデザイン)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%Ln designs)</source>
-        <extracomment>%1 is a folder&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <extracomment>%1 is a folder's name.</extracomment>
+        <translation>
+            <numerusform>%1 (%Ln 個のデザイン)</numerusform>
         </translation>
     </message>
 </context>
@@ -343,247 +343,247 @@
     <message>
         <source>%1 MB</source>
         <extracomment>The size of a USB drive; %1 is a whole number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>No removable USB drive found</source>
-        <translation type="unfinished"></translation>
+        <translation>取り外し可能な USB メモリが見つかりません</translation>
     </message>
     <message>
         <source>They may have been moved, renamed, deleted, or are on a drive that is not connected. Use Rescan to update your library.</source>
-        <extracomment>&apos;Rescan&apos; is the entry of the File menu and the toolbar: use its translation.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>'Rescan' is the entry of the File menu and the toolbar: use its translation.</extracomment>
+        <translation>移動、名前の変更、削除のいずれかが行われたか、接続されていないドライブにある可能性があります。「再スキャン」でライブラリを更新してください。</translation>
     </message>
     <message>
         <source>Each of them will be copied under a name of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>それぞれ別の名前でコピーされます。</translation>
     </message>
     <message>
         <source>Copy</source>
         <extracomment>Button (verb): copy the files to the chosen drive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Replace the files on the drive, or keep both under different names?</source>
-        <translation type="unfinished"></translation>
+        <translation>USB メモリ上のファイルを置き換えますか? それとも別の名前で両方とも残しますか?</translation>
     </message>
     <message>
         <source>Keep Both</source>
         <extracomment>Button: keep the files on the drive and copy the new ones under other names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>両方とも残す</translation>
     </message>
     <message>
         <source>Replace</source>
         <extracomment>Button (verb): replace the files on the drive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>置き換え</translation>
     </message>
     <message>
         <source>The USB drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB メモリがいっぱいです。</translation>
     </message>
     <message>
         <source>%1 needed, %2 available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 必要ですが、空き容量は %2 です。</translation>
     </message>
     <message>
         <source>Copying file %1...</source>
         <extracomment>Progress text; %1 is a file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 をコピー中...</translation>
     </message>
     <message>
         <source>The file is no longer on your drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルはもうドライブ上にありません。</translation>
     </message>
     <message>
         <source>Copying was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーはキャンセルされました。</translation>
     </message>
     <message>
         <source>Use Rescan to update your library.</source>
-        <extracomment>&apos;Rescan&apos; is the entry of the File menu and the toolbar: use its translation.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>'Rescan' is the entry of the File menu and the toolbar: use its translation.</extracomment>
+        <translation>「再スキャン」でライブラリを更新してください。</translation>
     </message>
     <message>
         <source>The USB drive is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB メモリが使用できなくなりました。</translation>
     </message>
     <message>
         <source>Re-connect the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブを接続し直して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>The USB drive is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB メモリが書き込み禁止になっています。</translation>
     </message>
     <message>
         <source>Check the write-protection switch on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブの書き込み禁止スイッチを確認してください。</translation>
     </message>
     <message>
         <source>Not enough free space on the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB メモリの空き容量が足りません。</translation>
     </message>
     <message>
         <source>%1 is blocking QuilloryOrganizer from writing to the USB drive.</source>
-        <extracomment>%1 is &quot;your system&quot; (translated on its own), its first letter made upper case.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is "your system" (translated on its own), its first letter made upper case.</extracomment>
+        <translation>%1 により、QuilloryOrganizer から USB メモリへの書き込みがブロックされています。</translation>
     </message>
     <message>
         <source>Check that the drive is mounted with write access for your user.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブが現在のユーザーで書き込み可能としてマウントされているか確認してください。</translation>
     </message>
     <message>
         <source>The files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピーできませんでした。</translation>
     </message>
     <message>
         <source>Technical detail: %1</source>
-        <extracomment>%1 is the system&apos;s error text.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the system's error text.</extracomment>
+        <translation>技術的な詳細: %1</translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) will be copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 個のファイルをコピーします。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>An entry of the USB drive list: %1 is the drive&apos;s name, %2 its size (&quot;512 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>An entry of the USB drive list: %1 is the drive's name, %2 its size ("512 MB").</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>and %Ln more</source>
         <extracomment>After a list of ten file names, one a line: the number of names left out.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ほか %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) are no longer on your drive.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 個のファイルがもうドライブ上にありません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copy the remaining %Ln file(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>残りの %Ln 個のファイルをコピーしますか?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file name(s) are used by more than one selected design.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 個のファイル名が、選択した複数のデザインで使われています。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) already exist on the USB drive.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 個のファイルが USB メモリ上に既にあります。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) were not copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 個のファイルはコピーされませんでした。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) were copied successfully.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 個のファイルをコピーしました。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 — %2</source>
         <extracomment>A line of the list of files not copied: %1 is the file name, %2 the reason (from the system).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln further file(s) were not copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ほかに %Ln 個のファイルがコピーされませんでした。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) could not be copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 個のファイルをコピーできませんでした。</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy embroidery files to USB</source>
-        <translation type="unfinished"></translation>
+        <translation>刺しゅうファイルを USB メモリにコピー</translation>
     </message>
     <message>
         <source>Select target:</source>
         <extracomment>Label of the list of USB drives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コピー先:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>File</name>
     <message>
         <source>change notes</source>
-        <translation type="unfinished"></translation>
+        <translation>メモの変更</translation>
     </message>
     <message>
         <source>update file tags</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのタグの更新</translation>
     </message>
     <message>
         <source>add tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグの追加</translation>
     </message>
     <message>
         <source>remove tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグの削除</translation>
     </message>
     <message>
         <source>mark as favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りに登録</translation>
     </message>
     <message>
         <source>clear favorite flag</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りの解除</translation>
     </message>
 </context>
 <context>
     <name>FileSync</name>
     <message>
         <source>Importer error:</source>
-        <translation type="unfinished"></translation>
+        <translation>インポーターのエラー:</translation>
     </message>
     <message>
         <source>Checking designs %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>デザインを確認中 (%1/%2)</translation>
     </message>
     <message>
         <source>Matching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>照合中: %1</translation>
     </message>
     <message>
         <source>Reconnecting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>再接続中: %1</translation>
     </message>
     <message>
         <source>Aborting...</source>
         <extracomment>Progress text while a cancelled scan stops.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>中止しています...</translation>
     </message>
     <message>
         <source>Loading %1</source>
         <extracomment>Progress text; %1 is a file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中: %1</translation>
     </message>
 </context>
 <context>
@@ -591,41 +591,41 @@
     <message>
         <source>Size</source>
         <extracomment>Button that opens the filter by design size (width and height).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Available once importing finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートが終わると使用できます</translation>
     </message>
 </context>
 <context>
     <name>FilterBarUI</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルター</translation>
     </message>
     <message>
         <source>Filter:</source>
         <extracomment>Leading label of the filter bar above the design grid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フィルター:</translation>
     </message>
     <message>
         <source>Type:</source>
         <extracomment>Label of the list of design file types (pes, dst, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>種類:</translation>
     </message>
     <message>
         <source>Text:</source>
         <extracomment>Label of the search field: designs whose name contains this text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>テキスト:</translation>
     </message>
 </context>
 <context>
     <name>FolderActionsMenu</name>
     <message>
         <source>Open in %1</source>
-        <extracomment>Folder menu entry; %1 is &quot;file manager&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Folder menu entry; %1 is "file manager".</extracomment>
+        <translation>%1で開く</translation>
     </message>
 </context>
 <context>
@@ -633,141 +633,141 @@
     <message>
         <source>Documents</source>
         <comment>example parent folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメント</translation>
     </message>
     <message>
         <source>My Embroidery Files</source>
         <comment>the folder the user should select, in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>刺しゅうファイル</translation>
     </message>
     <message>
         <source>Flowers</source>
         <comment>example sub-folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>花</translation>
     </message>
     <message>
         <source>Animals</source>
         <comment>example sub-folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>動物</translation>
     </message>
     <message>
         <source>Select this folder</source>
         <comment>callout in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダを選択</translation>
     </message>
 </context>
 <context>
     <name>InstallationMigration</name>
     <message>
-        <source>Your library stays in &quot;%1&quot;: it could not be moved to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Your library stays in "%1": it could not be moved to "%2".</source>
+        <translation>ライブラリは「%1」に残ります。「%2」に移動できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>LibraryOperations</name>
     <message>
         <source>QuilloryOrganizer Backup files</source>
-        <translation type="unfinished"></translation>
+        <translation>QuilloryOrganizer バックアップファイル</translation>
     </message>
     <message>
         <source>Select the folder with your embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>刺しゅうファイルが入っているフォルダを選択</translation>
     </message>
     <message>
         <source>Subfolders cannot be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>サブフォルダは除外できません</translation>
     </message>
     <message>
         <source>Select the top-level folder to remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>除外するには、最上位のフォルダを選択してください。</translation>
     </message>
     <message>
         <source>Remove selected folder from list?</source>
         <extracomment>The folder stays on disk; only the library stops watching it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダを一覧から除外しますか?</translation>
     </message>
     <message>
         <source>Remove them from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation type="unfinished"></translation>
+        <translation>これらのファイルを QuilloryOrganizer のライブラリから除外しますか? これらのファイルのタグ、メモ、お気に入りも削除されます。</translation>
     </message>
     <message>
         <source>Select New Location</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい場所を選択</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is already in your library</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is already in your library</source>
+        <translation>「%1」は既にライブラリにあります</translation>
     </message>
     <message>
-        <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
+        <source>Use '%1' as the new location of '%2'?</source>
         <extracomment>%1 is the folder just chosen, %2 the missing folder of the library.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を「%2」の新しい場所として使用しますか?</translation>
     </message>
     <message>
         <source>Update</source>
-        <extracomment>Button: take the chosen folder as the missing folder&apos;s new location.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Button: take the chosen folder as the missing folder's new location.</extracomment>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Add as New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダとして追加</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Backup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップに失敗しました</translation>
     </message>
     <message>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップの作成</translation>
     </message>
     <message>
         <source>Could not create backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップファイルを作成できませんでした。</translation>
     </message>
     <message>
         <source>Save Library Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリのバックアップを保存</translation>
     </message>
     <message>
         <source>Could not write the backup to that location.</source>
-        <translation type="unfinished"></translation>
+        <translation>その場所にバックアップを書き込めませんでした。</translation>
     </message>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップの復元</translation>
     </message>
     <message>
         <source>Restore backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを復元しますか?</translation>
     </message>
     <message>
         <source>This will replace your current configuration with the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の設定がバックアップの内容で置き換えられます。</translation>
     </message>
     <message>
         <source>Restore failed</source>
-        <translation type="unfinished"></translation>
+        <translation>復元に失敗しました</translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) are no longer accessible.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 個のファイルにアクセスできなくなりました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln new design(s) will be added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 個の新しいデザインが追加されます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln missing design(s) will be removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>見つからない %Ln 個のデザインがライブラリから除外されます。</numerusform>
         </translation>
     </message>
 </context>
@@ -775,385 +775,386 @@
     <name>LocaleAwareFunctions</name>
     <message>
         <source>%1mm x %2mm</source>
-        <extracomment>A design&apos;s width and height in millimetres, in the grid under the design&apos;s name and in the properties box.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A design's width and height in millimetres, in the grid under the design's name and in the properties box.</extracomment>
+        <translation>%1mm × %2mm</translation>
     </message>
     <message>
-        <source>%1&quot; x %2&quot;</source>
-        <extracomment>A design&apos;s width and height in inches (one decimal, each followed by an inch mark), in the grid under the design&apos;s name and in the properties box.</extracomment>
-        <translation type="unfinished"></translation>
+        <source>%1" x %2"</source>
+        <extracomment>A design's width and height in inches (one decimal, each followed by an inch mark), in the grid under the design's name and in the properties box.</extracomment>
+        <translation>%1" × %2"</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Loading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中...</translation>
     </message>
     <message>
         <source>Failed to load configuration:</source>
-        <extracomment>Followed by the reader&apos;s error and the path of the library file.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Followed by the reader's error and the path of the library file.</extracomment>
+        <translation>設定を読み込めませんでした:</translation>
     </message>
     <message>
         <source>To start fresh, delete this file and restart the application.
 This will remove your folder list, tags, and favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>最初からやり直すには、このファイルを削除してアプリケーションを再起動してください。
+フォルダの一覧、タグ、お気に入りは削除されます。</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>&amp;Add folder...</source>
         <extracomment>Menu entry and toolbar button (text under the icon): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フォルダを追加(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Remove folder</source>
         <extracomment>Menu entry and toolbar button (text under the icon): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フォルダを除外(&amp;R)</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>&amp;Zoom in</source>
         <extracomment>Toolbar button (text under the icon): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>拡大(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Zoom out</source>
         <extracomment>Toolbar button (text under the icon): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>縮小(&amp;O)</translation>
     </message>
     <message>
         <source>Copy to USB</source>
         <extracomment>Toolbar button (text under the icon) and menu entry: copies the selected design files to a USB stick.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>USB メモリにコピー</translation>
     </message>
     <message>
         <source>Re&amp;scan</source>
-        <extracomment>Menu entry and toolbar button (text under the icon): looks for new, changed and missing designs in the library&apos;s folders.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Menu entry and toolbar button (text under the icon): looks for new, changed and missing designs in the library's folders.</extracomment>
+        <translation>再スキャン(&amp;S)</translation>
     </message>
     <message>
         <source>Re&amp;load all files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルを再読み込み(&amp;L)</translation>
     </message>
     <message>
         <source>Create &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを作成(&amp;B)...</translation>
     </message>
     <message>
         <source>Restore Bac&amp;kup...</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを復元(&amp;K)...</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
         <extracomment>Menu entry and toolbar button (text under the icon): saves the catalog of designs as a PDF.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF として保存...</translation>
     </message>
     <message>
         <source>Print catalog...</source>
         <extracomment>Menu entry and toolbar button (text under the icon): prints the catalog of designs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>カタログを印刷...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <extracomment>The name of the window&apos;s toolbar.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The name of the window's toolbar.</extracomment>
+        <translation>ツールバー</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save your library — will retry on the next change.</source>
-        <extracomment>Status bar message; the library is saved again after the user&apos;s next change.</extracomment>
-        <translation type="unfinished"></translation>
+        <source>Couldn't save your library — will retry on the next change.</source>
+        <extracomment>Status bar message; the library is saved again after the user's next change.</extracomment>
+        <translation>ライブラリを保存できませんでした。次に変更したときに再試行します。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save your library</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't save your library</source>
+        <translation>ライブラリを保存できませんでした</translation>
     </message>
     <message>
         <source>Your library could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリを保存できませんでした。</translation>
     </message>
     <message>
         <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがいっぱいになっている可能性があります。空き容量を増やしてからもう一度お試しいただくか、ライブラリのバックアップを別の場所に保存してください。</translation>
     </message>
     <message>
         <source>Retry</source>
         <extracomment>Button: try to save the library again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Save a Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを保存…</translation>
     </message>
     <message>
         <source>Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>保存せずに終了</translation>
     </message>
     <message>
         <source>No embroidery files selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>刺しゅうファイルが選択されていません。</translation>
     </message>
     <message>
         <source>Please select the files you want to copy to your USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB メモリにコピーするファイルを選択してください。</translation>
     </message>
 </context>
 <context>
     <name>PlatformTexts</name>
     <message>
         <source>file manager</source>
-        <extracomment>The desktop&apos;s program that shows folders and files; put into texts such as &quot;Open in %1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The desktop's program that shows folders and files; put into texts such as "Open in %1".</extracomment>
+        <translation>ファイルマネージャー</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <extracomment>Menu entry and button: shows the selected files in the desktop&apos;s file manager.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Menu entry and button: shows the selected files in the desktop's file manager.</extracomment>
+        <translation>ファイルマネージャーで表示</translation>
     </message>
     <message>
         <source>Ctrl-click</source>
-        <extracomment>The click that adds an item to a selection; put into &quot;%1 to combine tags&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The click that adds an item to a selection; put into "%1 to combine tags".</extracomment>
+        <translation>Ctrl+クリック</translation>
     </message>
     <message>
         <source>your system</source>
-        <extracomment>The system as a whole; the subject of sentences such as &quot;%1 is blocking QuilloryOrganizer from writing to the USB drive.&quot;, with its first letter made upper case there.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The system as a whole; the subject of sentences such as "%1 is blocking QuilloryOrganizer from writing to the USB drive.", with its first letter made upper case there.</extracomment>
+        <translation>システム</translation>
     </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの言語</translation>
     </message>
     <message>
         <source>Our privacy policy explains how the data is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>データの使用方法については、プライバシーポリシーをご覧ください。</translation>
     </message>
     <message>
-        <source>Our &lt;a href=&quot;%1&quot;&gt;privacy policy&lt;/a&gt; explains how the data is used.</source>
-        <translation type="unfinished"></translation>
+        <source>Our &lt;a href="%1"&gt;privacy policy&lt;/a&gt; explains how the data is used.</source>
+        <translation>データの使用方法については、&lt;a href="%1"&gt;プライバシーポリシー&lt;/a&gt;をご覧ください。</translation>
     </message>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>言語が変更されました</translation>
     </message>
     <message>
         <source>Please restart the application to apply the new language.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい言語を適用するには、アプリケーションを再起動してください。</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>言語:</translation>
     </message>
     <message>
         <source>use imperial units (inch)</source>
-        <translation type="unfinished"></translation>
+        <translation>インチ単位を使用する</translation>
     </message>
     <message>
         <source>Tags, notes and design previews are stored in this directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>タグ、メモ、デザインのプレビューは次のフォルダに保存されます:</translation>
     </message>
     <message>
         <source>Open...</source>
-        <extracomment>Button under the data folder&apos;s path: shows that folder in the file manager.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Button under the data folder's path: shows that folder in the file manager.</extracomment>
+        <translation>開く...</translation>
     </message>
     <message>
         <source>Settings</source>
         <extracomment>Tab title: the general settings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>&lt;b&gt;QuilloryOrganizer updates&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;QuilloryOrganizer のアップデート&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを自動的に確認する</translation>
     </message>
     <message>
         <source>Include beta updates (always enabled for beta versions)</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版のアップデートも含める (ベータ版では常に有効)</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Help us improve QuilloryOrganizer&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enabling this option transmits the following data. No private or personal data is transferred.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Number of processor cores, memory, display size&lt;/li&gt;&lt;li&gt;Operating system (type, version)&lt;/li&gt;&lt;li&gt;Application version and timings&lt;/li&gt;&lt;li&gt;Anonymous usage events (screens, widgets)&lt;/li&gt;&lt;li&gt;Random user identifier: %1&lt;/li&gt;&lt;li&gt;Days since the application was installed&lt;/li&gt;&lt;li&gt;File information (format, number of stitches)&lt;/li&gt;&lt;li&gt;Do-not-track status&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;%2&lt;/p&gt;</source>
         <extracomment>Rich text. %1 is the random user identifier, %2 the closing sentence about the privacy policy (translated on its own).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;QuilloryOrganizer の改善にご協力ください&lt;/b&gt;&lt;/p&gt;&lt;p&gt;このオプションを有効にすると、次のデータが送信されます。個人情報やプライベートなデータは送信されません。&lt;/p&gt;&lt;ul&gt;&lt;li&gt;プロセッサのコア数、メモリ、画面サイズ&lt;/li&gt;&lt;li&gt;オペレーティングシステム (種類、バージョン)&lt;/li&gt;&lt;li&gt;アプリケーションのバージョンと処理時間&lt;/li&gt;&lt;li&gt;匿名の使用状況イベント (画面、ウィジェット)&lt;/li&gt;&lt;li&gt;ランダムなユーザー識別子: %1&lt;/li&gt;&lt;li&gt;アプリケーションのインストールからの日数&lt;/li&gt;&lt;li&gt;ファイル情報 (形式、針数)&lt;/li&gt;&lt;li&gt;トラッキング拒否 (Do Not Track) の設定&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enable data collection</source>
-        <translation type="unfinished"></translation>
+        <translation>データ収集を有効にする</translation>
     </message>
     <message>
         <source>Updates &amp;&amp; Privacy</source>
-        <extracomment>Tab title; &quot;&amp;&amp;&quot; shows as a single &quot;&amp;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Tab title; "&amp;&amp;" shows as a single "&amp;".</extracomment>
+        <translation>アップデートとプライバシー</translation>
     </message>
     <message>
         <source>Ok</source>
         <extracomment>Button that closes the dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PreviewSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>Project</name>
     <message>
-        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
-        <translation type="unfinished"></translation>
+        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <translation>リストにプロパティを追加できません (想定される項目タグ「%1」): 型が違います</translation>
     </message>
     <message>
         <source>new tag</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいタグ</translation>
     </message>
     <message>
         <source>remove tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグの削除</translation>
     </message>
     <message>
         <source>Corrupt project: file references unknown thread id %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトが破損しています: ファイルが不明な糸 ID %1 を参照しています</translation>
     </message>
     <message>
         <source>Corrupt project: more than one record for the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトが破損しています: ファイル %1 のレコードが複数あります</translation>
     </message>
 </context>
 <context>
     <name>ProjectController</name>
     <message>
         <source>Preparing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>準備中: %1</translation>
     </message>
     <message>
         <source>Backup file is not a valid QuilloryOrganizer backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>このバックアップファイルは有効な QuilloryOrganizer のバックアップではありません。</translation>
     </message>
     <message>
         <source>Failed to copy the catalog for reading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み用にライブラリのデータをコピーできませんでした: %1</translation>
     </message>
     <message>
-        <source>Failed to open file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Failed to open file '%1'</source>
+        <translation>ファイル「%1」を開けませんでした</translation>
     </message>
     <message>
-        <source>Failed to read file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Failed to read file '%1': %2</source>
+        <translation>ファイル「%1」を読み取れませんでした: %2</translation>
     </message>
     <message>
         <source>This backup uses text schema %1; this build restores up to schema %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>このバックアップはテキストスキーマ %1 を使用しています。このビルドで復元できるのはスキーマ %2 までです。</translation>
     </message>
     <message>
         <source>This backup uses project format %1; this build restores up to format %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>このバックアップはプロジェクト形式 %1 を使用しています。このビルドで復元できるのは形式 %2 までです。</translation>
     </message>
     <message>
         <source>Cannot read backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップファイルを読み取れません。</translation>
     </message>
     <message>
         <source>Backup file does not contain project data.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップファイルにプロジェクトのデータが含まれていません。</translation>
     </message>
     <message>
         <source>Cannot write project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトファイルを書き込めません。</translation>
     </message>
 </context>
 <context>
     <name>PropertiesBox</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティ</translation>
     </message>
     <message>
         <source>File</source>
-        <extracomment>Caption of the design&apos;s file name (noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption of the design's file name (noun).</extracomment>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Name</source>
-        <extracomment>Caption of the design&apos;s name as stored inside the design file.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption of the design's name as stored inside the design file.</extracomment>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Size</source>
-        <extracomment>Caption of the design&apos;s width and height.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption of the design's width and height.</extracomment>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>針数</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>色数</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>メモ</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>メモ:</translation>
     </message>
     <message>
         <source>Tags:</source>
-        <translation type="unfinished"></translation>
+        <translation>タグ:</translation>
     </message>
     <message>
         <source>none selected</source>
         <extracomment>Shown in place of the file name when no design or several designs are selected.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未選択</translation>
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>A caption of the Properties box followed by its colon; %1 is &quot;File&quot;, &quot;Name&quot;, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A caption of the Properties box followed by its colon; %1 is "File", "Name", ...</extracomment>
+        <translation>%1:</translation>
     </message>
     <message numerus="yes">
         <source>%Ln selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 個を選択中</numerusform>
         </translation>
     </message>
 </context>
@@ -1161,107 +1162,107 @@ This will remove your folder list, tags, and favorites.</source>
     <name>QObject</name>
     <message>
         <source>Flushing all settings</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての設定をディスクに書き出しています</translation>
     </message>
     <message>
         <source>any</source>
         <extracomment>First entry of the file-type and size lists: no limit, every value is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>in</source>
         <extracomment>Unit symbol: inches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>w</source>
-        <extracomment>Size filter tooltip: one-letter abbreviation of &quot;width&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Size filter tooltip: one-letter abbreviation of "width".</extracomment>
+        <translation>幅</translation>
     </message>
     <message>
         <source>h</source>
-        <extracomment>Size filter tooltip: one-letter abbreviation of &quot;height&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Size filter tooltip: one-letter abbreviation of "height".</extracomment>
+        <translation>高さ</translation>
     </message>
     <message>
         <source>- show all files -</source>
         <extracomment>First row of the tag list: shows the designs whatever their tags.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- すべてのファイルを表示 -</translation>
     </message>
     <message>
         <source>&lt;enter tag name&gt;</source>
-        <extracomment>Text of a new row in the tag list until the user types the tag&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Text of a new row in the tag list until the user types the tag's name.</extracomment>
+        <translation>タグ名を入力して &lt;Enter&gt;</translation>
     </message>
 </context>
 <context>
     <name>QWidget</name>
     <message>
         <source>Add the folder that contains your embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>刺しゅうファイルが入っているフォルダを追加してください</translation>
     </message>
     <message>
         <source>QuilloryOrganizer finds all designs in that folder and in all its subfolders.</source>
-        <translation type="unfinished"></translation>
+        <translation>QuilloryOrganizer は、そのフォルダとすべてのサブフォルダにあるデザインを見つけ出します。</translation>
     </message>
     <message>
         <source>Add folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダを追加...</translation>
     </message>
     <message>
         <source>or drop files and folders here</source>
-        <extracomment>Small line under the &quot;Add folder...&quot; button of the empty grid.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Small line under the "Add folder..." button of the empty grid.</extracomment>
+        <translation>またはここにファイルやフォルダをドロップ</translation>
     </message>
     <message>
         <source>Select a folder to browse embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>刺しゅうファイルを閲覧するフォルダを選択してください</translation>
     </message>
     <message>
         <source>Folder not available:</source>
         <extracomment>Title over the path of a watched folder that is not on disk; the path follows below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フォルダを使用できません:</translation>
     </message>
     <message>
         <source>%1 blocks access to this folder. Allow it for QuilloryOrganizer in Privacy &amp; Security.</source>
-        <extracomment>%1 is &quot;your system&quot;, with a capital first letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is "your system", with a capital first letter.</extracomment>
+        <translation>%1 がこのフォルダへのアクセスをブロックしています。「プライバシー &amp; セキュリティ」で QuilloryOrganizer にアクセスを許可してください。</translation>
     </message>
     <message>
         <source>Open Privacy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシー設定を開く</translation>
     </message>
     <message>
         <source>Select New Location...</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい場所を選択...</translation>
     </message>
     <message>
         <source>Remove from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリから除外</translation>
     </message>
     <message>
         <source>This folder contains no embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダには刺しゅうファイルがありません</translation>
     </message>
     <message>
         <source>Clear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターをクリア</translation>
     </message>
     <message numerus="yes">
         <source>All %Ln files are hidden by active filters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>有効なフィルターにより、%Ln 個のファイルがすべて非表示になっています</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln more files hidden by active filters</source>
         <extracomment>One line in a strip below the last row of the design grid.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ほかに %Ln 個のファイルがフィルターで非表示になっています</numerusform>
         </translation>
     </message>
 </context>
@@ -1269,131 +1270,131 @@ This will remove your folder list, tags, and favorites.</source>
     <name>QuilloryApplication</name>
     <message>
         <source>Reveal Diagnostic Log</source>
-        <translation type="unfinished"></translation>
+        <translation>診断ログを表示</translation>
     </message>
     <message>
         <source>Preview generation keeps crashing and has been paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューの生成中にクラッシュが繰り返し発生したため、生成を一時停止しました。</translation>
     </message>
     <message>
         <source>Preview generation stays paused for this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>このセッションの間、プレビューの生成は一時停止したままになります。</translation>
     </message>
     <message>
         <source>Verification will be offered again on the next launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>次回の起動時に、改めて検証をご案内します。</translation>
     </message>
     <message>
         <source>Library not moved</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリは移動されませんでした</translation>
     </message>
     <message>
         <source>Error</source>
         <extracomment>Title of a message box (noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;</source>
         <extracomment>%1 is the technical description of the error (usually English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未処理の例外が発生しました:&lt;br/&gt;%1&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>Please report this problem to &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <source>Please report this problem to &lt;a href="mailto:%1"&gt;%1&lt;/a&gt;.</source>
+        <translation>この問題を &lt;a href="mailto:%1"&gt;%1&lt;/a&gt; までご報告ください。</translation>
     </message>
     <message>
         <source>Caught unhandled exception of unknown type.</source>
-        <translation type="unfinished"></translation>
+        <translation>不明な種類の未処理の例外が発生しました。</translation>
     </message>
     <message>
         <source>Preview generation paused</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューの生成を一時停止しました</translation>
     </message>
     <message>
         <source>Please contact %1.</source>
-        <extracomment>%1 is the support&apos;s e-mail address.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the support's e-mail address.</extracomment>
+        <translation>%1 までお問い合わせください。</translation>
     </message>
 </context>
 <context>
     <name>SingleApplication</name>
     <message>
         <source>%1 is already running (process %2) but does not respond. End that process and start the program again.</source>
-        <extracomment>Written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Written to the terminal. %1 is the program's name, %2 the number of its process.</extracomment>
+        <translation>%1 は既に実行中 (プロセス %2) ですが、応答しません。そのプロセスを終了してから、プログラムをもう一度起動してください。</translation>
     </message>
 </context>
 <context>
     <name>SizeFilterPanel</name>
     <message>
         <source>Width (%1):</source>
-        <extracomment>%1 is the unit symbol, &quot;mm&quot; or &quot;in&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the unit symbol, "mm" or "in".</extracomment>
+        <translation>幅 (%1):</translation>
     </message>
     <message>
         <source>Height (%1):</source>
-        <extracomment>%1 is the unit symbol, &quot;mm&quot; or &quot;in&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the unit symbol, "mm" or "in".</extracomment>
+        <translation>高さ (%1):</translation>
     </message>
     <message>
         <source>include rotated designs</source>
         <extracomment>Size filter: also count designs that fit when turned by 90 degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>回転したデザインも含める</translation>
     </message>
     <message>
         <source>min</source>
         <extracomment>Short label before the lower bound of the design size (minimum).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最小</translation>
     </message>
     <message>
         <source>max</source>
         <extracomment>Short label before the upper bound of the design size (maximum).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
 </context>
 <context>
     <name>SizeFilterRange</name>
     <message>
         <source>%1 ≤ %2 ≤ %3 %4</source>
-        <extracomment>Size filter tooltip line: %1 is the lower bound, %2 the axis (&quot;w&quot; or &quot;h&quot;), %3 the upper bound, %4 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Size filter tooltip line: %1 is the lower bound, %2 the axis ("w" or "h"), %3 the upper bound, %4 the unit ("mm" or "in").</extracomment>
+        <translation>%1 ≤ %2 ≤ %3 %4</translation>
     </message>
     <message>
         <source>%1 ≥ %2 %3</source>
-        <extracomment>Size filter tooltip line: %1 is the axis (&quot;w&quot; or &quot;h&quot;), %2 the lower bound, %3 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Size filter tooltip line: %1 is the axis ("w" or "h"), %2 the lower bound, %3 the unit ("mm" or "in").</extracomment>
+        <translation>%1 ≥ %2 %3</translation>
     </message>
     <message>
         <source>%1 ≤ %2 %3</source>
-        <extracomment>Size filter tooltip line: %1 is the axis (&quot;w&quot; or &quot;h&quot;), %2 the upper bound, %3 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Size filter tooltip line: %1 is the axis ("w" or "h"), %2 the upper bound, %3 the unit ("mm" or "in").</extracomment>
+        <translation>%1 ≤ %2 %3</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>準備中…</translation>
     </message>
     <message>
         <source>Importing designs %1 of %2</source>
         <extracomment>Status bar, beside a small progress bar: %1 designs of %2 have their previews.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>デザインをインポート中 (%1/%2)</translation>
     </message>
 </context>
 <context>
     <name>TagLabel</name>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on all selected files.</source>
-        <translation type="unfinished"></translation>
+        <translation>タグ &lt;b&gt;%1&lt;/b&gt; は、選択したすべてのファイルに設定されています。</translation>
     </message>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on some of the selected files.</source>
-        <translation type="unfinished"></translation>
+        <translation>タグ &lt;b&gt;%1&lt;/b&gt; は、選択したファイルの一部に設定されています。</translation>
     </message>
     <message>
         <source>Remove tag &lt;b&gt;%1&lt;/b&gt; from all selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したすべてのファイルからタグ &lt;b&gt;%1&lt;/b&gt; を削除</translation>
     </message>
 </context>
 <context>
@@ -1401,22 +1402,22 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>- untagged files -</source>
         <extracomment>Second row of the tag list: shows the designs that have no tag.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- タグなしのファイル -</translation>
     </message>
     <message>
-        <source>Remove &apos;%1&apos;</source>
-        <extracomment>Context menu of a tag; %1 is the tag&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <source>Remove '%1'</source>
+        <extracomment>Context menu of a tag; %1 is the tag's name.</extracomment>
+        <translation>「%1」を削除</translation>
     </message>
     <message>
-        <source>Rename &apos;%1&apos;</source>
-        <extracomment>Context menu of a tag; %1 is the tag&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <source>Rename '%1'</source>
+        <extracomment>Context menu of a tag; %1 is the tag's name.</extracomment>
+        <translation>「%1」の名前を変更</translation>
     </message>
     <message numerus="yes">
         <source>Remove %Ln tags</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 個のタグを削除</numerusform>
         </translation>
     </message>
 </context>
@@ -1425,31 +1426,31 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>Add</source>
         <extracomment>Button beside the tag field: adds the tag to the selected designs (verb).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>&lt;p&gt;Select an existing tag from the drop down list or enter a new tag. The tag is added to all selected files.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;ドロップダウンリストから既存のタグを選択するか、新しいタグを入力してください。タグは選択したすべてのファイルに追加されます。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Add tag to all selected files.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;選択したすべてのファイルにタグを追加します。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>Tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>このタグ名は使用できません。</translation>
     </message>
     <message>
-        <source>add tag &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>add tag '%1'</source>
+        <translation>タグ「%1」の追加</translation>
     </message>
     <message>
-        <source>remove tag &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>remove tag '%1'</source>
+        <translation>タグ「%1」の削除</translation>
     </message>
 </context>
 <context>
@@ -1457,85 +1458,85 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>Tags</source>
         <extracomment>Title of the side bar box that lists the tags (noun, plural).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>タグ</translation>
     </message>
     <message>
         <source>Add tag</source>
         <extracomment>Tooltip of an icon button in the Tags box title: creates a new tag.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>タグを追加</translation>
     </message>
     <message>
         <source>Remove tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグを削除</translation>
     </message>
     <message>
         <source>Rename tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグの名前を変更</translation>
     </message>
     <message>
         <source>Remove all unused tags</source>
-        <translation type="unfinished"></translation>
+        <translation>使われていないタグをすべて削除</translation>
     </message>
     <message>
         <source>Show all</source>
         <extracomment>Tooltip of an icon button in the Tags box title: clears the tag filter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>すべて表示</translation>
     </message>
     <message>
         <source>Empty tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>空のタグ名は使用できません。</translation>
     </message>
     <message>
         <source>Tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>このタグ名は使用できません。</translation>
     </message>
     <message>
         <source>Tag with this name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前のタグは既に存在します。</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>rename tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグの名前変更</translation>
     </message>
     <message>
         <source>Deleting the tag will also remove it from these files. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>タグを削除すると、これらのファイルからもタグが外されます。続行しますか?</translation>
     </message>
     <message>
         <source>%1 to combine tags</source>
-        <extracomment>Tip under the tag list; %1 is the click that adds to a selection (&quot;Ctrl-click&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Tip under the tag list; %1 is the click that adds to a selection ("Ctrl-click").</extracomment>
+        <translation>%1で複数のタグを組み合わせられます</translation>
     </message>
     <message>
         <source>Hide this tip</source>
-        <translation type="unfinished"></translation>
+        <translation>このヒントを非表示</translation>
     </message>
     <message numerus="yes">
         <source>The selected tags are attached to %Ln files and will also be removed from them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>選択したタグは %Ln 個のファイルに付いていて、それらのファイルからも削除されます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %Ln tags?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 個のタグを削除しますか?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This tag is attached to %Ln files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>このタグは %Ln 個のファイルに付いています</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %Ln unused tags?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>使われていない %Ln 個のタグを削除しますか?</numerusform>
         </translation>
     </message>
 </context>
@@ -1543,53 +1544,54 @@ This will remove your folder list, tags, and favorites.</source>
     <name>ThreadPool</name>
     <message>
         <source>The thread pool has no free thread id left</source>
-        <translation type="unfinished"></translation>
+        <translation>糸プールに使用できる糸 ID が残っていません</translation>
     </message>
     <message>
         <source>Corrupt project: duplicate thread id %1 in pool</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトが破損しています: 糸プール内で糸 ID %1 が重複しています</translation>
     </message>
     <message>
         <source>Corrupt project: thread id %1 in pool is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトが破損しています: 糸プール内の糸 ID %1 が範囲外です</translation>
     </message>
 </context>
 <context>
     <name>VerificationDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Submit files</source>
         <extracomment>Button: sends the listed design files to the maker, who uses them to fix the crash.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを送信</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>続行</translation>
     </message>
     <message>
         <source>Verifying design files</source>
-        <translation type="unfinished"></translation>
+        <translation>デザインファイルの検証</translation>
     </message>
     <message>
         <source>QuilloryOrganizer closed unexpectedly while generating previews.
 Your design files are being checked — this happens only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューの生成中に QuilloryOrganizer が予期せず終了しました。
+デザインファイルを確認しています。この確認は一度だけ行われます。</translation>
     </message>
     <message>
         <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our privacy policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>送信すると、これらのデザインファイルが Parvane に送られます。ファイルは QuilloryOrganizer のデバッグと修正のためだけに使用し、その他の目的には使用しません。転送には暗号化された接続を使用し、ファイルは当社のプライバシーポリシーに従って処理されます。</translation>
     </message>
     <message>
-        <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our &lt;a href=&quot;%1&quot;&gt;privacy policy&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our &lt;a href="%1"&gt;privacy policy&lt;/a&gt;.</source>
+        <translation>送信すると、これらのデザインファイルが Parvane に送られます。ファイルは QuilloryOrganizer のデバッグと修正のためだけに使用し、その他の目的には使用しません。転送には暗号化された接続を使用し、ファイルは当社の&lt;a href="%1"&gt;プライバシーポリシー&lt;/a&gt;に従って処理されます。</translation>
     </message>
     <message numerus="yes">
         <source>%Ln design file(s) crashed preview generation and were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 個のデザインファイルでプレビューの生成中にクラッシュが発生したため、スキップしました。</numerusform>
         </translation>
     </message>
 </context>
