@@ -1222,7 +1222,7 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     <message>
         <source>&lt;enter tag name&gt;</source>
         <extracomment>Text of a new row in the tag list until the user types the tag's name.</extracomment>
-        <translation>Tag-Namen eingeben, &lt;Enter&gt;</translation>
+        <translation>&lt;Tag-Namen eingeben&gt;</translation>
     </message>
 </context>
 <context>

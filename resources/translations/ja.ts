@@ -1196,7 +1196,7 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>&lt;enter tag name&gt;</source>
         <extracomment>Text of a new row in the tag list until the user types the tag's name.</extracomment>
-        <translation>タグ名を入力して &lt;Enter&gt;</translation>
+        <translation>&lt;タグ名を入力&gt;</translation>
     </message>
 </context>
 <context>
@@ -1230,7 +1230,7 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>%1 blocks access to this folder. Allow it for QuilloryOrganizer in Privacy &amp; Security.</source>
         <extracomment>%1 is "your system", with a capital first letter.</extracomment>
-        <translation>%1 がこのフォルダへのアクセスをブロックしています。「プライバシー &amp; セキュリティ」で QuilloryOrganizer にアクセスを許可してください。</translation>
+        <translation>%1 がこのフォルダへのアクセスをブロックしています。「プライバシーとセキュリティ」で QuilloryOrganizer にアクセスを許可してください。</translation>
     </message>
     <message>
         <source>Open Privacy Settings</source>

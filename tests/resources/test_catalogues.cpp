@@ -80,10 +80,17 @@ QStringList marks(const QString& text)
     plain.remove(QStringLiteral("&&"));
     static const QRegularExpression entity(QStringLiteral("&(#\\d+|[A-Za-z]+);"));
     plain.remove(entity);
-    const int mnemonics = plain.count(QLatin1Char('&'));
+    // A mnemonic marks the letter after it; "Privacy & Security" is a literal ampersand.
+    static const QRegularExpression mnemonic(QStringLiteral("&(?=[^\\s&])"));
+    int mnemonics = 0;
+    for (auto it = mnemonic.globalMatch(plain); it.hasNext(); it.next())
+        ++mnemonics;
     if (mnemonics > 0)
         found << QStringLiteral("&x%1").arg(mnemonics);
-    static const QRegularExpression tag(QStringLiteral("<(/?[A-Za-z][A-Za-z0-9]*)[^<>]*>"));
+    // Rich-text tags only: "<enter tag name>" is a plain text's own angle brackets.
+    static const QRegularExpression tag(
+        QStringLiteral("<(/?(?:a|b|i|u|s|br|p|ul|ol|li|span|div|font|html|body|head|table|tr|td|th|img|hr|h[1-6]|em|strong|small|big|sub|sup|pre|code|tt|center|style|qt|nobr|blockquote))(?=[\\s/>])[^<>]*>"),
+        QRegularExpression::CaseInsensitiveOption);
     for (const auto& match : tag.globalMatch(text))
         found << QLatin1Char('<') + match.captured(1).toLower() + QLatin1Char('>');
     found.sort();
@@ -201,10 +208,13 @@ private slots:
         QTest::newRow("count") << "%n designs" << QStringList{"%n"};
         QTest::newRow("mnemonic") << "&Open..." << QStringList{"&x1"};
         QTest::newRow("Japanese mnemonic") << QString::fromUtf8("開く(&O)") << QStringList{"&x1"};
+        QTest::newRow("literal ampersand") << "Privacy & Security" << QStringList{};
         QTest::newRow("escaped ampersand, entity")
             << "Updates && Privacy&nbsp;" << QStringList{};
         QTest::newRow("markup") << "<b>%1</b><br/>x" << QStringList{"%1", "</b>", "<b>", "<br>"};
         QTest::newRow("comparison is not markup") << "a < 3" << QStringList{};
+        QTest::newRow("angle brackets are not markup") << "<enter tag name>" << QStringList{};
+        QTest::newRow("link") << "<a href=\"%1\">privacy</A>" << QStringList{"%1", "<a>", "</a>"};
     }
     void marksAreFound()
     {
