@@ -172,6 +172,8 @@ private slots:
         for (const QString& path : std::as_const(mCatalogues)) {
             QString language;
             for (const Message& message : readCatalogue(path, &language)) {
+                if (message.unfinished)
+                    continue; // reported as untranslated
                 const QStringList expected = marks(message.source);
                 const QString count = expected.contains(QStringLiteral("%Ln"))
                     ? QStringLiteral("%Ln") : QStringLiteral("%n");
