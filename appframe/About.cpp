@@ -1,12 +1,15 @@
 #include "appframe/About.h"
 
-#include "foundation/FileTools.h"
+#include "appframe/GApplicationAddons.h"
+#include "appframe/GUrlProvider.h"
+#include "appframe/MakerContact.h"
 #include "uikit/WidgetHelper.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QTextBrowser>
+#include <QUrl>
 
 static void initAppframeResources()
 {
@@ -26,7 +29,49 @@ int versionLabelX(const QString& applicationName, int fallback)
     return positions.value(applicationName, fallback);
 }
 
+QString link(const QString& address, const QString& text)
+{
+    return QStringLiteral("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), text.toHtmlEscaped());
+}
+
+QString paragraph(const QString& html)
+{
+    return QStringLiteral("<p>") + html + QStringLiteral("</p>");
+}
+
 } // namespace
+
+QString About::creditsHtml()
+{
+    // Each sentence is translated on its own; the names of the components and of the maker
+    // stay as they are. Addresses come from the settings and are escaped like any outside text.
+    const QString credits =
+        QStringLiteral("<ul><li>%1</li><li>%2</li></ul>")
+            .arg(tr("%1, under the GNU Lesser General Public License 3")
+                     .toHtmlEscaped()
+                     .arg(link(QStringLiteral("https://www.qt.io/"), QStringLiteral("Qt"))),
+                 tr("%1 (development only), under the Apache License 2.0")
+                     .toHtmlEscaped()
+                     .arg(link(QStringLiteral("https://github.com/google/benchmark"),
+                               QStringLiteral("Google Benchmark"))));
+
+    // The imprint holds only what is known: the maker's name, and the support and web
+    // addresses once they are configured.
+    QStringList imprint{QStringLiteral(QY_ORGANIZATION_NAME).toHtmlEscaped()};
+    const QString support = MakerContact::supportAddress();
+    if (!support.isEmpty())
+        imprint << tr("Support: %1").toHtmlEscaped().arg(link(QStringLiteral("mailto:") + support, support));
+    const QString site = GApplicationAddons::urlProvider()->baseUrlString();
+    const QUrl siteUrl(site, QUrl::StrictMode);
+    if (siteUrl.isValid() && (siteUrl.scheme() == QLatin1String("https") || siteUrl.scheme() == QLatin1String("http")))
+        imprint << tr("Web: %1").toHtmlEscaped().arg(link(site, site));
+
+    return QStringLiteral("<html><body style=\"font-family: sans-serif; font-size: 10pt;\">")
+        + paragraph(tr("Quillory Organizer contains code licensed from others.").toHtmlEscaped()) + credits
+        + paragraph(tr("See the acknowledgements document for the full licence texts.").toHtmlEscaped())
+        + paragraph(tr("All trademarks are the property of their respective owners.").toHtmlEscaped())
+        + paragraph(imprint.join(QStringLiteral("<br/>"))) + QStringLiteral("</body></html>");
+}
 
 void Ui_About::setupUi(QDialog* dialog)
 {
@@ -68,10 +113,10 @@ About::About(QWidget* parent)
     mUi->setupUi(this);
     mUi->textBrowser->setStyleSheet(QStringLiteral("QTextBrowser { background-color: white; color: black; }"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    mUi->textBrowser->setHtml(QString::fromUtf8(FileTools::readAll(QStringLiteral(":/about.html"), FileTools::Raw)));
+    mUi->textBrowser->setHtml(creditsHtml());
     mUi->textBrowser->setOpenExternalLinks(true);
     mUi->label->setText(QCoreApplication::applicationVersion());
-    setWindowTitle(QStringLiteral("About ") + QCoreApplication::applicationName());
+    setWindowTitle(tr("About %1").arg(QCoreApplication::applicationName()));
     mUi->label->move(versionLabelX(QCoreApplication::applicationName(), mUi->label->x()), mUi->label->y());
     setMinimumHeight(370);
     setMinimumWidth(600);
