@@ -41,6 +41,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -228,8 +229,19 @@ void MainWindow::showLoadFailedAndExit(const Error& error)
     // The catalog's path and the reader's error are shown as written.
     GMessageBox::makePlainText(box.box());
     mOperations ? mOperations->prompts().runBox(box) : void(box.exec());
-    if (box.clickedButtonRole() == QMessageBox::ActionRole)
-        DesktopInteraction::revealInFinder(nullptr, mController->projectFilePath());
+    if (box.clickedButtonRole() == QMessageBox::ActionRole) {
+        // The file manager answers from the event loop, and its folder is opened only when it
+        // does not: the program ends once the catalog is with the desktop, not before.
+        QEventLoop waitForDesktop;
+        bool handedOver = false;
+        DesktopInteraction::revealFilesInFinder(nullptr, {mController->projectFilePath()},
+                                                [&handedOver, &waitForDesktop] {
+                                                    handedOver = true;
+                                                    waitForDesktop.quit();
+                                                });
+        if (!handedOver)
+            waitForDesktop.exec();
+    }
     const QString catalog = mController->projectFilePath();
     mController.reset();
     GDebug(kMainWindowFacility, GDebug::Critical) << "catalog could not be read:" << catalog;

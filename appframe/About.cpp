@@ -1,12 +1,15 @@
 #include "appframe/About.h"
 
-#include "foundation/FileTools.h"
+#include "appframe/GApplicationAddons.h"
+#include "appframe/GUrlProvider.h"
+#include "appframe/MakerContact.h"
 #include "uikit/WidgetHelper.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QTextBrowser>
+#include <QUrl>
 
 static void initAppframeResources()
 {
@@ -26,38 +29,49 @@ int versionLabelX(const QString& applicationName, int fallback)
     return positions.value(applicationName, fallback);
 }
 
-// The credits document holds the layout, the links and the names that stay as they are
-// (products, licences, the maker's imprint); its sentences and captions are the placeholders
-// %1 to %11, filled with translated texts in one substitution, each escaped for HTML.
-QString creditsDocument()
+QString link(const QString& address, const QString& text)
 {
-    const QString document =
-        QString::fromUtf8(FileTools::readAll(QStringLiteral(":/about.html"), FileTools::Raw));
-    const auto text = [](const QString& translated) { return translated.toHtmlEscaped(); };
-    return document.arg(
-        text(About::tr("Quillory Organizer contains code licensed from others.")),
-        //: Follows a product's name in the list of credits; the licence's name stays in English.
-        text(About::tr("under the GNU Lesser General Public License 3")),
-        //: Follows a product's name in the list of credits: it is used only to build the
-        //: program, and is not part of it.
-        text(About::tr("(development only)")),
-        //: Follows a product's name in the list of credits; the licence's name stays in English.
-        text(About::tr("under the Apache License 2.0")),
-        text(About::tr("See the acknowledgements document for the full licence texts.")),
-        text(About::tr("All trademarks are the property of their respective owners.")),
-        //: Caption in the maker's imprint: the company's managing director.
-        text(About::tr("Managing director:")),
-        //: Caption in the maker's imprint.
-        text(About::tr("Postal address:")),
-        //: Caption in the maker's imprint: the company's entry in the commercial register.
-        text(About::tr("Commercial register:")),
-        //: Caption in the maker's imprint, before the support e-mail address.
-        text(About::tr("Support:")),
-        //: Caption in the maker's imprint, before the web site's address.
-        text(About::tr("Web:")));
+    return QStringLiteral("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), text.toHtmlEscaped());
+}
+
+QString paragraph(const QString& html)
+{
+    return QStringLiteral("<p>") + html + QStringLiteral("</p>");
 }
 
 } // namespace
+
+QString About::creditsHtml()
+{
+    // Each sentence is translated on its own; the names of the components and of the maker
+    // stay as they are. Addresses come from the settings and are escaped like any outside text.
+    const QString credits =
+        QStringLiteral("<ul><li>%1</li><li>%2</li></ul>")
+            .arg(tr("%1, under the GNU Lesser General Public License 3")
+                     .toHtmlEscaped()
+                     .arg(link(QStringLiteral("https://www.qt.io/"), QStringLiteral("Qt"))),
+                 tr("%1 (development only), under the Apache License 2.0")
+                     .toHtmlEscaped()
+                     .arg(link(QStringLiteral("https://github.com/google/benchmark"),
+                               QStringLiteral("Google Benchmark"))));
+
+    // The imprint holds only what is known: the maker's name, and the support and web
+    // addresses once they are configured.
+    QStringList imprint{QStringLiteral(QY_ORGANIZATION_NAME).toHtmlEscaped()};
+    const QString support = MakerContact::supportAddress();
+    if (!support.isEmpty())
+        imprint << tr("Support: %1").toHtmlEscaped().arg(link(QStringLiteral("mailto:") + support, support));
+    const QString site = GApplicationAddons::urlProvider()->baseUrlString();
+    const QUrl siteUrl(site, QUrl::StrictMode);
+    if (siteUrl.isValid() && (siteUrl.scheme() == QLatin1String("https") || siteUrl.scheme() == QLatin1String("http")))
+        imprint << tr("Web: %1").toHtmlEscaped().arg(link(site, site));
+
+    return QStringLiteral("<html><body style=\"font-family: sans-serif; font-size: 10pt;\">")
+        + paragraph(tr("Quillory Organizer contains code licensed from others.").toHtmlEscaped()) + credits
+        + paragraph(tr("See the acknowledgements document for the full licence texts.").toHtmlEscaped())
+        + paragraph(tr("All trademarks are the property of their respective owners.").toHtmlEscaped())
+        + paragraph(imprint.join(QStringLiteral("<br/>"))) + QStringLiteral("</body></html>");
+}
 
 void Ui_About::setupUi(QDialog* dialog)
 {
@@ -99,10 +113,9 @@ About::About(QWidget* parent)
     mUi->setupUi(this);
     mUi->textBrowser->setStyleSheet(QStringLiteral("QTextBrowser { background-color: white; color: black; }"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    mUi->textBrowser->setHtml(creditsDocument());
+    mUi->textBrowser->setHtml(creditsHtml());
     mUi->textBrowser->setOpenExternalLinks(true);
     mUi->label->setText(QCoreApplication::applicationVersion());
-    //: Window title of the About box; %1 is the application's name.
     setWindowTitle(tr("About %1").arg(QCoreApplication::applicationName()));
     mUi->label->move(versionLabelX(QCoreApplication::applicationName(), mUi->label->x()), mUi->label->y());
     setMinimumHeight(370);

@@ -25,6 +25,8 @@ public:
     ~About() override;
 
     Ui_About* form() const { return mUi; }
+    // The credits and the maker's imprint, in the interface's language.
+    static QString creditsHtml();
     const QPixmap& image() const { return mImage; }
 
 protected:

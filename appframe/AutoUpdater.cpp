@@ -63,12 +63,14 @@ void AutoUpdater::onDownloadFinished(const QString& installerFile)
     // This system installs nothing itself: the user learns where the verified file is and may
     // have it shown in the file manager.
     GMessageBox box(GMessageBox::Information);
-    box.box().setTextFormat(Qt::PlainText);
     box.setMessage(
         QCoreApplication::translate("AutoUpdater", "Update downloaded"),
         QCoreApplication::translate(
             "AutoUpdater", "The verified update has been saved as %1. Nothing has been installed.")
             .arg(installerFile));
+    // The file name is shown as written; after the texts, as the informative label exists
+    // only once its text is set.
+    GMessageBox::makePlainText(box.box());
     box.setButtons(QMessageBox::Ok, QMessageBox::Ok);
     box.addButton(DesktopInteraction::revealActionTextString(), QMessageBox::ActionRole);
     box.exec();

@@ -65,12 +65,20 @@ void DesktopInteraction::planReveal(const QStringList& paths, QStringList* files
 
 void DesktopInteraction::revealFilesInFinder(QWidget* parent, const QStringList& paths)
 {
+    revealFilesInFinder(parent, paths, {});
+}
+
+void DesktopInteraction::revealFilesInFinder(QWidget* parent, const QStringList& paths,
+                                             const std::function<void()>& handedOver)
+{
     QStringList files, folders;
     planReveal(paths, &files, &folders);
     for (const QString& folder : folders)
         FileManager::open(folder, sayNotOpened(parent));
     if (!files.isEmpty())
-        FileManager::reveal(files, sayNotOpened(parent));
+        FileManager::reveal(files, sayNotOpened(parent), handedOver);
+    else if (handedOver)
+        handedOver();
 }
 
 void DesktopInteraction::openLocalPath(QWidget* parent, const QString& path)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 // Hands files to the desktop: reveals them in the file manager (the folders of missing files
@@ -14,6 +16,11 @@ public:
     static QString revealActionTextString();
     static void revealInFinder(QWidget* parent, QString path);
     static void revealFilesInFinder(QWidget* parent, const QStringList& paths);
+    // As above; handedOver is called once the desktop has the items: the file manager showed
+    // them or their folders were handed to open (which says so in a box when it cannot). The
+    // answer comes from the event loop, within a few seconds; it may come before this returns.
+    static void revealFilesInFinder(QWidget* parent, const QStringList& paths,
+                                    const std::function<void()>& handedOver);
     // Opens a file or folder with the desktop's default program.
     static void openLocalPath(QWidget* parent, const QString& path);
     static void planReveal(const QStringList& paths, QStringList* filesToSelect, QStringList* foldersToOpen);

@@ -247,8 +247,10 @@ void GMainWindow::createRecentFileMenu(QMenu* menu)
 
 void GMainWindow::showRaiseActivateWindow()
 {
+    // Only the minimized flag goes: a window that was maximized or full screen before it was
+    // minimized comes back so (showNormal would drop that too).
     if (isMinimized())
-        showNormal();
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     raise();
     activateWindow();
 }

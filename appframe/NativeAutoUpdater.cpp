@@ -31,8 +31,9 @@ void NativeAutoUpdater::checkForUpdate(bool)
     if (!mDownloadUrl.isEmpty())
         details += QLatin1Char('\n') + QCoreApplication::translate("AutoUpdater", "Download: %1").arg(mDownloadUrl);
     GMessageBox box(GMessageBox::Information);
-    box.box().setTextFormat(Qt::PlainText);
     box.setMessage(QCoreApplication::translate("AutoUpdater", "An update is available"), details);
+    // After the texts: the informative label exists only once its text is set.
+    GMessageBox::makePlainText(box.box());
     box.setButtons(QMessageBox::Ok, QMessageBox::Ok);
     box.exec();
 }

@@ -82,8 +82,6 @@ void GCheckBox::displayErrors()
     GValidationStateList shown = mValidation;
     shown.append(mErrors);
     mPopupIcon->setValidationList(shown);
-    if (!mPopupIcon->parentWidget())
-        mPopupIcon->hide();
     updateButtonPositions();
 }
 

@@ -48,7 +48,7 @@ private:
 
     // A sibling of the box, child of the box's parent, so that it can sit beside it; it
     // follows the box into another parent and goes with the box. A box without a parent keeps
-    // it without one, hidden, so that it never shows as a window of its own.
+    // it without one; such a sign never shows (it would be a window of its own).
     QPointer<GPopupIcon> mPopupIcon;
     GValidationStateList mValidation;
     GValidationStateList mErrors;

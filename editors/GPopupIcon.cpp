@@ -36,6 +36,11 @@ void GPopupIcon::setValidationList(const GValidationStateList& list)
     raise();
 }
 
+void GPopupIcon::setVisible(bool visible)
+{
+    GIconWidget::setVisible(visible && !isWindow());
+}
+
 void GPopupIcon::setInfo(const QString& id, const QString& message)
 {
     setValidationList(GValidationStateList::info(id, message));

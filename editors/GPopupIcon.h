@@ -24,6 +24,10 @@ public:
     void setError(const QString& message);
 
     bool hasSomethingToDisplay() const { return !mList.isEmpty(); }
+
+    // Without a parent the sign would be a window of its own: it stays hidden until it sits
+    // in one.
+    void setVisible(bool visible) override;
     GValidationStateList validationList() const { return mList; }
     GValidationStateList filterIgnoredStates(const GValidationStateList& list) const;
     int getMostImportantState() const;

@@ -19,10 +19,14 @@ public:
     // loop, as xdg-open can wait for the program it starts.
     static void open(const QString& path, const Failure& failed);
     // Asks the file manager to show the items selected (freedesktop FileManager1.ShowItems over
-    // the session bus), or opens their folders when no file manager takes the call; failed as
-    // for open. Returns at once: the answer is awaited in the event loop, so the folders may
-    // open later.
-    static void reveal(const QStringList& paths, const Failure& failed = {});
+    // the session bus), or opens their folders when no file manager takes the call or none
+    // answers within a few seconds; failed as for open. Returns at once: the bus is never
+    // waited for on the caller's thread, so the folders may open later. handedOver is called
+    // once, when the items are with the desktop: shown by the file manager, or their folders
+    // handed to open (and failed called for those it could not). It may be called before this
+    // returns.
+    static void reveal(const QStringList& paths, const Failure& failed = {},
+                       const std::function<void()>& handedOver = {});
 
     // The desktop file of the default application for an extension (without dot), found
     // through the MIME database and xdg-mime; empty when there is none. The desktop file id

@@ -4,7 +4,8 @@
 QY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 QY_PACKAGES=(cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-private-dev
     qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
-    libbenchmark-dev libssl-dev libicu-dev poppler-utils zlib1g-dev libisal-dev desktop-file-utils xvfb openbox xdotool mold)
+    libbenchmark-dev libssl-dev libicu-dev poppler-utils zlib1g-dev libisal-dev desktop-file-utils
+    xvfb openbox xdotool mold dbus-daemon)
 
 qy_sudo() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

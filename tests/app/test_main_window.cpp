@@ -16,8 +16,10 @@
 #include "preview/RenderDiagnostics.h"
 #include "transfer/DropController.h"
 #include "properties/GUndoStack.h"
+#include "platform/FileManager.h"
 #include "support/FileSizeLimit.h"
 #include "support/PlainTextBox.h"
+#include "support/SessionBuses.h"
 #include "support/TempHome.h"
 #include "tests/preview/preview_fixture.h"
 #include "uikit/GAction.h"
@@ -38,7 +40,9 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -482,6 +486,57 @@ private Q_SLOTS:
         QCOMPARE(project()->files().size(), 1);
         mWindow->pollReappearedFolders();
         QCOMPARE(project()->files().size(), 2);
+    }
+
+    // "Show in File Manager" in the box of a catalog that cannot be read: the program ends
+    // only once the desktop has the catalog. No file manager is on this bus, so it answers
+    // with an error, later, from the event loop; the catalog's folder is opened then.
+    void unreadableCatalogIsShownBeforeTheProgramEnds()
+    {
+        PrivateSessionBus bus;
+        if (!bus.isValid())
+            QSKIP(qPrintable(bus.whyNot()));
+        pvtest::writeFile(mData + QStringLiteral("/quillory-organizer.qkl"),
+                          QByteArray("not a catalog"));
+        QStringList events;
+        FileManager::setHooks({nullptr, [&events](const QString& folder) {
+                                   events << QStringLiteral("opened ") + folder;
+                                   return true;
+                               }});
+        struct ProgramEnded
+        {
+        };
+        MainWindow::setExitFunction([&events](int status) {
+            events << QStringLiteral("ended with %1").arg(status);
+            throw ProgramEnded();
+        });
+        const auto restore = qScopeGuard([] {
+            FileManager::setHooks({});
+            MainWindow::setExitFunction([](int status) { std::exit(status); });
+        });
+        QStringList boxes;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&boxes] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            boxes << box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QStringLiteral("Show in File Manager"))
+                    button->click();
+        });
+        answer.start(10);
+
+        bool ended = false;
+        try {
+            MainWindow window;
+        } catch (const ProgramEnded&) {
+            ended = true;
+        }
+        answer.stop();
+        QVERIFY(ended);
+        QCOMPARE(boxes, QStringList{QStringLiteral("Failed to load configuration:")});
+        QCOMPARE(events, (QStringList{QStringLiteral("opened ") + mData, QStringLiteral("ended with 1")}));
     }
 
 private:

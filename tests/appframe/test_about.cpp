@@ -1,4 +1,6 @@
 #include "appframe/About.h"
+#include "foundation/GSettings.h"
+#include "tests/support/TempHome.h"
 #include "support/main/TestMain.h"
 
 #include <QApplication>
@@ -24,6 +26,26 @@ public:
     }
 };
 
+// Marks every text of the About box's context, so that a test sees which texts are
+// translated.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* = nullptr,
+                      int = -1) const override
+    {
+        if (qstrcmp(context, "About") != 0)
+            return QString();
+        return QStringLiteral("[") + QString::fromUtf8(sourceText) + QStringLiteral("]");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+QStringList shownLines(const About& about)
+{
+    return about.form()->textBrowser->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 class TestAbout : public QObject
@@ -44,6 +66,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, x);
+        TempHome home;
         QCoreApplication::setApplicationName(name);
         About about(nullptr);
         QCOMPARE(about.form()->label->text(), QStringLiteral("1.2.3"));
@@ -57,6 +80,8 @@ private slots:
 
     void textsFollowTheTranslation()
     {
+        TempHome home;
+        GSettings().setValue(QStringLiteral("supportAddress"), QStringLiteral("help@parvane.example"));
         QCoreApplication::setApplicationName("QuilloryOrganizer");
         AboutTranslator translator;
         QCoreApplication::installTranslator(&translator);
@@ -72,8 +97,73 @@ private slots:
         QVERIFY(about.form()->textBrowser->toHtml().contains("href="));
     }
 
+    // The maker's imprint names the maker as the licence does and holds only lines with
+    // something in them: the support and web lines appear once their addresses are set.
+    void imprintHasNoPlaceholders_data()
+    {
+        QTest::addColumn<QString>("support");
+        QTest::addColumn<QString>("web");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("nothing configured") << QString() << QString() << QStringList{};
+        QTest::newRow("support and web site")
+            << "help@parvane.example" << "https://parvane.example/"
+            << QStringList{"Support: help@parvane.example", "Web: https://parvane.example"};
+        QTest::newRow("a web address that is no web page is left out")
+            << QString() << "javascript:alert(1)" << QStringList{};
+    }
+    void imprintHasNoPlaceholders()
+    {
+        QFETCH(QString, support);
+        QFETCH(QString, web);
+        QFETCH(QStringList, lines);
+        TempHome home;
+        {
+            GSettings settings;
+            settings.setValue(QStringLiteral("supportAddress"), support);
+            settings.setValue(QStringLiteral("websiteBaseUrl"), web);
+        }
+        About about(nullptr);
+        const QString text = about.form()->textBrowser->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("Parvane")), qPrintable(text));
+        for (const char* placeholder : {"Quillory Software", "to be filled", "example.invalid",
+                                        "Managing director", "Postal address", "Commercial register"})
+            QVERIFY2(!text.contains(QLatin1String(placeholder)), placeholder);
+        QStringList contact;
+        for (const QString& line : shownLines(about))
+            if (line.startsWith(QStringLiteral("Support:")) || line.startsWith(QStringLiteral("Web:")))
+                contact << line;
+        QCOMPARE(contact, lines);
+        const QString html = about.form()->textBrowser->toHtml();
+        if (!support.isEmpty())
+            QVERIFY(html.contains(QStringLiteral("href=\"mailto:") + support + QLatin1Char('"')));
+        QVERIFY(!html.contains(QStringLiteral("javascript")));
+    }
+
+    // Every sentence of the box is translated in the context "About"; only the maker's name
+    // and the names of the components stand as they are.
+    void textsAreTranslatable()
+    {
+        TempHome home;
+        GSettings().setValue(QStringLiteral("supportAddress"), QStringLiteral("help@parvane.example"));
+        QCoreApplication::setApplicationName(QStringLiteral("QuilloryOrganizer"));
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        About about(nullptr);
+        QCOMPARE(about.windowTitle(), QStringLiteral("[About %1]").arg("QuilloryOrganizer"));
+        const QStringList lines = shownLines(about);
+        QVERIFY(lines.size() >= 5);
+        for (const QString& line : lines) {
+            if (line == QLatin1String("Parvane"))
+                continue;
+            QVERIFY2(line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')),
+                     qPrintable(line));
+        }
+    }
+
     void imageAtBothRatios()
     {
+        TempHome home;
         About about(nullptr);
         // The resources hold only the double-resolution image; at ratio 1 it is scaled down.
         QCOMPARE(about.image().size() / about.image().devicePixelRatio(), QSize(600, 370));

@@ -587,6 +587,42 @@ private slots:
         QCOMPARE(app()->newDocuments, 1);
     }
 
+    // A second start brings the window back as the user left it before minimizing it:
+    // maximized, full screen or at its own size and place.
+    void bringingBackKeepsTheWindowsState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::newRow("maximized") << int(Qt::WindowMaximized);
+        QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+        QTest::newRow("normal") << int(Qt::WindowNoState);
+    }
+    void bringingBackKeepsTheWindowsState()
+    {
+        QFETCH(int, state);
+        const Qt::WindowStates kept(state);
+        auto* window = new TestWindow;
+        const auto close = qScopeGuard([window] {
+            window->close();
+            flushDeletes();
+        });
+        window->setGeometry(70, 80, 640, 480);
+        window->setWindowState(kept);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(window->windowState(), kept);
+        const QRect normal = window->normalGeometry();
+
+        window->setWindowState(window->windowState() | Qt::WindowMinimized);
+        QTRY_VERIFY(window->isMinimized());
+        app()->onClickOnDock();
+        QTRY_VERIFY(!window->isMinimized());
+        QCOMPARE(window->windowState() & ~Qt::WindowActive, kept);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->normalGeometry(), normal);
+        if (kept == Qt::WindowNoState)
+            QCOMPARE(window->geometry(), QRect(70, 80, 640, 480));
+    }
+
     // ---- menus ----
 
     void applicationLevelActions()

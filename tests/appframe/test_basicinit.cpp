@@ -57,7 +57,7 @@ private slots:
         QVERIFY(gRedirectInstalled);
         // The framework's icons and the frame's own resources are reachable.
         QVERIFY(QFile::exists(QStringLiteral(":pvw_icons/toolbar/new.svg")));
-        QVERIFY(QFile::exists(QStringLiteral(":/about.html")));
+        QVERIFY(QFile::exists(QStringLiteral(":/AboutBox@2x.png")));
     }
 
     void qtMessagesReachTheLogExceptSuppressedOnes()

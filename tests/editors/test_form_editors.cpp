@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 
 #include <cmath>
+#include <memory>
 
 class Form : public QObject
 {
@@ -64,6 +66,22 @@ public:
     }
 };
 
+// Counts the times a widget is shown.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
 class TestFormEditors : public QObject
 {
     Q_OBJECT
@@ -77,6 +95,8 @@ private slots:
     void checkBoxDoesNotWriteDisabledOrInError();
     void checkBoxIconFollowsBox();
     void checkBoxIconIsNeverAWindow();
+    void popupIconWithoutParentNeverShows_data();
+    void popupIconWithoutParentNeverShows();
     void checkBoxIconGoesWithTheBox_data();
     void checkBoxIconGoesWithTheBox();
     void sizeSetValueIsSilent();
@@ -205,6 +225,56 @@ void TestFormEditors::checkBoxIconIsNeverAWindow()
     QCOMPARE(box->popupIcon()->x(), 10 + 100 + 5);
     for (QWidget* top : QApplication::topLevelWidgets())
         QVERIFY(!top->isVisible() || top == &window);
+}
+
+// A sign without a parent would be a window of its own, a small square somewhere on the
+// screen: it stays hidden whatever it is told to show, even for a moment.
+void TestFormEditors::popupIconWithoutParentNeverShows_data()
+{
+    QTest::addColumn<bool>("throughCheckBox");
+    QTest::newRow("check box without parent") << true;
+    QTest::newRow("sign without parent") << false;
+}
+
+void TestFormEditors::popupIconWithoutParentNeverShows()
+{
+    QFETCH(bool, throughCheckBox);
+    const GValidationStateList states = GValidationStateList::error(QStringLiteral("outside"));
+    std::unique_ptr<GCheckBox> box;
+    std::unique_ptr<GPopupIcon> alone;
+    GPopupIcon* icon = nullptr;
+    if (throughCheckBox) {
+        box = std::make_unique<GCheckBox>();
+        icon = box->popupIcon();
+    } else {
+        alone = std::make_unique<GPopupIcon>(nullptr);
+        icon = alone.get();
+    }
+    ShowCounter counter(icon);
+    if (throughCheckBox) {
+        box->setError(states);
+        box->reValidate();
+    } else {
+        icon->setValidationList(states);
+        icon->refilterValidationList();
+        icon->show();
+    }
+    QCOMPARE(icon->validationList().size(), 1);
+    QCOMPARE(counter.shows, 0);
+    QVERIFY(!icon->isVisible());
+    QVERIFY(!icon->windowHandle() || !icon->windowHandle()->isVisible());
+
+    // Placed into a window, the sign shows there.
+    QWidget window;
+    window.resize(300, 100);
+    icon->setParent(&window);
+    // The sign stays with its owner, not with the window.
+    const auto release = qScopeGuard([icon] { icon->setParent(nullptr); });
+    icon->setValidationList(states);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(icon->isVisible());
+    QVERIFY(!icon->isWindow());
 }
 
 void TestFormEditors::checkBoxIconGoesWithTheBox_data()

@@ -1,11 +1,9 @@
 #include "platform/FileManager.h"
+#include "support/SessionBuses.h"
 #include "support/main/TestMain.h"
 
 #include <QDir>
-#include <QFile>
 #include <QMutex>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,7 +62,7 @@ class TestFileManager : public QObject
     Q_OBJECT
     QStringList mOpened;
     QTemporaryDir mTemp;
-    std::unique_ptr<QProcess> mDaemon;
+    std::unique_ptr<PrivateSessionBus> mBus;
 
 private slots:
     void initTestCase()
@@ -72,42 +70,15 @@ private slots:
 #ifndef QY_TEST_HAVE_DBUS
         QSKIP("built without D-Bus");
 #else
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
-            QSKIP("no dbus-daemon to run a private session bus");
         QVERIFY(mTemp.isValid());
-        // A bus of this test alone: it starts no services and reaches no desktop.
-        const QString config = mTemp.filePath(QStringLiteral("bus.conf"));
-        QFile file(config);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                   " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                   "<busconfig><type>session</type><listen>unix:dir=" +
-                   QFile::encodeName(mTemp.path()) +
-                   "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-                   "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-                   "<allow own=\"*\"/></policy></busconfig>\n");
-        file.close();
-        mDaemon = std::make_unique<QProcess>();
-        mDaemon->start(daemon, {QStringLiteral("--config-file=") + config,
-                                QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                                QStringLiteral("--print-address=1")});
-        QVERIFY(mDaemon->waitForStarted());
-        QTRY_VERIFY(mDaemon->canReadLine());
-        const QByteArray address = mDaemon->readLine().trimmed();
-        QVERIFY(!address.isEmpty());
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        mBus = std::make_unique<PrivateSessionBus>();
+        if (!mBus->isValid())
+            QSKIP(qPrintable(mBus->whyNot()));
         QVERIFY(QDBusConnection::sessionBus().isConnected());
 #endif
     }
 
-    void cleanupTestCase()
-    {
-        if (mDaemon) {
-            mDaemon->terminate();
-            mDaemon->waitForFinished();
-        }
-    }
+    void cleanupTestCase() { mBus.reset(); }
 
     void init()
     {
@@ -142,12 +113,16 @@ private slots:
         QVERIFY(manager.registerService(QStringLiteral("org.freedesktop.FileManager1")));
 
         const QString item = mTemp.filePath(QStringLiteral("designs/rose.pes"));
-        FileManager::reveal({item});
+        int handedOver = 0;
+        FileManager::reveal({item}, {}, [&handedOver] { ++handedOver; });
         QVERIFY(mOpened.isEmpty());
         QTRY_COMPARE(held.calls().size(), 1);
         QCOMPARE(held.calls()[0].arguments().value(0).toStringList(),
                  QStringList{QUrl::fromLocalFile(item).toString(QUrl::FullyEncoded)});
+        // Handed over only once the file manager has answered.
+        QCOMPARE(handedOver, 0);
         held.answer(0, shown);
+        QTRY_COMPARE(handedOver, 1);
         // A second item that the file manager refuses: once its folder opens, the answer to
         // the first has been handled too.
         const QString other = mTemp.filePath(QStringLiteral("other/tulip.dst"));
@@ -168,10 +143,14 @@ private slots:
         const QString a = mTemp.filePath(QStringLiteral("designs/a.pes"));
         const QString b = mTemp.filePath(QStringLiteral("designs/b.pes"));
         const QString c = mTemp.filePath(QStringLiteral("more/c.pes"));
-        FileManager::reveal({a, b, c});
+        QStringList handedOver;
+        FileManager::reveal({a, b, c}, {}, [this, &handedOver] { handedOver = mOpened; });
         QVERIFY(mOpened.isEmpty());
-        QTRY_COMPARE(mOpened, (QStringList{mTemp.filePath(QStringLiteral("designs")),
-                                           mTemp.filePath(QStringLiteral("more"))}));
+        const QStringList folders{mTemp.filePath(QStringLiteral("designs")),
+                                  mTemp.filePath(QStringLiteral("more"))};
+        QTRY_COMPARE(mOpened, folders);
+        // Handed over after the folders were opened.
+        QCOMPARE(handedOver, folders);
     }
 };
 
