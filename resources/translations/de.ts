@@ -4,7 +4,7 @@
 <context>
     <name>BackgroundImportHelpProvider</name>
     <message>
-        <source>We're importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
+        <source>We&apos;re importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
         <translation>Ihre Stickmuster werden importiert – Sie können sofort mit dem Stöbern beginnen! Bis alles bereit ist, kann die Anwendung etwas langsamer reagieren, und die Größenfilter werden aktiviert, sobald alle Dateien importiert sind. Sie können die Anwendung in der Zwischenzeit sogar schließen; der Import wird beim nächsten Start einfach fortgesetzt.</translation>
     </message>
 </context>
@@ -50,7 +50,7 @@
     </message>
     <message>
         <source>The catalog could not be printed.</source>
-        <extracomment>Followed by the printer's name.</extracomment>
+        <extracomment>Followed by the printer&apos;s name.</extracomment>
         <translation>Der Katalog konnte nicht gedruckt werden.</translation>
     </message>
     <message numerus="yes">
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>%1mm x %2mm</source>
-        <extracomment>A design's width and height in millimetres, under its name on a card a quarter of the page wide.</extracomment>
+        <extracomment>A design&apos;s width and height in millimetres, under its name on a card a quarter of the page wide.</extracomment>
         <translation>%1 mm × %2 mm</translation>
     </message>
 </context>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Chart</source>
-        <extracomment>Column header: the thread maker's colour chart of the colour.</extracomment>
+        <extracomment>Column header: the thread maker&apos;s colour chart of the colour.</extracomment>
         <translation>Farbkarte</translation>
     </message>
     <message>
@@ -164,31 +164,31 @@
 <context>
     <name>DataModelReader</name>
     <message>
-        <source>Failed to open file '%1'</source>
+        <source>Failed to open file &apos;%1&apos;</source>
         <translation>Die Datei „%1“ konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>'%1' is not a valid QuilloryOrganizer project file</source>
+        <source>&apos;%1&apos; is not a valid QuilloryOrganizer project file</source>
         <translation>„%1“ ist keine gültige QuilloryOrganizer-Projektdatei</translation>
     </message>
     <message>
-        <source>'%1' is a '%2' file, not a QuilloryOrganizer project</source>
+        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a QuilloryOrganizer project</source>
         <translation>„%1“ ist eine „%2“-Datei, kein QuilloryOrganizer-Projekt</translation>
     </message>
     <message>
-        <source>'%1' uses text schema %2; this build reads up to schema %3.</source>
+        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
         <translation>„%1“ verwendet das Textschema %2; diese Version liest Schemas bis %3.</translation>
     </message>
     <message>
-        <source>'%1' is not a QuilloryOrganizer project file</source>
+        <source>&apos;%1&apos; is not a QuilloryOrganizer project file</source>
         <translation>„%1“ ist keine QuilloryOrganizer-Projektdatei</translation>
     </message>
     <message>
-        <source>'%1' has no valid format version</source>
+        <source>&apos;%1&apos; has no valid format version</source>
         <translation>„%1“ hat keine gültige Formatversion</translation>
     </message>
     <message>
-        <source>'%1' uses project format %2; this build reads up to format %3.</source>
+        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
         <translation>„%1“ verwendet das Projektformat %2; diese Version liest Formate bis %3.</translation>
     </message>
     <message>
@@ -204,7 +204,7 @@
         <translation>Diese Datei kann nicht geladen werden, da sie mit einer neueren Version von QuilloryOrganizer erstellt wurde</translation>
     </message>
     <message>
-        <source>Unknown list element '%1'</source>
+        <source>Unknown list element &apos;%1&apos;</source>
         <translation>Unbekanntes Listenelement „%1“</translation>
     </message>
 </context>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <extracomment>%1 is the design's file name.</extracomment>
+        <extracomment>%1 is the design&apos;s file name.</extracomment>
         <translation>„%1“ ist nicht mehr vorhanden.</translation>
     </message>
     <message>
@@ -278,16 +278,16 @@
 <context>
     <name>DropController</name>
     <message>
-        <source>Several folders are named '%1'</source>
+        <source>Several folders are named &apos;%1&apos;</source>
         <translation>Mehrere Ordner heißen „%1“</translation>
     </message>
     <message>
-        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click 'Select New Location...'</source>
-        <extracomment>'Folders' is the title of the folder list in the left side bar and 'Select New Location...' the button shown for a missing folder: use their translations.</extracomment>
+        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
+        <extracomment>&apos;Folders&apos; is the title of the folder list in the left side bar and &apos;Select New Location...&apos; the button shown for a missing folder: use their translations.</extracomment>
         <translation>Um den abgelegten Ordner als neuen Speicherort des fehlenden Ordners zu verwenden, wählen Sie den fehlenden Ordner unter „Ordner“ aus und klicken Sie auf „Neuen Speicherort wählen...“</translation>
     </message>
     <message>
-        <source>Add folder '%1' to your library?</source>
+        <source>Add folder &apos;%1&apos; to your library?</source>
         <translation>Ordner „%1“ zu Ihrer Bibliothek hinzufügen?</translation>
     </message>
     <message>
@@ -335,7 +335,7 @@
     </message>
     <message numerus="yes">
         <source>%1 (%Ln+ designs)</source>
-        <extracomment>%1 is a folder's name; the count stopped early, the folder holds at least this many.</extracomment>
+        <extracomment>%1 is a folder&apos;s name; the count stopped early, the folder holds at least this many.</extracomment>
         <translation>
             <numerusform>%1 (mindestens %Ln Stickmuster)</numerusform>
             <numerusform>%1 (mindestens %Ln Stickmuster)</numerusform>
@@ -343,7 +343,7 @@
     </message>
     <message numerus="yes">
         <source>%1 (%Ln designs)</source>
-        <extracomment>%1 is a folder's name.</extracomment>
+        <extracomment>%1 is a folder&apos;s name.</extracomment>
         <translation>
             <numerusform>%1 (%Ln Stickmuster)</numerusform>
             <numerusform>%1 (%Ln Stickmuster)</numerusform>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>They may have been moved, renamed, deleted, or are on a drive that is not connected. Use Rescan to update your library.</source>
-        <extracomment>'Rescan' is the entry of the File menu and the toolbar: use its translation.</extracomment>
+        <extracomment>&apos;Rescan&apos; is the entry of the File menu and the toolbar: use its translation.</extracomment>
         <translation>Sie wurden möglicherweise verschoben, umbenannt oder gelöscht, oder sie liegen auf einem Laufwerk, das nicht angeschlossen ist. Aktualisieren Sie Ihre Bibliothek mit „Neu einlesen“.</translation>
     </message>
     <message>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Use Rescan to update your library.</source>
-        <extracomment>'Rescan' is the entry of the File menu and the toolbar: use its translation.</extracomment>
+        <extracomment>&apos;Rescan&apos; is the entry of the File menu and the toolbar: use its translation.</extracomment>
         <translation>Aktualisieren Sie Ihre Bibliothek mit „Neu einlesen“.</translation>
     </message>
     <message>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>%1 is blocking QuilloryOrganizer from writing to the USB drive.</source>
-        <extracomment>%1 is "your system" (translated on its own), its first letter made upper case.</extracomment>
+        <extracomment>%1 is &quot;your system&quot; (translated on its own), its first letter made upper case.</extracomment>
         <translation>%1 hindert QuilloryOrganizer daran, auf den USB-Stick zu schreiben.</translation>
     </message>
     <message>
@@ -454,7 +454,7 @@
     </message>
     <message>
         <source>Technical detail: %1</source>
-        <extracomment>%1 is the system's error text.</extracomment>
+        <extracomment>%1 is the system&apos;s error text.</extracomment>
         <translation>Technische Details: %1</translation>
     </message>
     <message numerus="yes">
@@ -466,7 +466,7 @@
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>An entry of the USB drive list: %1 is the drive's name, %2 its size ("512 MB").</extracomment>
+        <extracomment>An entry of the USB drive list: %1 is the drive&apos;s name, %2 its size (&quot;512 MB&quot;).</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
@@ -646,7 +646,7 @@
     <name>FolderActionsMenu</name>
     <message>
         <source>Open in %1</source>
-        <extracomment>Folder menu entry; %1 is "file manager".</extracomment>
+        <extracomment>Folder menu entry; %1 is &quot;file manager&quot;.</extracomment>
         <translation>Im %1 öffnen</translation>
     </message>
 </context>
@@ -681,7 +681,7 @@
 <context>
     <name>InstallationMigration</name>
     <message>
-        <source>Your library stays in "%1": it could not be moved to "%2".</source>
+        <source>Your library stays in &quot;%1&quot;: it could not be moved to &quot;%2&quot;.</source>
         <translation>Ihre Bibliothek konnte nicht nach „%2“ verschoben werden und bleibt in „%1“.</translation>
     </message>
 </context>
@@ -717,17 +717,17 @@
         <translation>Neuen Speicherort wählen</translation>
     </message>
     <message>
-        <source>'%1' is already in your library</source>
+        <source>&apos;%1&apos; is already in your library</source>
         <translation>„%1“ ist bereits in Ihrer Bibliothek</translation>
     </message>
     <message>
-        <source>Use '%1' as the new location of '%2'?</source>
+        <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
         <extracomment>%1 is the folder just chosen, %2 the missing folder of the library.</extracomment>
         <translation>„%1“ als neuen Speicherort von „%2“ verwenden?</translation>
     </message>
     <message>
         <source>Update</source>
-        <extracomment>Button: take the chosen folder as the missing folder's new location.</extracomment>
+        <extracomment>Button: take the chosen folder as the missing folder&apos;s new location.</extracomment>
         <translation>Übernehmen</translation>
     </message>
     <message>
@@ -800,13 +800,13 @@
     <name>LocaleAwareFunctions</name>
     <message>
         <source>%1mm x %2mm</source>
-        <extracomment>A design's width and height in millimetres, in the grid under the design's name and in the properties box.</extracomment>
+        <extracomment>A design&apos;s width and height in millimetres, in the grid under the design&apos;s name and in the properties box.</extracomment>
         <translation>%1 mm × %2 mm</translation>
     </message>
     <message>
-        <source>%1" x %2"</source>
-        <extracomment>A design's width and height in inches (one decimal, each followed by an inch mark), in the grid under the design's name and in the properties box.</extracomment>
-        <translation>%1" × %2"</translation>
+        <source>%1&quot; x %2&quot;</source>
+        <extracomment>A design&apos;s width and height in inches (one decimal, each followed by an inch mark), in the grid under the design&apos;s name and in the properties box.</extracomment>
+        <translation>%1&quot; × %2&quot;</translation>
     </message>
 </context>
 <context>
@@ -817,7 +817,7 @@
     </message>
     <message>
         <source>Failed to load configuration:</source>
-        <extracomment>Followed by the reader's error and the path of the library file.</extracomment>
+        <extracomment>Followed by the reader&apos;s error and the path of the library file.</extracomment>
         <translation>Die Konfiguration konnte nicht geladen werden:</translation>
     </message>
     <message>
@@ -861,7 +861,7 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     </message>
     <message>
         <source>Re&amp;scan</source>
-        <extracomment>Menu entry and toolbar button (text under the icon): looks for new, changed and missing designs in the library's folders.</extracomment>
+        <extracomment>Menu entry and toolbar button (text under the icon): looks for new, changed and missing designs in the library&apos;s folders.</extracomment>
         <translation>&amp;Neu einlesen</translation>
     </message>
     <message>
@@ -900,16 +900,16 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <extracomment>The name of the window's toolbar.</extracomment>
+        <extracomment>The name of the window&apos;s toolbar.</extracomment>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <source>Couldn't save your library — will retry on the next change.</source>
-        <extracomment>Status bar message; the library is saved again after the user's next change.</extracomment>
+        <source>Couldn&apos;t save your library — will retry on the next change.</source>
+        <extracomment>Status bar message; the library is saved again after the user&apos;s next change.</extracomment>
         <translation>Bibliothek konnte nicht gespeichert werden – neuer Versuch bei der nächsten Änderung.</translation>
     </message>
     <message>
-        <source>Couldn't save your library</source>
+        <source>Couldn&apos;t save your library</source>
         <translation>Bibliothek konnte nicht gespeichert werden</translation>
     </message>
     <message>
@@ -946,22 +946,22 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     <name>PlatformTexts</name>
     <message>
         <source>file manager</source>
-        <extracomment>The desktop's program that shows folders and files; put into texts such as "Open in %1".</extracomment>
+        <extracomment>The desktop&apos;s program that shows folders and files; put into texts such as &quot;Open in %1&quot;.</extracomment>
         <translation>Dateimanager</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <extracomment>Menu entry and button: shows the selected files in the desktop's file manager.</extracomment>
+        <extracomment>Menu entry and button: shows the selected files in the desktop&apos;s file manager.</extracomment>
         <translation>Im Dateimanager anzeigen</translation>
     </message>
     <message>
         <source>Ctrl-click</source>
-        <extracomment>The click that adds an item to a selection; put into "%1 to combine tags".</extracomment>
+        <extracomment>The click that adds an item to a selection; put into &quot;%1 to combine tags&quot;.</extracomment>
         <translation>Strg+Klick</translation>
     </message>
     <message>
         <source>your system</source>
-        <extracomment>The system as a whole; the subject of sentences such as "%1 is blocking QuilloryOrganizer from writing to the USB drive.", with its first letter made upper case there.</extracomment>
+        <extracomment>The system as a whole; the subject of sentences such as &quot;%1 is blocking QuilloryOrganizer from writing to the USB drive.&quot;, with its first letter made upper case there.</extracomment>
         <translation>Ihr System</translation>
     </message>
 </context>
@@ -976,8 +976,8 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
         <translation>Wie die Daten verwendet werden, erfahren Sie in unserer Datenschutzerklärung.</translation>
     </message>
     <message>
-        <source>Our &lt;a href="%1"&gt;privacy policy&lt;/a&gt; explains how the data is used.</source>
-        <translation>Wie die Daten verwendet werden, erfahren Sie in unserer &lt;a href="%1"&gt;Datenschutzerklärung&lt;/a&gt;.</translation>
+        <source>Our &lt;a href=&quot;%1&quot;&gt;privacy policy&lt;/a&gt; explains how the data is used.</source>
+        <translation>Wie die Daten verwendet werden, erfahren Sie in unserer &lt;a href=&quot;%1&quot;&gt;Datenschutzerklärung&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Language changed</source>
@@ -1005,7 +1005,7 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     </message>
     <message>
         <source>Open...</source>
-        <extracomment>Button under the data folder's path: shows that folder in the file manager.</extracomment>
+        <extracomment>Button under the data folder&apos;s path: shows that folder in the file manager.</extracomment>
         <translation>Öffnen...</translation>
     </message>
     <message>
@@ -1036,7 +1036,7 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     </message>
     <message>
         <source>Updates &amp;&amp; Privacy</source>
-        <extracomment>Tab title; "&amp;&amp;" shows as a single "&amp;".</extracomment>
+        <extracomment>Tab title; &quot;&amp;&amp;&quot; shows as a single &quot;&amp;&quot;.</extracomment>
         <translation>Updates &amp;&amp; Datenschutz</translation>
     </message>
     <message>
@@ -1062,7 +1062,7 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
 <context>
     <name>Project</name>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
         <translation>Eigenschaft kann nicht zur Liste hinzugefügt werden (erwartetes Element „%1“): falscher Typ</translation>
     </message>
     <message>
@@ -1097,11 +1097,11 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
         <translation>Die Bibliotheksdatei konnte nicht zum Lesen kopiert werden: %1</translation>
     </message>
     <message>
-        <source>Failed to open file '%1'</source>
+        <source>Failed to open file &apos;%1&apos;</source>
         <translation>Die Datei „%1“ konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>Failed to read file '%1': %2</source>
+        <source>Failed to read file &apos;%1&apos;: %2</source>
         <translation>Die Datei „%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -1133,17 +1133,17 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     </message>
     <message>
         <source>File</source>
-        <extracomment>Caption of the design's file name (noun).</extracomment>
+        <extracomment>Caption of the design&apos;s file name (noun).</extracomment>
         <translation>Datei</translation>
     </message>
     <message>
         <source>Name</source>
-        <extracomment>Caption of the design's name as stored inside the design file.</extracomment>
+        <extracomment>Caption of the design&apos;s name as stored inside the design file.</extracomment>
         <translation>Name</translation>
     </message>
     <message>
         <source>Size</source>
-        <extracomment>Caption of the design's width and height.</extracomment>
+        <extracomment>Caption of the design&apos;s width and height.</extracomment>
         <translation>Größe</translation>
     </message>
     <message>
@@ -1173,7 +1173,7 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>A caption of the Properties box followed by its colon; %1 is "File", "Name", ...</extracomment>
+        <extracomment>A caption of the Properties box followed by its colon; %1 is &quot;File&quot;, &quot;Name&quot;, ...</extracomment>
         <translation>%1:</translation>
     </message>
     <message numerus="yes">
@@ -1206,12 +1206,12 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     </message>
     <message>
         <source>w</source>
-        <extracomment>Size filter tooltip: one-letter abbreviation of "width".</extracomment>
+        <extracomment>Size filter tooltip: one-letter abbreviation of &quot;width&quot;.</extracomment>
         <translation>B</translation>
     </message>
     <message>
         <source>h</source>
-        <extracomment>Size filter tooltip: one-letter abbreviation of "height".</extracomment>
+        <extracomment>Size filter tooltip: one-letter abbreviation of &quot;height&quot;.</extracomment>
         <translation>H</translation>
     </message>
     <message>
@@ -1221,7 +1221,7 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     </message>
     <message>
         <source>&lt;enter tag name&gt;</source>
-        <extracomment>Text of a new row in the tag list until the user types the tag's name.</extracomment>
+        <extracomment>Text of a new row in the tag list until the user types the tag&apos;s name.</extracomment>
         <translation>&lt;Tag-Namen eingeben&gt;</translation>
     </message>
 </context>
@@ -1241,7 +1241,7 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     </message>
     <message>
         <source>or drop files and folders here</source>
-        <extracomment>Small line under the "Add folder..." button of the empty grid.</extracomment>
+        <extracomment>Small line under the &quot;Add folder...&quot; button of the empty grid.</extracomment>
         <translation>oder Dateien und Ordner hierher ziehen</translation>
     </message>
     <message>
@@ -1255,7 +1255,7 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     </message>
     <message>
         <source>%1 blocks access to this folder. Allow it for QuilloryOrganizer in Privacy &amp; Security.</source>
-        <extracomment>%1 is "your system", with a capital first letter.</extracomment>
+        <extracomment>%1 is &quot;your system&quot;, with a capital first letter.</extracomment>
         <translation>%1 blockiert den Zugriff auf diesen Ordner. Erlauben Sie ihn für QuilloryOrganizer unter „Datenschutz &amp; Sicherheit“.</translation>
     </message>
     <message>
@@ -1327,8 +1327,8 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
         <translation>Unbehandelte Ausnahme abgefangen:&lt;br/&gt;%1&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>Please report this problem to &lt;a href="mailto:%1"&gt;%1&lt;/a&gt;.</source>
-        <translation>Bitte melden Sie dieses Problem an &lt;a href="mailto:%1"&gt;%1&lt;/a&gt;.</translation>
+        <source>Please report this problem to &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;.</source>
+        <translation>Bitte melden Sie dieses Problem an &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Caught unhandled exception of unknown type.</source>
@@ -1340,7 +1340,7 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     </message>
     <message>
         <source>Please contact %1.</source>
-        <extracomment>%1 is the support's e-mail address.</extracomment>
+        <extracomment>%1 is the support&apos;s e-mail address.</extracomment>
         <translation>Bitte wenden Sie sich an %1.</translation>
     </message>
 </context>
@@ -1348,7 +1348,7 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     <name>SingleApplication</name>
     <message>
         <source>%1 is already running (process %2) but does not respond. End that process and start the program again.</source>
-        <extracomment>Written to the terminal. %1 is the program's name, %2 the number of its process.</extracomment>
+        <extracomment>Written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
         <translation>%1 läuft bereits (Prozess %2), reagiert aber nicht. Beenden Sie diesen Prozess und starten Sie das Programm erneut.</translation>
     </message>
 </context>
@@ -1356,12 +1356,12 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     <name>SizeFilterPanel</name>
     <message>
         <source>Width (%1):</source>
-        <extracomment>%1 is the unit symbol, "mm" or "in".</extracomment>
+        <extracomment>%1 is the unit symbol, &quot;mm&quot; or &quot;in&quot;.</extracomment>
         <translation>Breite (%1):</translation>
     </message>
     <message>
         <source>Height (%1):</source>
-        <extracomment>%1 is the unit symbol, "mm" or "in".</extracomment>
+        <extracomment>%1 is the unit symbol, &quot;mm&quot; or &quot;in&quot;.</extracomment>
         <translation>Höhe (%1):</translation>
     </message>
     <message>
@@ -1384,17 +1384,17 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     <name>SizeFilterRange</name>
     <message>
         <source>%1 ≤ %2 ≤ %3 %4</source>
-        <extracomment>Size filter tooltip line: %1 is the lower bound, %2 the axis ("w" or "h"), %3 the upper bound, %4 the unit ("mm" or "in").</extracomment>
+        <extracomment>Size filter tooltip line: %1 is the lower bound, %2 the axis (&quot;w&quot; or &quot;h&quot;), %3 the upper bound, %4 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
         <translation>%1 ≤ %2 ≤ %3 %4</translation>
     </message>
     <message>
         <source>%1 ≥ %2 %3</source>
-        <extracomment>Size filter tooltip line: %1 is the axis ("w" or "h"), %2 the lower bound, %3 the unit ("mm" or "in").</extracomment>
+        <extracomment>Size filter tooltip line: %1 is the axis (&quot;w&quot; or &quot;h&quot;), %2 the lower bound, %3 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
         <translation>%1 ≥ %2 %3</translation>
     </message>
     <message>
         <source>%1 ≤ %2 %3</source>
-        <extracomment>Size filter tooltip line: %1 is the axis ("w" or "h"), %2 the upper bound, %3 the unit ("mm" or "in").</extracomment>
+        <extracomment>Size filter tooltip line: %1 is the axis (&quot;w&quot; or &quot;h&quot;), %2 the upper bound, %3 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
         <translation>%1 ≤ %2 %3</translation>
     </message>
 </context>
@@ -1433,13 +1433,13 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
         <translation>- Dateien ohne Tag -</translation>
     </message>
     <message>
-        <source>Remove '%1'</source>
-        <extracomment>Context menu of a tag; %1 is the tag's name.</extracomment>
+        <source>Remove &apos;%1&apos;</source>
+        <extracomment>Context menu of a tag; %1 is the tag&apos;s name.</extracomment>
         <translation>„%1“ entfernen</translation>
     </message>
     <message>
-        <source>Rename '%1'</source>
-        <extracomment>Context menu of a tag; %1 is the tag's name.</extracomment>
+        <source>Rename &apos;%1&apos;</source>
+        <extracomment>Context menu of a tag; %1 is the tag&apos;s name.</extracomment>
         <translation>„%1“ umbenennen</translation>
     </message>
     <message numerus="yes">
@@ -1474,11 +1474,11 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
         <translation>Dieser Tag-Name ist nicht zulässig.</translation>
     </message>
     <message>
-        <source>add tag '%1'</source>
+        <source>add tag &apos;%1&apos;</source>
         <translation>Tag „%1“ hinzufügen</translation>
     </message>
     <message>
-        <source>remove tag '%1'</source>
+        <source>remove tag &apos;%1&apos;</source>
         <translation>Tag „%1“ entfernen</translation>
     </message>
 </context>
@@ -1537,7 +1537,7 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     </message>
     <message>
         <source>%1 to combine tags</source>
-        <extracomment>Tip under the tag list; %1 is the click that adds to a selection ("Ctrl-click").</extracomment>
+        <extracomment>Tip under the tag list; %1 is the click that adds to a selection (&quot;Ctrl-click&quot;).</extracomment>
         <translation>Mit %1 Tags kombinieren</translation>
     </message>
     <message>
@@ -1618,8 +1618,8 @@ Ihre Stickdateien werden jetzt überprüft – dies geschieht nur einmal.</trans
         <translation>Beim Senden werden diese Stickdateien ausschließlich zur Fehlersuche und -behebung in QuilloryOrganizer an Parvane übermittelt. Wir verwenden sie für keinen anderen Zweck. Die Dateien werden über eine verschlüsselte Verbindung übertragen und gemäß unserer Datenschutzerklärung verarbeitet.</translation>
     </message>
     <message>
-        <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our &lt;a href="%1"&gt;privacy policy&lt;/a&gt;.</source>
-        <translation>Beim Senden werden diese Stickdateien ausschließlich zur Fehlersuche und -behebung in QuilloryOrganizer an Parvane übermittelt. Wir verwenden sie für keinen anderen Zweck. Die Dateien werden über eine verschlüsselte Verbindung übertragen und gemäß unserer &lt;a href="%1"&gt;Datenschutzerklärung&lt;/a&gt; verarbeitet.</translation>
+        <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our &lt;a href=&quot;%1&quot;&gt;privacy policy&lt;/a&gt;.</source>
+        <translation>Beim Senden werden diese Stickdateien ausschließlich zur Fehlersuche und -behebung in QuilloryOrganizer an Parvane übermittelt. Wir verwenden sie für keinen anderen Zweck. Die Dateien werden über eine verschlüsselte Verbindung übertragen und gemäß unserer &lt;a href=&quot;%1&quot;&gt;Datenschutzerklärung&lt;/a&gt; verarbeitet.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln design file(s) crashed preview generation and were skipped.</source>

@@ -4,7 +4,7 @@
 <context>
     <name>BackgroundImportHelpProvider</name>
     <message>
-        <source>We're importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
+        <source>We&apos;re importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
         <translation>デザインをインポートしています。すぐに閲覧を始めていただけます。すべての準備が整うまでは動作が少し遅く感じられることがあります。サイズフィルターは、すべてのファイルのインポートが終わると使えるようになります。その間にアプリを閉じてもかまいません。次に開いたときに、インポートが続きから再開されます。</translation>
     </message>
 </context>
@@ -50,7 +50,7 @@
     </message>
     <message>
         <source>The catalog could not be printed.</source>
-        <extracomment>Followed by the printer's name.</extracomment>
+        <extracomment>Followed by the printer&apos;s name.</extracomment>
         <translation>カタログを印刷できませんでした。</translation>
     </message>
     <message numerus="yes">
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>%1mm x %2mm</source>
-        <extracomment>A design's width and height in millimetres, under its name on a card a quarter of the page wide.</extracomment>
+        <extracomment>A design&apos;s width and height in millimetres, under its name on a card a quarter of the page wide.</extracomment>
         <translation>%1mm × %2mm</translation>
     </message>
 </context>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>Chart</source>
-        <extracomment>Column header: the thread maker's colour chart of the colour.</extracomment>
+        <extracomment>Column header: the thread maker&apos;s colour chart of the colour.</extracomment>
         <translation>糸色表</translation>
     </message>
     <message>
@@ -159,31 +159,31 @@
 <context>
     <name>DataModelReader</name>
     <message>
-        <source>Failed to open file '%1'</source>
+        <source>Failed to open file &apos;%1&apos;</source>
         <translation>ファイル「%1」を開けませんでした</translation>
     </message>
     <message>
-        <source>'%1' is not a valid QuilloryOrganizer project file</source>
+        <source>&apos;%1&apos; is not a valid QuilloryOrganizer project file</source>
         <translation>「%1」は有効な QuilloryOrganizer プロジェクトファイルではありません</translation>
     </message>
     <message>
-        <source>'%1' is a '%2' file, not a QuilloryOrganizer project</source>
+        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a QuilloryOrganizer project</source>
         <translation>「%1」は「%2」ファイルであり、QuilloryOrganizer プロジェクトではありません</translation>
     </message>
     <message>
-        <source>'%1' uses text schema %2; this build reads up to schema %3.</source>
+        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
         <translation>「%1」はテキストスキーマ %2 を使用しています。このビルドで読み込めるのはスキーマ %3 までです。</translation>
     </message>
     <message>
-        <source>'%1' is not a QuilloryOrganizer project file</source>
+        <source>&apos;%1&apos; is not a QuilloryOrganizer project file</source>
         <translation>「%1」は QuilloryOrganizer プロジェクトファイルではありません</translation>
     </message>
     <message>
-        <source>'%1' has no valid format version</source>
+        <source>&apos;%1&apos; has no valid format version</source>
         <translation>「%1」には有効な形式バージョンがありません</translation>
     </message>
     <message>
-        <source>'%1' uses project format %2; this build reads up to format %3.</source>
+        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
         <translation>「%1」はプロジェクト形式 %2 を使用しています。このビルドで読み込めるのは形式 %3 までです。</translation>
     </message>
     <message>
@@ -199,7 +199,7 @@
         <translation>このファイルは新しいバージョンの QuilloryOrganizer で作成されたため、読み込めません</translation>
     </message>
     <message>
-        <source>Unknown list element '%1'</source>
+        <source>Unknown list element &apos;%1&apos;</source>
         <translation>不明なリスト要素「%1」</translation>
     </message>
 </context>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <extracomment>%1 is the design's file name.</extracomment>
+        <extracomment>%1 is the design&apos;s file name.</extracomment>
         <translation>「%1」が見つかりません。</translation>
     </message>
     <message>
@@ -270,16 +270,16 @@
 <context>
     <name>DropController</name>
     <message>
-        <source>Several folders are named '%1'</source>
+        <source>Several folders are named &apos;%1&apos;</source>
         <translation>「%1」という名前のフォルダが複数あります</translation>
     </message>
     <message>
-        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click 'Select New Location...'</source>
-        <extracomment>'Folders' is the title of the folder list in the left side bar and 'Select New Location...' the button shown for a missing folder: use their translations.</extracomment>
+        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
+        <extracomment>&apos;Folders&apos; is the title of the folder list in the left side bar and &apos;Select New Location...&apos; the button shown for a missing folder: use their translations.</extracomment>
         <translation>これを見つからないフォルダの新しい場所として使うには、左側の「フォルダ」一覧で見つからないフォルダを選択し、「新しい場所を選択...」をクリックしてください</translation>
     </message>
     <message>
-        <source>Add folder '%1' to your library?</source>
+        <source>Add folder &apos;%1&apos; to your library?</source>
         <translation>フォルダ「%1」をライブラリに追加しますか?</translation>
     </message>
     <message>
@@ -325,14 +325,14 @@
     </message>
     <message numerus="yes">
         <source>%1 (%Ln+ designs)</source>
-        <extracomment>%1 is a folder's name; the count stopped early, the folder holds at least this many.</extracomment>
+        <extracomment>%1 is a folder&apos;s name; the count stopped early, the folder holds at least this many.</extracomment>
         <translation>
             <numerusform>%1 (%Ln 個以上のデザイン)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%Ln designs)</source>
-        <extracomment>%1 is a folder's name.</extracomment>
+        <extracomment>%1 is a folder&apos;s name.</extracomment>
         <translation>
             <numerusform>%1 (%Ln 個のデザイン)</numerusform>
         </translation>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>They may have been moved, renamed, deleted, or are on a drive that is not connected. Use Rescan to update your library.</source>
-        <extracomment>'Rescan' is the entry of the File menu and the toolbar: use its translation.</extracomment>
+        <extracomment>&apos;Rescan&apos; is the entry of the File menu and the toolbar: use its translation.</extracomment>
         <translation>移動、名前の変更、削除のいずれかが行われたか、接続されていないドライブにある可能性があります。「再スキャン」でライブラリを更新してください。</translation>
     </message>
     <message>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Use Rescan to update your library.</source>
-        <extracomment>'Rescan' is the entry of the File menu and the toolbar: use its translation.</extracomment>
+        <extracomment>&apos;Rescan&apos; is the entry of the File menu and the toolbar: use its translation.</extracomment>
         <translation>「再スキャン」でライブラリを更新してください。</translation>
     </message>
     <message>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>%1 is blocking QuilloryOrganizer from writing to the USB drive.</source>
-        <extracomment>%1 is "your system" (translated on its own), its first letter made upper case.</extracomment>
+        <extracomment>%1 is &quot;your system&quot; (translated on its own), its first letter made upper case.</extracomment>
         <translation>%1 により、QuilloryOrganizer から USB メモリへの書き込みがブロックされています。</translation>
     </message>
     <message>
@@ -442,7 +442,7 @@
     </message>
     <message>
         <source>Technical detail: %1</source>
-        <extracomment>%1 is the system's error text.</extracomment>
+        <extracomment>%1 is the system&apos;s error text.</extracomment>
         <translation>技術的な詳細: %1</translation>
     </message>
     <message numerus="yes">
@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>An entry of the USB drive list: %1 is the drive's name, %2 its size ("512 MB").</extracomment>
+        <extracomment>An entry of the USB drive list: %1 is the drive&apos;s name, %2 its size (&quot;512 MB&quot;).</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
@@ -624,7 +624,7 @@
     <name>FolderActionsMenu</name>
     <message>
         <source>Open in %1</source>
-        <extracomment>Folder menu entry; %1 is "file manager".</extracomment>
+        <extracomment>Folder menu entry; %1 is &quot;file manager&quot;.</extracomment>
         <translation>%1で開く</translation>
     </message>
 </context>
@@ -659,7 +659,7 @@
 <context>
     <name>InstallationMigration</name>
     <message>
-        <source>Your library stays in "%1": it could not be moved to "%2".</source>
+        <source>Your library stays in &quot;%1&quot;: it could not be moved to &quot;%2&quot;.</source>
         <translation>ライブラリは「%1」に残ります。「%2」に移動できませんでした。</translation>
     </message>
 </context>
@@ -695,17 +695,17 @@
         <translation>新しい場所を選択</translation>
     </message>
     <message>
-        <source>'%1' is already in your library</source>
+        <source>&apos;%1&apos; is already in your library</source>
         <translation>「%1」は既にライブラリにあります</translation>
     </message>
     <message>
-        <source>Use '%1' as the new location of '%2'?</source>
+        <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
         <extracomment>%1 is the folder just chosen, %2 the missing folder of the library.</extracomment>
         <translation>「%1」を「%2」の新しい場所として使用しますか?</translation>
     </message>
     <message>
         <source>Update</source>
-        <extracomment>Button: take the chosen folder as the missing folder's new location.</extracomment>
+        <extracomment>Button: take the chosen folder as the missing folder&apos;s new location.</extracomment>
         <translation>更新</translation>
     </message>
     <message>
@@ -775,13 +775,13 @@
     <name>LocaleAwareFunctions</name>
     <message>
         <source>%1mm x %2mm</source>
-        <extracomment>A design's width and height in millimetres, in the grid under the design's name and in the properties box.</extracomment>
+        <extracomment>A design&apos;s width and height in millimetres, in the grid under the design&apos;s name and in the properties box.</extracomment>
         <translation>%1mm × %2mm</translation>
     </message>
     <message>
-        <source>%1" x %2"</source>
-        <extracomment>A design's width and height in inches (one decimal, each followed by an inch mark), in the grid under the design's name and in the properties box.</extracomment>
-        <translation>%1" × %2"</translation>
+        <source>%1&quot; x %2&quot;</source>
+        <extracomment>A design&apos;s width and height in inches (one decimal, each followed by an inch mark), in the grid under the design&apos;s name and in the properties box.</extracomment>
+        <translation>%1&quot; × %2&quot;</translation>
     </message>
 </context>
 <context>
@@ -792,7 +792,7 @@
     </message>
     <message>
         <source>Failed to load configuration:</source>
-        <extracomment>Followed by the reader's error and the path of the library file.</extracomment>
+        <extracomment>Followed by the reader&apos;s error and the path of the library file.</extracomment>
         <translation>設定を読み込めませんでした:</translation>
     </message>
     <message>
@@ -836,7 +836,7 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>Re&amp;scan</source>
-        <extracomment>Menu entry and toolbar button (text under the icon): looks for new, changed and missing designs in the library's folders.</extracomment>
+        <extracomment>Menu entry and toolbar button (text under the icon): looks for new, changed and missing designs in the library&apos;s folders.</extracomment>
         <translation>再スキャン(&amp;S)</translation>
     </message>
     <message>
@@ -875,16 +875,16 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>Toolbar</source>
-        <extracomment>The name of the window's toolbar.</extracomment>
+        <extracomment>The name of the window&apos;s toolbar.</extracomment>
         <translation>ツールバー</translation>
     </message>
     <message>
-        <source>Couldn't save your library — will retry on the next change.</source>
-        <extracomment>Status bar message; the library is saved again after the user's next change.</extracomment>
+        <source>Couldn&apos;t save your library — will retry on the next change.</source>
+        <extracomment>Status bar message; the library is saved again after the user&apos;s next change.</extracomment>
         <translation>ライブラリを保存できませんでした。次に変更したときに再試行します。</translation>
     </message>
     <message>
-        <source>Couldn't save your library</source>
+        <source>Couldn&apos;t save your library</source>
         <translation>ライブラリを保存できませんでした</translation>
     </message>
     <message>
@@ -921,22 +921,22 @@ This will remove your folder list, tags, and favorites.</source>
     <name>PlatformTexts</name>
     <message>
         <source>file manager</source>
-        <extracomment>The desktop's program that shows folders and files; put into texts such as "Open in %1".</extracomment>
+        <extracomment>The desktop&apos;s program that shows folders and files; put into texts such as &quot;Open in %1&quot;.</extracomment>
         <translation>ファイルマネージャー</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <extracomment>Menu entry and button: shows the selected files in the desktop's file manager.</extracomment>
+        <extracomment>Menu entry and button: shows the selected files in the desktop&apos;s file manager.</extracomment>
         <translation>ファイルマネージャーで表示</translation>
     </message>
     <message>
         <source>Ctrl-click</source>
-        <extracomment>The click that adds an item to a selection; put into "%1 to combine tags".</extracomment>
+        <extracomment>The click that adds an item to a selection; put into &quot;%1 to combine tags&quot;.</extracomment>
         <translation>Ctrl+クリック</translation>
     </message>
     <message>
         <source>your system</source>
-        <extracomment>The system as a whole; the subject of sentences such as "%1 is blocking QuilloryOrganizer from writing to the USB drive.", with its first letter made upper case there.</extracomment>
+        <extracomment>The system as a whole; the subject of sentences such as &quot;%1 is blocking QuilloryOrganizer from writing to the USB drive.&quot;, with its first letter made upper case there.</extracomment>
         <translation>システム</translation>
     </message>
 </context>
@@ -951,8 +951,8 @@ This will remove your folder list, tags, and favorites.</source>
         <translation>データの使用方法については、プライバシーポリシーをご覧ください。</translation>
     </message>
     <message>
-        <source>Our &lt;a href="%1"&gt;privacy policy&lt;/a&gt; explains how the data is used.</source>
-        <translation>データの使用方法については、&lt;a href="%1"&gt;プライバシーポリシー&lt;/a&gt;をご覧ください。</translation>
+        <source>Our &lt;a href=&quot;%1&quot;&gt;privacy policy&lt;/a&gt; explains how the data is used.</source>
+        <translation>データの使用方法については、&lt;a href=&quot;%1&quot;&gt;プライバシーポリシー&lt;/a&gt;をご覧ください。</translation>
     </message>
     <message>
         <source>Language changed</source>
@@ -980,7 +980,7 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>Open...</source>
-        <extracomment>Button under the data folder's path: shows that folder in the file manager.</extracomment>
+        <extracomment>Button under the data folder&apos;s path: shows that folder in the file manager.</extracomment>
         <translation>開く...</translation>
     </message>
     <message>
@@ -1011,7 +1011,7 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>Updates &amp;&amp; Privacy</source>
-        <extracomment>Tab title; "&amp;&amp;" shows as a single "&amp;".</extracomment>
+        <extracomment>Tab title; &quot;&amp;&amp;&quot; shows as a single &quot;&amp;&quot;.</extracomment>
         <translation>アップデートとプライバシー</translation>
     </message>
     <message>
@@ -1037,7 +1037,7 @@ This will remove your folder list, tags, and favorites.</source>
 <context>
     <name>Project</name>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
         <translation>リストにプロパティを追加できません (想定される項目タグ「%1」): 型が違います</translation>
     </message>
     <message>
@@ -1072,11 +1072,11 @@ This will remove your folder list, tags, and favorites.</source>
         <translation>読み込み用にライブラリのデータをコピーできませんでした: %1</translation>
     </message>
     <message>
-        <source>Failed to open file '%1'</source>
+        <source>Failed to open file &apos;%1&apos;</source>
         <translation>ファイル「%1」を開けませんでした</translation>
     </message>
     <message>
-        <source>Failed to read file '%1': %2</source>
+        <source>Failed to read file &apos;%1&apos;: %2</source>
         <translation>ファイル「%1」を読み取れませんでした: %2</translation>
     </message>
     <message>
@@ -1108,17 +1108,17 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>File</source>
-        <extracomment>Caption of the design's file name (noun).</extracomment>
+        <extracomment>Caption of the design&apos;s file name (noun).</extracomment>
         <translation>ファイル</translation>
     </message>
     <message>
         <source>Name</source>
-        <extracomment>Caption of the design's name as stored inside the design file.</extracomment>
+        <extracomment>Caption of the design&apos;s name as stored inside the design file.</extracomment>
         <translation>名前</translation>
     </message>
     <message>
         <source>Size</source>
-        <extracomment>Caption of the design's width and height.</extracomment>
+        <extracomment>Caption of the design&apos;s width and height.</extracomment>
         <translation>サイズ</translation>
     </message>
     <message>
@@ -1148,7 +1148,7 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>A caption of the Properties box followed by its colon; %1 is "File", "Name", ...</extracomment>
+        <extracomment>A caption of the Properties box followed by its colon; %1 is &quot;File&quot;, &quot;Name&quot;, ...</extracomment>
         <translation>%1:</translation>
     </message>
     <message numerus="yes">
@@ -1180,12 +1180,12 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>w</source>
-        <extracomment>Size filter tooltip: one-letter abbreviation of "width".</extracomment>
+        <extracomment>Size filter tooltip: one-letter abbreviation of &quot;width&quot;.</extracomment>
         <translation>幅</translation>
     </message>
     <message>
         <source>h</source>
-        <extracomment>Size filter tooltip: one-letter abbreviation of "height".</extracomment>
+        <extracomment>Size filter tooltip: one-letter abbreviation of &quot;height&quot;.</extracomment>
         <translation>高さ</translation>
     </message>
     <message>
@@ -1195,7 +1195,7 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>&lt;enter tag name&gt;</source>
-        <extracomment>Text of a new row in the tag list until the user types the tag's name.</extracomment>
+        <extracomment>Text of a new row in the tag list until the user types the tag&apos;s name.</extracomment>
         <translation>&lt;タグ名を入力&gt;</translation>
     </message>
 </context>
@@ -1215,7 +1215,7 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>or drop files and folders here</source>
-        <extracomment>Small line under the "Add folder..." button of the empty grid.</extracomment>
+        <extracomment>Small line under the &quot;Add folder...&quot; button of the empty grid.</extracomment>
         <translation>またはここにファイルやフォルダをドロップ</translation>
     </message>
     <message>
@@ -1229,7 +1229,7 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>%1 blocks access to this folder. Allow it for QuilloryOrganizer in Privacy &amp; Security.</source>
-        <extracomment>%1 is "your system", with a capital first letter.</extracomment>
+        <extracomment>%1 is &quot;your system&quot;, with a capital first letter.</extracomment>
         <translation>%1 がこのフォルダへのアクセスをブロックしています。「プライバシーとセキュリティ」で QuilloryOrganizer にアクセスを許可してください。</translation>
     </message>
     <message>
@@ -1299,8 +1299,8 @@ This will remove your folder list, tags, and favorites.</source>
         <translation>未処理の例外が発生しました:&lt;br/&gt;%1&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>Please report this problem to &lt;a href="mailto:%1"&gt;%1&lt;/a&gt;.</source>
-        <translation>この問題を &lt;a href="mailto:%1"&gt;%1&lt;/a&gt; までご報告ください。</translation>
+        <source>Please report this problem to &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;.</source>
+        <translation>この問題を &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt; までご報告ください。</translation>
     </message>
     <message>
         <source>Caught unhandled exception of unknown type.</source>
@@ -1312,7 +1312,7 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>Please contact %1.</source>
-        <extracomment>%1 is the support's e-mail address.</extracomment>
+        <extracomment>%1 is the support&apos;s e-mail address.</extracomment>
         <translation>%1 までお問い合わせください。</translation>
     </message>
 </context>
@@ -1320,7 +1320,7 @@ This will remove your folder list, tags, and favorites.</source>
     <name>SingleApplication</name>
     <message>
         <source>%1 is already running (process %2) but does not respond. End that process and start the program again.</source>
-        <extracomment>Written to the terminal. %1 is the program's name, %2 the number of its process.</extracomment>
+        <extracomment>Written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
         <translation>%1 は既に実行中 (プロセス %2) ですが、応答しません。そのプロセスを終了してから、プログラムをもう一度起動してください。</translation>
     </message>
 </context>
@@ -1328,12 +1328,12 @@ This will remove your folder list, tags, and favorites.</source>
     <name>SizeFilterPanel</name>
     <message>
         <source>Width (%1):</source>
-        <extracomment>%1 is the unit symbol, "mm" or "in".</extracomment>
+        <extracomment>%1 is the unit symbol, &quot;mm&quot; or &quot;in&quot;.</extracomment>
         <translation>幅 (%1):</translation>
     </message>
     <message>
         <source>Height (%1):</source>
-        <extracomment>%1 is the unit symbol, "mm" or "in".</extracomment>
+        <extracomment>%1 is the unit symbol, &quot;mm&quot; or &quot;in&quot;.</extracomment>
         <translation>高さ (%1):</translation>
     </message>
     <message>
@@ -1356,17 +1356,17 @@ This will remove your folder list, tags, and favorites.</source>
     <name>SizeFilterRange</name>
     <message>
         <source>%1 ≤ %2 ≤ %3 %4</source>
-        <extracomment>Size filter tooltip line: %1 is the lower bound, %2 the axis ("w" or "h"), %3 the upper bound, %4 the unit ("mm" or "in").</extracomment>
+        <extracomment>Size filter tooltip line: %1 is the lower bound, %2 the axis (&quot;w&quot; or &quot;h&quot;), %3 the upper bound, %4 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
         <translation>%1 ≤ %2 ≤ %3 %4</translation>
     </message>
     <message>
         <source>%1 ≥ %2 %3</source>
-        <extracomment>Size filter tooltip line: %1 is the axis ("w" or "h"), %2 the lower bound, %3 the unit ("mm" or "in").</extracomment>
+        <extracomment>Size filter tooltip line: %1 is the axis (&quot;w&quot; or &quot;h&quot;), %2 the lower bound, %3 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
         <translation>%1 ≥ %2 %3</translation>
     </message>
     <message>
         <source>%1 ≤ %2 %3</source>
-        <extracomment>Size filter tooltip line: %1 is the axis ("w" or "h"), %2 the upper bound, %3 the unit ("mm" or "in").</extracomment>
+        <extracomment>Size filter tooltip line: %1 is the axis (&quot;w&quot; or &quot;h&quot;), %2 the upper bound, %3 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
         <translation>%1 ≤ %2 %3</translation>
     </message>
 </context>
@@ -1405,13 +1405,13 @@ This will remove your folder list, tags, and favorites.</source>
         <translation>- タグなしのファイル -</translation>
     </message>
     <message>
-        <source>Remove '%1'</source>
-        <extracomment>Context menu of a tag; %1 is the tag's name.</extracomment>
+        <source>Remove &apos;%1&apos;</source>
+        <extracomment>Context menu of a tag; %1 is the tag&apos;s name.</extracomment>
         <translation>「%1」を削除</translation>
     </message>
     <message>
-        <source>Rename '%1'</source>
-        <extracomment>Context menu of a tag; %1 is the tag's name.</extracomment>
+        <source>Rename &apos;%1&apos;</source>
+        <extracomment>Context menu of a tag; %1 is the tag&apos;s name.</extracomment>
         <translation>「%1」の名前を変更</translation>
     </message>
     <message numerus="yes">
@@ -1445,11 +1445,11 @@ This will remove your folder list, tags, and favorites.</source>
         <translation>このタグ名は使用できません。</translation>
     </message>
     <message>
-        <source>add tag '%1'</source>
+        <source>add tag &apos;%1&apos;</source>
         <translation>タグ「%1」の追加</translation>
     </message>
     <message>
-        <source>remove tag '%1'</source>
+        <source>remove tag &apos;%1&apos;</source>
         <translation>タグ「%1」の削除</translation>
     </message>
 </context>
@@ -1508,7 +1508,7 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>%1 to combine tags</source>
-        <extracomment>Tip under the tag list; %1 is the click that adds to a selection ("Ctrl-click").</extracomment>
+        <extracomment>Tip under the tag list; %1 is the click that adds to a selection (&quot;Ctrl-click&quot;).</extracomment>
         <translation>%1で複数のタグを組み合わせられます</translation>
     </message>
     <message>
@@ -1585,8 +1585,8 @@ Your design files are being checked — this happens only once.</source>
         <translation>送信すると、これらのデザインファイルが Parvane に送られます。ファイルは QuilloryOrganizer のデバッグと修正のためだけに使用し、その他の目的には使用しません。転送には暗号化された接続を使用し、ファイルは当社のプライバシーポリシーに従って処理されます。</translation>
     </message>
     <message>
-        <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our &lt;a href="%1"&gt;privacy policy&lt;/a&gt;.</source>
-        <translation>送信すると、これらのデザインファイルが Parvane に送られます。ファイルは QuilloryOrganizer のデバッグと修正のためだけに使用し、その他の目的には使用しません。転送には暗号化された接続を使用し、ファイルは当社の&lt;a href="%1"&gt;プライバシーポリシー&lt;/a&gt;に従って処理されます。</translation>
+        <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our &lt;a href=&quot;%1&quot;&gt;privacy policy&lt;/a&gt;.</source>
+        <translation>送信すると、これらのデザインファイルが Parvane に送られます。ファイルは QuilloryOrganizer のデバッグと修正のためだけに使用し、その他の目的には使用しません。転送には暗号化された接続を使用し、ファイルは当社の&lt;a href=&quot;%1&quot;&gt;プライバシーポリシー&lt;/a&gt;に従って処理されます。</translation>
     </message>
     <message numerus="yes">
         <source>%Ln design file(s) crashed preview generation and were skipped.</source>

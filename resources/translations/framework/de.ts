@@ -12,21 +12,6 @@
         <translation>Quillory Organizer enthält Code, der von Dritten lizenziert wurde.</translation>
     </message>
     <message>
-        <source>under the GNU Lesser General Public License 3</source>
-        <extracomment>Follows a product's name in the list of credits; the licence's name stays in English.</extracomment>
-        <translation>unter der GNU Lesser General Public License 3</translation>
-    </message>
-    <message>
-        <source>(development only)</source>
-        <extracomment>Follows a product's name in the list of credits: it is used only to build the program, and is not part of it.</extracomment>
-        <translation>(nur für die Entwicklung)</translation>
-    </message>
-    <message>
-        <source>under the Apache License 2.0</source>
-        <extracomment>Follows a product's name in the list of credits; the licence's name stays in English.</extracomment>
-        <translation>unter der Apache License 2.0</translation>
-    </message>
-    <message>
         <source>See the acknowledgements document for the full licence texts.</source>
         <translation>Die vollständigen Lizenztexte finden Sie in den Danksagungen.</translation>
     </message>
@@ -35,34 +20,24 @@
         <translation>Alle Marken sind Eigentum ihrer jeweiligen Inhaber.</translation>
     </message>
     <message>
-        <source>Managing director:</source>
-        <extracomment>Caption in the maker's imprint: the company's managing director.</extracomment>
-        <translation>Geschäftsführung:</translation>
-    </message>
-    <message>
-        <source>Postal address:</source>
-        <extracomment>Caption in the maker's imprint.</extracomment>
-        <translation>Anschrift:</translation>
-    </message>
-    <message>
-        <source>Commercial register:</source>
-        <extracomment>Caption in the maker's imprint: the company's entry in the commercial register.</extracomment>
-        <translation>Handelsregister:</translation>
-    </message>
-    <message>
-        <source>Support:</source>
-        <extracomment>Caption in the maker's imprint, before the support e-mail address.</extracomment>
-        <translation>Support:</translation>
-    </message>
-    <message>
-        <source>Web:</source>
-        <extracomment>Caption in the maker's imprint, before the web site's address.</extracomment>
-        <translation>Web:</translation>
-    </message>
-    <message>
         <source>About %1</source>
-        <extracomment>Window title of the About box; %1 is the application's name.</extracomment>
         <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>%1, under the GNU Lesser General Public License 3</source>
+        <translation>%1, unter der GNU Lesser General Public License 3</translation>
+    </message>
+    <message>
+        <source>%1 (development only), under the Apache License 2.0</source>
+        <translation>%1 (nur zur Entwicklung), unter der Apache License 2.0</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Support: %1</translation>
+    </message>
+    <message>
+        <source>Web: %1</source>
+        <translation>Web: %1</translation>
     </message>
 </context>
 <context>
@@ -110,7 +85,7 @@
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory '%1'</source>
+        <source>Scanning directory &apos;%1&apos;</source>
         <translation>Ordner „%1“ wird durchsucht</translation>
     </message>
 </context>
@@ -141,7 +116,7 @@
     </message>
     <message>
         <source>Downloading %1</source>
-        <extracomment>Window title; %1 is the application's name.</extracomment>
+        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
         <translation>%1 wird heruntergeladen</translation>
     </message>
     <message>
@@ -158,7 +133,7 @@
     </message>
     <message>
         <source>Please try again later. If it continues to fail please contact %1.</source>
-        <extracomment>%1 is the support's e-mail address, or "our support" when none is configured.</extracomment>
+        <extracomment>%1 is the support&apos;s e-mail address, or &quot;our support&quot; when none is configured.</extracomment>
         <translation>Bitte versuchen Sie es später erneut. Wenn der Fehler weiterhin auftritt, wenden Sie sich bitte an %1.</translation>
     </message>
     <message>
@@ -179,12 +154,12 @@
     <name>FeedbackDialog</name>
     <message>
         <source>%1 crash reporter</source>
-        <extracomment>Window title; %1 is the application's name.</extracomment>
+        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
         <translation>%1 – Absturzbericht</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry, %1 crashed!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Please describe what you did just before the crash. (optional)</source>
-        <extracomment>Rich text; %1 is the application's name. Keep the tags.</extracomment>
+        <extracomment>Rich text; %1 is the application&apos;s name. Keep the tags.</extracomment>
         <translation>&lt;b&gt;%1 ist leider abgestürzt.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Bitte beschreiben Sie, was Sie unmittelbar vor dem Absturz getan haben. (optional)</translation>
     </message>
     <message>
@@ -208,9 +183,9 @@
         <translation>Ihre Frage:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
-        <extracomment>Rich text; %1 is the knowledge base's web address. Keep the link tags.</extracomment>
-        <translation>Haben Sie schon in unserer &lt;a href='%1'&gt;Wissensdatenbank&lt;/a&gt; nachgesehen?</translation>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <extracomment>Rich text; %1 is the knowledge base&apos;s web address. Keep the link tags.</extracomment>
+        <translation>Haben Sie schon in unserer &lt;a href=&apos;%1&apos;&gt;Wissensdatenbank&lt;/a&gt; nachgesehen?</translation>
     </message>
     <message>
         <source>Support Question</source>
@@ -226,7 +201,7 @@
     </message>
     <message>
         <source>Nice to have</source>
-        <extracomment>Choices of "How important is this to you?", from least to most important.</extracomment>
+        <extracomment>Choices of &quot;How important is this to you?&quot;, from least to most important.</extracomment>
         <translation>Wäre schön</translation>
     </message>
     <message>
@@ -264,21 +239,21 @@
     </message>
     <message>
         <source>privacy policy</source>
-        <extracomment>Fills "our %2" in the consent note below the form; may become a link.</extracomment>
+        <extracomment>Fills &quot;our %2&quot; in the consent note below the form; may become a link.</extracomment>
         <translation>Datenschutzerklärung</translation>
     </message>
     <message>
         <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us for the purpose of answering your request. The data travels over an encrypted connection and is processed according to our %2. You can withdraw this consent at any time for the future.</source>
-        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after ", "; %2 is "privacy policy", possibly a link. "Send" is the button's name.</extracomment>
+        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after &quot;, &quot;; %2 is &quot;privacy policy&quot;, possibly a link. &quot;Send&quot; is the button&apos;s name.</extracomment>
         <translation>Mit einem Klick auf „Senden“ willigen Sie ein, dass die oben eingegebenen Daten einschließlich Name und Version der Anwendung sowie Betriebssystem%1 zur Beantwortung Ihrer Anfrage an uns gesendet und von uns gespeichert werden. Die Daten werden über eine verschlüsselte Verbindung übertragen und gemäß unserer %2 verarbeitet. Sie können diese Einwilligung jederzeit mit Wirkung für die Zukunft widerrufen.</translation>
     </message>
     <message>
         <source>Your &amp;email:</source>
-        <extracomment>Label of the e-mail field; "&amp;" marks the access key.</extracomment>
+        <extracomment>Label of the e-mail field; &quot;&amp;&quot; marks the access key.</extracomment>
         <translation>Ihre &amp;E-Mail-Adresse:</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it's fixed</source>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
         <translation>Optional: damit wir Ihnen Bescheid geben können, sobald der Fehler behoben ist</translation>
     </message>
     <message>
@@ -380,8 +355,8 @@ Antworten gehen an: %1</translation>
         <translation>&amp;Fenster</translation>
     </message>
     <message>
-        <source>Please report to &lt;a href="mailto:%1"&gt;%2&lt;/a&gt;</source>
-        <translation>Bitte melden Sie dies an &lt;a href="mailto:%1"&gt;%2&lt;/a&gt;</translation>
+        <source>Please report to &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>Bitte melden Sie dies an &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Caught unhandled error:&lt;br/&gt;%1&lt;br/&gt;</source>
@@ -432,7 +407,7 @@ Antworten gehen an: %1</translation>
         <translation>Ü&amp;ber %1</translation>
     </message>
     <message>
-        <source>Show the application's About box</source>
+        <source>Show the application&apos;s About box</source>
         <translation>Informationen über die Anwendung anzeigen</translation>
     </message>
     <message>
@@ -477,7 +452,7 @@ Antworten gehen an: %1</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of "Send feedback ..." (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
         <translation>Feedback</translation>
     </message>
     <message>
@@ -490,7 +465,7 @@ Antworten gehen an: %1</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <extracomment>Menu entry: ends the program (verb). The status tip's %1 is the application's name.</extracomment>
+        <extracomment>Menu entry: ends the program (verb). The status tip&apos;s %1 is the application&apos;s name.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
@@ -530,7 +505,7 @@ Antworten gehen an: %1</translation>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit's name</source>
+        <source>Bit&apos;s name</source>
         <translation>Name des Bits</translation>
     </message>
     <message>
@@ -545,12 +520,12 @@ Antworten gehen an: %1</translation>
     </message>
     <message>
         <source>Inv.</source>
-        <extracomment>Button under a column of bits: inverts every bit (short for "Invert").</extracomment>
+        <extracomment>Button under a column of bits: inverts every bit (short for &quot;Invert&quot;).</extracomment>
         <translation>Inv.</translation>
     </message>
     <message>
         <source>value (hex)</source>
-        <extracomment>Caption of the row with each column's value as a hexadecimal number.</extracomment>
+        <extracomment>Caption of the row with each column&apos;s value as a hexadecimal number.</extracomment>
         <translation>Wert (hex)</translation>
     </message>
 </context>
@@ -650,7 +625,7 @@ Antworten gehen an: %1</translation>
         <translation>Später erinnern</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Nicht mehr anzeigen</translation>
     </message>
 </context>
@@ -687,12 +662,12 @@ Antworten gehen an: %1</translation>
     <name>GListDialog</name>
     <message>
         <source>Dialog</source>
-        <extracomment>Stand-in of the form, replaced by the caller's title before the dialog is shown.</extracomment>
+        <extracomment>Stand-in of the form, replaced by the caller&apos;s title before the dialog is shown.</extracomment>
         <translation>Dialog</translation>
     </message>
     <message>
         <source>Something happened:</source>
-        <extracomment>Stand-in of the form, replaced by the caller's message before the dialog is shown.</extracomment>
+        <extracomment>Stand-in of the form, replaced by the caller&apos;s message before the dialog is shown.</extracomment>
         <translation>Es ist etwas passiert:</translation>
     </message>
 </context>
@@ -716,7 +691,7 @@ Antworten gehen an: %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <extracomment>Menu entry: closes the project's window (verb).</extracomment>
+        <extracomment>Menu entry: closes the project&apos;s window (verb).</extracomment>
         <translation>Schließen</translation>
     </message>
     <message>
@@ -767,7 +742,7 @@ Antworten gehen an: %1</translation>
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>Sammlung von Voreinstellungen des Typs „%1“ existiert nicht</translation>
     </message>
 </context>
@@ -816,11 +791,11 @@ Antworten gehen an: %1</translation>
 <context>
     <name>PropertyDescription</name>
     <message>
-        <source>property '%1' already exists in preset '%2'</source>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
         <translation>Eigenschaft „%1“ existiert bereits in Voreinstellung „%2“</translation>
     </message>
     <message>
-        <source>property '%1' does not exist in preset '%2'</source>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
         <translation>Eigenschaft „%1“ existiert nicht in Voreinstellung „%2“</translation>
     </message>
 </context>
@@ -834,33 +809,33 @@ Antworten gehen an: %1</translation>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Unknown preset type '%1'</source>
+        <source>Unknown preset type &apos;%1&apos;</source>
         <translation>Unbekannter Voreinstellungstyp „%1“</translation>
     </message>
     <message>
-        <source>Failed to read list '%1' from XML!
+        <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
         <translation>Liste „%1“ konnte nicht aus XML gelesen werden.
 (%2)</translation>
     </message>
     <message>
-        <source>Unknown list element '%1'</source>
+        <source>Unknown list element &apos;%1&apos;</source>
         <translation>Unbekanntes Listenelement „%1“</translation>
     </message>
     <message>
-        <source>Invalid integer '%1'</source>
+        <source>Invalid integer &apos;%1&apos;</source>
         <translation>Ungültige Ganzzahl „%1“</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer '%1'</source>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
         <translation>Ungültige vorzeichenlose Ganzzahl „%1“</translation>
     </message>
     <message>
-        <source>Invalid number '%1'</source>
+        <source>Invalid number &apos;%1&apos;</source>
         <translation>Ungültige Zahl „%1“</translation>
     </message>
     <message>
-        <source>Invalid integer '%1' in int list</source>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
         <translation>Ungültige Ganzzahl „%1“ in Ganzzahlliste</translation>
     </message>
 </context>
@@ -880,15 +855,15 @@ Antworten gehen an: %1</translation>
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset '%1' not found in '%2'</source>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
         <translation>Voreinstellung „%1“ nicht in „%2“ gefunden</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection '%1'</source>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
         <translation>Unbenannte Voreinstellung kann nicht zur Sammlung „%1“ hinzugefügt werden</translation>
     </message>
     <message>
-        <source>property preset '%1' already exists in '%2'</source>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
         <translation>Voreinstellung „%1“ existiert bereits in „%2“</translation>
     </message>
 </context>
@@ -899,7 +874,7 @@ Antworten gehen an: %1</translation>
         <translation>Referenzeigenschaft darf nicht auf NULL gesetzt werden</translation>
     </message>
     <message>
-        <source>cannot assign type '%1' to reference property of type '%2'</source>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
         <translation>Typ „%1“ kann keiner Referenzeigenschaft vom Typ „%2“ zugewiesen werden</translation>
     </message>
 </context>
@@ -913,7 +888,7 @@ Antworten gehen an: %1</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>preset collection of type '%1' already exists</source>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
         <translation>Sammlung von Voreinstellungen des Typs „%1“ existiert bereits</translation>
     </message>
     <message>
@@ -921,55 +896,55 @@ Antworten gehen an: %1</translation>
         <translation>Elemente sind tiefer als %1 Ebenen verschachtelt</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': no serializer for its bytes</source>
+        <source>cannot save the property &apos;%1&apos;: no serializer for its bytes</source>
         <translation>Eigenschaft „%1“ kann nicht gespeichert werden: Für ihre Bytes gibt es keinen Serialisierer</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': its list holds the negative number %2</source>
+        <source>cannot save the property &apos;%1&apos;: its list holds the negative number %2</source>
         <translation>Eigenschaft „%1“ kann nicht gespeichert werden: Ihre Liste enthält die negative Zahl %2</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
         <translation>Element an Index %1 der Liste (erwartetes Element „%2“) hat den falschen Typ</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
         <translation>Eigenschaft kann nicht zur Liste hinzugefügt werden (erwartetes Element „%1“): falscher Typ</translation>
     </message>
     <message>
-        <source>requested undefined property '%1'</source>
+        <source>requested undefined property &apos;%1&apos;</source>
         <translation>Angeforderte Eigenschaft „%1“ ist nicht definiert</translation>
     </message>
     <message>
-        <source>requested property '%1' has wrong type</source>
+        <source>requested property &apos;%1&apos; has wrong type</source>
         <translation>Angeforderte Eigenschaft „%1“ hat den falschen Typ</translation>
     </message>
     <message>
-        <source>property '%1' already exists in struct '%2'</source>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
         <translation>Eigenschaft „%1“ existiert bereits in Struktur „%2“</translation>
     </message>
     <message>
-        <source>duplicate key '%1'</source>
+        <source>duplicate key &apos;%1&apos;</source>
         <translation>Doppelter Schlüssel „%1“</translation>
     </message>
     <message>
-        <source>malformed number '%1'</source>
+        <source>malformed number &apos;%1&apos;</source>
         <translation>Fehlerhafte Zahl „%1“</translation>
     </message>
     <message>
-        <source>malformed boolean '%1'</source>
+        <source>malformed boolean &apos;%1&apos;</source>
         <translation>Fehlerhafter Wahrheitswert „%1“</translation>
     </message>
     <message>
-        <source>unknown preset type '%1'</source>
+        <source>unknown preset type &apos;%1&apos;</source>
         <translation>Unbekannter Voreinstellungstyp „%1“</translation>
     </message>
     <message>
-        <source>negative id '%1' in int list</source>
+        <source>negative id &apos;%1&apos; in int list</source>
         <translation>Negative ID „%1“ in Ganzzahlliste</translation>
     </message>
     <message>
-        <source>cannot create a list item of type '%1'</source>
+        <source>cannot create a list item of type &apos;%1&apos;</source>
         <translation>Listeneintrag vom Typ „%1“ kann nicht erstellt werden</translation>
     </message>
     <message>
@@ -977,19 +952,19 @@ Antworten gehen an: %1</translation>
         <translation>Fehler in Projektdatei: Der Text ist %1 Byte lang; Texte ab 2 GiB können nicht gelesen werden</translation>
     </message>
     <message>
-        <source>header field '%1' is empty</source>
+        <source>header field &apos;%1&apos; is empty</source>
         <translation>Kopffeld „%1“ ist leer</translation>
     </message>
     <message>
-        <source>header field '%1' is not a number</source>
+        <source>header field &apos;%1&apos; is not a number</source>
         <translation>Kopffeld „%1“ ist keine Zahl</translation>
     </message>
     <message>
-        <source>header field '%1' is out of range</source>
+        <source>header field &apos;%1&apos; is out of range</source>
         <translation>Kopffeld „%1“ liegt außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
-        <source>header field '%1' must be at least 1</source>
+        <source>header field &apos;%1&apos; must be at least 1</source>
         <translation>Kopffeld „%1“ muss mindestens 1 sein</translation>
     </message>
     <message>
@@ -1001,11 +976,11 @@ Antworten gehen an: %1</translation>
         <translation>Die Wurzel einer Text-Eigenschaftsdatei muss eine Struktur sein</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': its value %2 is not a finite number</source>
+        <source>cannot save the property &apos;%1&apos;: its value %2 is not a finite number</source>
         <translation>Eigenschaft „%1“ kann nicht gespeichert werden: Ihr Wert %2 ist keine endliche Zahl</translation>
     </message>
     <message>
-        <source>property editor: type conflict in multi-selection'</source>
+        <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>Eigenschafteneditor: Typkonflikt bei Mehrfachauswahl</translation>
     </message>
 </context>
@@ -1031,15 +1006,15 @@ Antworten gehen an: %1</translation>
         <translation>Für die Suche nach Updates ist keine Adresse konfiguriert.</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No XML)</source>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
         <translation>Update-Feed kann nicht gelesen werden. (Kein XML)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (Not RSS)</source>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
         <translation>Update-Feed kann nicht gelesen werden. (Kein RSS)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No channel found)</source>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
         <translation>Update-Feed kann nicht gelesen werden. (Kein Kanal gefunden)</translation>
     </message>
     <message>
@@ -1084,27 +1059,27 @@ Antworten gehen an: %1</translation>
     </message>
     <message>
         <source>in</source>
-        <extracomment>Zoom tooltip, beside "Ctrl +": zooms in.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl +&quot;: zooms in.</extracomment>
         <translation>vergrößern</translation>
     </message>
     <message>
         <source>out</source>
-        <extracomment>Zoom tooltip, beside "Ctrl -": zooms out.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl -&quot;: zooms out.</extracomment>
         <translation>verkleinern</translation>
     </message>
     <message>
         <source>fit</source>
-        <extracomment>Zoom tooltip, beside "Ctrl 0": zooms so that the whole design fits the view.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl 0&quot;: zooms so that the whole design fits the view.</extracomment>
         <translation>einpassen</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <extracomment>Zoom tooltip: turning the mouse wheel, after "Alt+".</extracomment>
+        <extracomment>Zoom tooltip: turning the mouse wheel, after &quot;Alt+&quot;.</extracomment>
         <translation>Mausrad</translation>
     </message>
     <message>
         <source>continuous</source>
-        <extracomment>Zoom tooltip, beside "Alt+Scroll": zooms smoothly rather than in steps.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Alt+Scroll&quot;: zooms smoothly rather than in steps.</extracomment>
         <translation>stufenlos</translation>
     </message>
     <message>
@@ -1119,12 +1094,12 @@ Antworten gehen an: %1</translation>
     </message>
     <message>
         <source>Drag</source>
-        <extracomment>Zoom tooltip: dragging with the mouse, after "Space +".</extracomment>
+        <extracomment>Zoom tooltip: dragging with the mouse, after &quot;Space +&quot;.</extracomment>
         <translation>Ziehen</translation>
     </message>
     <message>
         <source>pan view</source>
-        <extracomment>Zoom tooltip, beside "Space + Drag": moves the view.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Space + Drag&quot;: moves the view.</extracomment>
         <translation>Ansicht verschieben</translation>
     </message>
 </context>

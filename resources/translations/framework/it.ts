@@ -12,21 +12,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>under the GNU Lesser General Public License 3</source>
-        <extracomment>Follows a product&apos;s name in the list of credits; the licence&apos;s name stays in English.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(development only)</source>
-        <extracomment>Follows a product&apos;s name in the list of credits: it is used only to build the program, and is not part of it.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>under the Apache License 2.0</source>
-        <extracomment>Follows a product&apos;s name in the list of credits; the licence&apos;s name stays in English.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>See the acknowledgements document for the full licence texts.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -35,33 +20,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Managing director:</source>
-        <extracomment>Caption in the maker&apos;s imprint: the company&apos;s managing director.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Postal address:</source>
-        <extracomment>Caption in the maker&apos;s imprint.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Commercial register:</source>
-        <extracomment>Caption in the maker&apos;s imprint: the company&apos;s entry in the commercial register.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Support:</source>
-        <extracomment>Caption in the maker&apos;s imprint, before the support e-mail address.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Web:</source>
-        <extracomment>Caption in the maker&apos;s imprint, before the web site&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>About %1</source>
-        <extracomment>Window title of the About box; %1 is the application&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, under the GNU Lesser General Public License 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (development only), under the Apache License 2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

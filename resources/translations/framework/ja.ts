@@ -12,21 +12,6 @@
         <translation>Quillory Organizer には、他者からライセンスを受けたコードが含まれています。</translation>
     </message>
     <message>
-        <source>under the GNU Lesser General Public License 3</source>
-        <extracomment>Follows a product's name in the list of credits; the licence's name stays in English.</extracomment>
-        <translation>GNU Lesser General Public License 3 に基づいて使用</translation>
-    </message>
-    <message>
-        <source>(development only)</source>
-        <extracomment>Follows a product's name in the list of credits: it is used only to build the program, and is not part of it.</extracomment>
-        <translation>(開発時のみ)</translation>
-    </message>
-    <message>
-        <source>under the Apache License 2.0</source>
-        <extracomment>Follows a product's name in the list of credits; the licence's name stays in English.</extracomment>
-        <translation>Apache License 2.0 に基づいて使用</translation>
-    </message>
-    <message>
         <source>See the acknowledgements document for the full licence texts.</source>
         <translation>ライセンスの全文については、謝辞のドキュメントをご覧ください。</translation>
     </message>
@@ -35,34 +20,24 @@
         <translation>記載されている商標はすべて、それぞれの所有者に帰属します。</translation>
     </message>
     <message>
-        <source>Managing director:</source>
-        <extracomment>Caption in the maker's imprint: the company's managing director.</extracomment>
-        <translation>代表者:</translation>
-    </message>
-    <message>
-        <source>Postal address:</source>
-        <extracomment>Caption in the maker's imprint.</extracomment>
-        <translation>住所:</translation>
-    </message>
-    <message>
-        <source>Commercial register:</source>
-        <extracomment>Caption in the maker's imprint: the company's entry in the commercial register.</extracomment>
-        <translation>商業登記:</translation>
-    </message>
-    <message>
-        <source>Support:</source>
-        <extracomment>Caption in the maker's imprint, before the support e-mail address.</extracomment>
-        <translation>サポート:</translation>
-    </message>
-    <message>
-        <source>Web:</source>
-        <extracomment>Caption in the maker's imprint, before the web site's address.</extracomment>
-        <translation>Web サイト:</translation>
-    </message>
-    <message>
         <source>About %1</source>
-        <extracomment>Window title of the About box; %1 is the application's name.</extracomment>
         <translation>%1 について</translation>
+    </message>
+    <message>
+        <source>%1, under the GNU Lesser General Public License 3</source>
+        <translation>%1（GNU Lesser General Public License 3 に基づく）</translation>
+    </message>
+    <message>
+        <source>%1 (development only), under the Apache License 2.0</source>
+        <translation>%1（開発時のみ使用、Apache License 2.0 に基づく）</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>サポート: %1</translation>
+    </message>
+    <message>
+        <source>Web: %1</source>
+        <translation>Web: %1</translation>
     </message>
 </context>
 <context>
@@ -110,7 +85,7 @@
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory '%1'</source>
+        <source>Scanning directory &apos;%1&apos;</source>
         <translation>フォルダ「%1」をスキャン中</translation>
     </message>
 </context>
@@ -141,7 +116,7 @@
     </message>
     <message>
         <source>Downloading %1</source>
-        <extracomment>Window title; %1 is the application's name.</extracomment>
+        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
         <translation>%1 をダウンロード中</translation>
     </message>
     <message>
@@ -158,7 +133,7 @@
     </message>
     <message>
         <source>Please try again later. If it continues to fail please contact %1.</source>
-        <extracomment>%1 is the support's e-mail address, or "our support" when none is configured.</extracomment>
+        <extracomment>%1 is the support&apos;s e-mail address, or &quot;our support&quot; when none is configured.</extracomment>
         <translation>しばらくしてからもう一度お試しください。それでも失敗する場合は、%1 までお問い合わせください。</translation>
     </message>
     <message>
@@ -179,12 +154,12 @@
     <name>FeedbackDialog</name>
     <message>
         <source>%1 crash reporter</source>
-        <extracomment>Window title; %1 is the application's name.</extracomment>
+        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
         <translation>%1 クラッシュレポーター</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry, %1 crashed!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Please describe what you did just before the crash. (optional)</source>
-        <extracomment>Rich text; %1 is the application's name. Keep the tags.</extracomment>
+        <extracomment>Rich text; %1 is the application&apos;s name. Keep the tags.</extracomment>
         <translation>&lt;b&gt;申し訳ありません。%1 がクラッシュしました。&lt;/b&gt;&lt;br&gt;&lt;br&gt;クラッシュの直前に行っていた操作をお書きください (任意)。</translation>
     </message>
     <message>
@@ -208,9 +183,9 @@
         <translation>ご質問:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
-        <extracomment>Rich text; %1 is the knowledge base's web address. Keep the link tags.</extracomment>
-        <translation>&lt;a href='%1'&gt;ナレッジベース&lt;/a&gt;はご確認いただけましたか?</translation>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <extracomment>Rich text; %1 is the knowledge base&apos;s web address. Keep the link tags.</extracomment>
+        <translation>&lt;a href=&apos;%1&apos;&gt;ナレッジベース&lt;/a&gt;はご確認いただけましたか?</translation>
     </message>
     <message>
         <source>Support Question</source>
@@ -226,7 +201,7 @@
     </message>
     <message>
         <source>Nice to have</source>
-        <extracomment>Choices of "How important is this to you?", from least to most important.</extracomment>
+        <extracomment>Choices of &quot;How important is this to you?&quot;, from least to most important.</extracomment>
         <translation>あれば便利</translation>
     </message>
     <message>
@@ -264,21 +239,21 @@
     </message>
     <message>
         <source>privacy policy</source>
-        <extracomment>Fills "our %2" in the consent note below the form; may become a link.</extracomment>
+        <extracomment>Fills &quot;our %2&quot; in the consent note below the form; may become a link.</extracomment>
         <translation>プライバシーポリシー</translation>
     </message>
     <message>
         <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us for the purpose of answering your request. The data travels over an encrypted connection and is processed according to our %2. You can withdraw this consent at any time for the future.</source>
-        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after ", "; %2 is "privacy policy", possibly a link. "Send" is the button's name.</extracomment>
+        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after &quot;, &quot;; %2 is &quot;privacy policy&quot;, possibly a link. &quot;Send&quot; is the button&apos;s name.</extracomment>
         <translation>「送信」をクリックすると、上記で入力したデータ (アプリケーション名とバージョン、オペレーティングシステム%1 を含みます) が、お問い合わせへの回答のために当社に送信され、保存されることに同意したものとみなされます。データは暗号化された接続で送信され、当社の%2に従って処理されます。この同意は、今後に向けていつでも撤回できます。</translation>
     </message>
     <message>
         <source>Your &amp;email:</source>
-        <extracomment>Label of the e-mail field; "&amp;" marks the access key.</extracomment>
+        <extracomment>Label of the e-mail field; &quot;&amp;&quot; marks the access key.</extracomment>
         <translation>メールアドレス(&amp;E):</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it's fixed</source>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
         <translation>任意: 問題が修正されたときにお知らせするために使用します</translation>
     </message>
     <message>
@@ -380,8 +355,8 @@ Replies will go to: %1</source>
         <translation>ウィンドウ(&amp;W)</translation>
     </message>
     <message>
-        <source>Please report to &lt;a href="mailto:%1"&gt;%2&lt;/a&gt;</source>
-        <translation>&lt;a href="mailto:%1"&gt;%2&lt;/a&gt; までご報告ください</translation>
+        <source>Please report to &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt; までご報告ください</translation>
     </message>
     <message>
         <source>Caught unhandled error:&lt;br/&gt;%1&lt;br/&gt;</source>
@@ -432,7 +407,7 @@ Replies will go to: %1</source>
         <translation>%1 について(&amp;A)</translation>
     </message>
     <message>
-        <source>Show the application's About box</source>
+        <source>Show the application&apos;s About box</source>
         <translation>アプリケーションのバージョン情報を表示します</translation>
     </message>
     <message>
@@ -477,7 +452,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of "Send feedback ..." (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
         <translation>フィードバック</translation>
     </message>
     <message>
@@ -490,7 +465,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <extracomment>Menu entry: ends the program (verb). The status tip's %1 is the application's name.</extracomment>
+        <extracomment>Menu entry: ends the program (verb). The status tip&apos;s %1 is the application&apos;s name.</extracomment>
         <translation>終了(&amp;Q)</translation>
     </message>
     <message>
@@ -530,7 +505,7 @@ Replies will go to: %1</source>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit's name</source>
+        <source>Bit&apos;s name</source>
         <translation>ビットの名前</translation>
     </message>
     <message>
@@ -545,12 +520,12 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Inv.</source>
-        <extracomment>Button under a column of bits: inverts every bit (short for "Invert").</extracomment>
+        <extracomment>Button under a column of bits: inverts every bit (short for &quot;Invert&quot;).</extracomment>
         <translation>反転</translation>
     </message>
     <message>
         <source>value (hex)</source>
-        <extracomment>Caption of the row with each column's value as a hexadecimal number.</extracomment>
+        <extracomment>Caption of the row with each column&apos;s value as a hexadecimal number.</extracomment>
         <translation>値 (16 進)</translation>
     </message>
 </context>
@@ -650,7 +625,7 @@ Replies will go to: %1</source>
         <translation>後で通知</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>今後表示しない</translation>
     </message>
 </context>
@@ -687,12 +662,12 @@ Replies will go to: %1</source>
     <name>GListDialog</name>
     <message>
         <source>Dialog</source>
-        <extracomment>Stand-in of the form, replaced by the caller's title before the dialog is shown.</extracomment>
+        <extracomment>Stand-in of the form, replaced by the caller&apos;s title before the dialog is shown.</extracomment>
         <translation>ダイアログ</translation>
     </message>
     <message>
         <source>Something happened:</source>
-        <extracomment>Stand-in of the form, replaced by the caller's message before the dialog is shown.</extracomment>
+        <extracomment>Stand-in of the form, replaced by the caller&apos;s message before the dialog is shown.</extracomment>
         <translation>問題が発生しました:</translation>
     </message>
 </context>
@@ -716,7 +691,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Close</source>
-        <extracomment>Menu entry: closes the project's window (verb).</extracomment>
+        <extracomment>Menu entry: closes the project&apos;s window (verb).</extracomment>
         <translation>閉じる</translation>
     </message>
     <message>
@@ -767,7 +742,7 @@ Replies will go to: %1</source>
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>種類「%1」のプリセットコレクションは存在しません</translation>
     </message>
 </context>
@@ -816,11 +791,11 @@ Replies will go to: %1</source>
 <context>
     <name>PropertyDescription</name>
     <message>
-        <source>property '%1' already exists in preset '%2'</source>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
         <translation>プロパティ「%1」はプリセット「%2」に既に存在します</translation>
     </message>
     <message>
-        <source>property '%1' does not exist in preset '%2'</source>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
         <translation>プロパティ「%1」はプリセット「%2」に存在しません</translation>
     </message>
 </context>
@@ -834,33 +809,33 @@ Replies will go to: %1</source>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Unknown preset type '%1'</source>
+        <source>Unknown preset type &apos;%1&apos;</source>
         <translation>不明なプリセットの種類「%1」</translation>
     </message>
     <message>
-        <source>Failed to read list '%1' from XML!
+        <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
         <translation>XML からリスト「%1」を読み取れませんでした。
 (%2)</translation>
     </message>
     <message>
-        <source>Unknown list element '%1'</source>
+        <source>Unknown list element &apos;%1&apos;</source>
         <translation>不明なリスト要素「%1」</translation>
     </message>
     <message>
-        <source>Invalid integer '%1'</source>
+        <source>Invalid integer &apos;%1&apos;</source>
         <translation>無効な整数「%1」</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer '%1'</source>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
         <translation>無効な符号なし整数「%1」</translation>
     </message>
     <message>
-        <source>Invalid number '%1'</source>
+        <source>Invalid number &apos;%1&apos;</source>
         <translation>無効な数値「%1」</translation>
     </message>
     <message>
-        <source>Invalid integer '%1' in int list</source>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
         <translation>整数リスト内の無効な整数「%1」</translation>
     </message>
 </context>
@@ -880,15 +855,15 @@ Replies will go to: %1</source>
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset '%1' not found in '%2'</source>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
         <translation>プロパティプリセット「%1」が「%2」に見つかりません</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection '%1'</source>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
         <translation>名前のないプロパティプリセットはコレクション「%1」に追加できません</translation>
     </message>
     <message>
-        <source>property preset '%1' already exists in '%2'</source>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
         <translation>プロパティプリセット「%1」は「%2」に既に存在します</translation>
     </message>
 </context>
@@ -899,7 +874,7 @@ Replies will go to: %1</source>
         <translation>参照プロパティに NULL を設定することはできません</translation>
     </message>
     <message>
-        <source>cannot assign type '%1' to reference property of type '%2'</source>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
         <translation>型「%1」を型「%2」の参照プロパティに割り当てることはできません</translation>
     </message>
 </context>
@@ -913,7 +888,7 @@ Replies will go to: %1</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>preset collection of type '%1' already exists</source>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
         <translation>種類「%1」のプリセットコレクションは既に存在します</translation>
     </message>
     <message>
@@ -921,55 +896,55 @@ Replies will go to: %1</source>
         <translation>要素の入れ子が %1 階層を超えています</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': no serializer for its bytes</source>
+        <source>cannot save the property &apos;%1&apos;: no serializer for its bytes</source>
         <translation>プロパティ「%1」を保存できません: バイト列のシリアライザーがありません</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': its list holds the negative number %2</source>
+        <source>cannot save the property &apos;%1&apos;: its list holds the negative number %2</source>
         <translation>プロパティ「%1」を保存できません: リストに負の数 %2 が含まれています</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
         <translation>リスト (想定される項目タグ「%2」) のインデックス %1 の要素の型が違います</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
         <translation>リストにプロパティを追加できません (想定される項目タグ「%1」): 型が違います</translation>
     </message>
     <message>
-        <source>requested undefined property '%1'</source>
+        <source>requested undefined property &apos;%1&apos;</source>
         <translation>未定義のプロパティ「%1」が要求されました</translation>
     </message>
     <message>
-        <source>requested property '%1' has wrong type</source>
+        <source>requested property &apos;%1&apos; has wrong type</source>
         <translation>要求されたプロパティ「%1」の型が違います</translation>
     </message>
     <message>
-        <source>property '%1' already exists in struct '%2'</source>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
         <translation>プロパティ「%1」は構造体「%2」に既に存在します</translation>
     </message>
     <message>
-        <source>duplicate key '%1'</source>
+        <source>duplicate key &apos;%1&apos;</source>
         <translation>キー「%1」が重複しています</translation>
     </message>
     <message>
-        <source>malformed number '%1'</source>
+        <source>malformed number &apos;%1&apos;</source>
         <translation>数値「%1」の形式が正しくありません</translation>
     </message>
     <message>
-        <source>malformed boolean '%1'</source>
+        <source>malformed boolean &apos;%1&apos;</source>
         <translation>真偽値「%1」の形式が正しくありません</translation>
     </message>
     <message>
-        <source>unknown preset type '%1'</source>
+        <source>unknown preset type &apos;%1&apos;</source>
         <translation>不明なプリセットの種類「%1」</translation>
     </message>
     <message>
-        <source>negative id '%1' in int list</source>
+        <source>negative id &apos;%1&apos; in int list</source>
         <translation>整数リスト内に負の ID「%1」があります</translation>
     </message>
     <message>
-        <source>cannot create a list item of type '%1'</source>
+        <source>cannot create a list item of type &apos;%1&apos;</source>
         <translation>型「%1」のリスト項目を作成できません</translation>
     </message>
     <message>
@@ -977,19 +952,19 @@ Replies will go to: %1</source>
         <translation>プロジェクトファイルのエラー: テキストの長さが %1 バイトあります。2 GiB 以上のテキストは読み込めません</translation>
     </message>
     <message>
-        <source>header field '%1' is empty</source>
+        <source>header field &apos;%1&apos; is empty</source>
         <translation>ヘッダーフィールド「%1」が空です</translation>
     </message>
     <message>
-        <source>header field '%1' is not a number</source>
+        <source>header field &apos;%1&apos; is not a number</source>
         <translation>ヘッダーフィールド「%1」が数値ではありません</translation>
     </message>
     <message>
-        <source>header field '%1' is out of range</source>
+        <source>header field &apos;%1&apos; is out of range</source>
         <translation>ヘッダーフィールド「%1」が範囲外です</translation>
     </message>
     <message>
-        <source>header field '%1' must be at least 1</source>
+        <source>header field &apos;%1&apos; must be at least 1</source>
         <translation>ヘッダーフィールド「%1」は 1 以上でなければなりません</translation>
     </message>
     <message>
@@ -1001,11 +976,11 @@ Replies will go to: %1</source>
         <translation>テキストプロパティファイルのルートは構造体でなければなりません</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': its value %2 is not a finite number</source>
+        <source>cannot save the property &apos;%1&apos;: its value %2 is not a finite number</source>
         <translation>プロパティ「%1」を保存できません: 値 %2 は有限の数値ではありません</translation>
     </message>
     <message>
-        <source>property editor: type conflict in multi-selection'</source>
+        <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>プロパティエディター: 複数選択で型が競合しています</translation>
     </message>
 </context>
@@ -1031,15 +1006,15 @@ Replies will go to: %1</source>
         <translation>アップデートの確認先アドレスが設定されていません。</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No XML)</source>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
         <translation>アップデートフィードを読み取れません。(XML ではありません)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (Not RSS)</source>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
         <translation>アップデートフィードを読み取れません。(RSS ではありません)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No channel found)</source>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
         <translation>アップデートフィードを読み取れません。(チャンネルが見つかりません)</translation>
     </message>
     <message>
@@ -1084,27 +1059,27 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>in</source>
-        <extracomment>Zoom tooltip, beside "Ctrl +": zooms in.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl +&quot;: zooms in.</extracomment>
         <translation>拡大</translation>
     </message>
     <message>
         <source>out</source>
-        <extracomment>Zoom tooltip, beside "Ctrl -": zooms out.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl -&quot;: zooms out.</extracomment>
         <translation>縮小</translation>
     </message>
     <message>
         <source>fit</source>
-        <extracomment>Zoom tooltip, beside "Ctrl 0": zooms so that the whole design fits the view.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl 0&quot;: zooms so that the whole design fits the view.</extracomment>
         <translation>全体を表示</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <extracomment>Zoom tooltip: turning the mouse wheel, after "Alt+".</extracomment>
+        <extracomment>Zoom tooltip: turning the mouse wheel, after &quot;Alt+&quot;.</extracomment>
         <translation>ホイール</translation>
     </message>
     <message>
         <source>continuous</source>
-        <extracomment>Zoom tooltip, beside "Alt+Scroll": zooms smoothly rather than in steps.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Alt+Scroll&quot;: zooms smoothly rather than in steps.</extracomment>
         <translation>連続</translation>
     </message>
     <message>
@@ -1119,12 +1094,12 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Drag</source>
-        <extracomment>Zoom tooltip: dragging with the mouse, after "Space +".</extracomment>
+        <extracomment>Zoom tooltip: dragging with the mouse, after &quot;Space +&quot;.</extracomment>
         <translation>ドラッグ</translation>
     </message>
     <message>
         <source>pan view</source>
-        <extracomment>Zoom tooltip, beside "Space + Drag": moves the view.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Space + Drag&quot;: moves the view.</extracomment>
         <translation>表示を移動</translation>
     </message>
 </context>
