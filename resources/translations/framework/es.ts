@@ -5,23 +5,23 @@
     <name>About</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Quillory Organizer contains code licensed from others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory Organizer contiene código de terceros usado bajo licencia.</translation>
     </message>
     <message>
         <source>See the acknowledgements document for the full licence texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta el documento de agradecimientos para ver los textos completos de las licencias.</translation>
     </message>
     <message>
         <source>All trademarks are the property of their respective owners.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las marcas comerciales son propiedad de sus respectivos dueños.</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <source>%1, under the GNU Lesser General Public License 3</source>
@@ -44,108 +44,110 @@
     <name>AutoUpdater</name>
     <message>
         <source>Update downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización descargada</translation>
     </message>
     <message>
         <source>The verified update has been saved as %1. Nothing has been installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización verificada se ha guardado como %1. No se ha instalado nada.</translation>
     </message>
     <message>
         <source>Version %1 of %2 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está disponible la versión %1 de %2.</translation>
     </message>
     <message>
         <source>Release notes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de la versión: %1</translation>
     </message>
     <message>
         <source>Download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga: %1</translation>
     </message>
     <message>
         <source>An update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una actualización disponible</translation>
     </message>
 </context>
 <context>
     <name>DesktopInteraction</name>
     <message>
         <source>Could not open</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir</translation>
     </message>
     <message>
         <source>The desktop has no program set up to open it. It is here:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El escritorio no tiene ningún programa configurado para abrirlo. Se encuentra aquí:
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>DirectoryScanner</name>
     <message>
         <source>Scanning directory &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneando la carpeta «%1»</translation>
     </message>
 </context>
 <context>
     <name>DownloadDialog</name>
     <message>
         <source>Downloading update</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando la actualización</translation>
     </message>
     <message>
         <source>ICON</source>
         <extracomment>Stand-in of the form, replaced by a picture before the dialog is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ICONO</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando</translation>
     </message>
     <message>
         <source>ProgressLabel</source>
         <extracomment>Stand-in of the form, replaced by the downloaded and total size before it is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Abort</source>
         <extracomment>Button: stops the download (verb).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Downloading %1</source>
         <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Descargando %1</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al descargar</translation>
     </message>
     <message>
         <source>The download address is not a web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de descarga no es una dirección web.</translation>
     </message>
     <message>
         <source>Failed to verify download</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo verificar la descarga</translation>
     </message>
     <message>
         <source>Please try again later. If it continues to fail please contact %1.</source>
         <extracomment>%1 is the support&apos;s e-mail address, or &quot;our support&quot; when none is configured.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inténtalo de nuevo más tarde. Si el error persiste, ponte en contacto con %1.</translation>
     </message>
     <message>
         <source>our support</source>
-        <translation type="unfinished"></translation>
+        <translation>nuestro equipo de soporte</translation>
     </message>
     <message>
         <source>Failed to save update</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la actualización</translation>
     </message>
     <message>
         <source>Failed to write update to %1</source>
         <extracomment>%1 is the path of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la actualización en %1</translation>
     </message>
 </context>
 <context>
@@ -153,505 +155,507 @@
     <message>
         <source>%1 crash reporter</source>
         <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informe de errores de %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry, %1 crashed!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Please describe what you did just before the crash. (optional)</source>
         <extracomment>Rich text; %1 is the application&apos;s name. Keep the tags.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;¡Lo sentimos, %1 se cerró inesperadamente!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Describe lo que hiciste justo antes del fallo. (opcional)</translation>
     </message>
     <message>
         <source>You are sending the following information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vas a enviar la siguiente información:</translation>
     </message>
     <message>
         <source>What do you like, what can we do better?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué te gusta? ¿Qué podemos mejorar?</translation>
     </message>
     <message>
         <source>Quick Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario rápido</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Asunto:</translation>
     </message>
     <message>
         <source>Your question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu pregunta:</translation>
     </message>
     <message>
         <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
         <extracomment>Rich text; %1 is the knowledge base&apos;s web address. Keep the link tags.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Has consultado nuestra &lt;a href=&apos;%1&apos;&gt;base de conocimientos&lt;/a&gt;?</translation>
     </message>
     <message>
         <source>Support Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta de soporte</translation>
     </message>
     <message>
         <source>What feature would you like to see added or improved?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué función te gustaría que añadiéramos o mejoráramos?</translation>
     </message>
     <message>
         <source>How important is this to you?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué importancia tiene para ti?</translation>
     </message>
     <message>
         <source>Nice to have</source>
         <extracomment>Choices of &quot;How important is this to you?&quot;, from least to most important.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estaría bien</translation>
     </message>
     <message>
         <source>Very important</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy importante</translation>
     </message>
     <message>
         <source>Deal breaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprescindible</translation>
     </message>
     <message>
         <source>Feature Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de función</translation>
     </message>
     <message>
         <source>What did you expect to happen? What happened instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué esperabas que ocurriera? ¿Qué ocurrió en su lugar?</translation>
     </message>
     <message>
         <source>What steps will reproduce this problem?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué pasos reproducen este problema?</translation>
     </message>
     <message>
         <source>This is a critical bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un error crítico</translation>
     </message>
     <message>
         <source>Bug Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de error</translation>
     </message>
     <message>
         <source>Send</source>
         <extracomment>Button: sends the message (verb).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>privacy policy</source>
         <extracomment>Fills &quot;our %2&quot; in the consent note below the form; may become a link.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>política de privacidad</translation>
     </message>
     <message>
         <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us for the purpose of answering your request. The data travels over an encrypted connection and is processed according to our %2. You can withdraw this consent at any time for the future.</source>
         <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after &quot;, &quot;; %2 is &quot;privacy policy&quot;, possibly a link. &quot;Send&quot; is the button&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Al hacer clic en Enviar, aceptas que los datos indicados arriba, incluidos el nombre y la versión de la aplicación y el sistema operativo%1, se nos envíen y que los almacenemos para responder a tu solicitud. Los datos viajan por una conexión cifrada y se tratan conforme a nuestra %2. Puedes retirar este consentimiento en cualquier momento con efecto para el futuro.</translation>
     </message>
     <message>
         <source>Your &amp;email:</source>
         <extracomment>Label of the e-mail field; &quot;&amp;&quot; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu &amp;correo electrónico:</translation>
     </message>
     <message>
         <source>Optional: so we can tell you when it&apos;s fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: para avisarte cuando esté resuelto</translation>
     </message>
     <message>
         <source>Required: we answer by email</source>
-        <translation type="unfinished"></translation>
+        <translation>Obligatorio: te respondemos por correo electrónico</translation>
     </message>
     <message>
         <source>Optional</source>
         <extracomment>Grey text inside the empty e-mail field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
     <message>
         <source>Optional: so we can ask follow-up questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: para poder hacerte más preguntas</translation>
     </message>
     <message>
         <source>Please enter a valid email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe una dirección de correo electrónico válida:</translation>
     </message>
     <message>
         <source>Please enter a valid email address or leave the field empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe una dirección de correo electrónico válida o deja el campo vacío:</translation>
     </message>
     <message>
         <source>Sending message failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al enviar el mensaje</translation>
     </message>
     <message>
         <source>No address is configured for sending messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna dirección configurada para enviar mensajes.</translation>
     </message>
     <message>
         <source>Messages are sent only over an encrypted connection (https). The configured address does not use one, so nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mensajes solo se envían a través de una conexión cifrada (https). La dirección configurada no la usa, así que no se envió nada.</translation>
     </message>
     <message>
         <source>Thank you! Your message has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Gracias! Tu mensaje se ha enviado.</translation>
     </message>
     <message>
         <source>Thank you! Your message has been sent.
 
 Replies will go to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Gracias! Tu mensaje se ha enviado.
+
+Las respuestas llegarán a: %1</translation>
     </message>
     <message>
         <source>Message sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje enviado</translation>
     </message>
     <message>
         <source>Sending feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando comentarios</translation>
     </message>
     <message>
         <source>Sending feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando comentarios...</translation>
     </message>
 </context>
 <context>
     <name>FilePathDialogs</name>
     <message>
         <source>All supported files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos compatibles (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>FileTools</name>
     <message>
         <source>Failed to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
         <source>cannot create folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1: %2</translation>
     </message>
     <message>
         <source>Failed to load %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar %1: %2</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer %1: %2</translation>
     </message>
     <message>
         <source>Failed to create folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta %1: %2</translation>
     </message>
 </context>
 <context>
     <name>GApplication</name>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ventana</translation>
     </message>
     <message>
         <source>Please report to &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunícalo a &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Caught unhandled error:&lt;br/&gt;%1&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error no controlado:&lt;br/&gt;%1&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo una excepción no controlada:&lt;br/&gt;%1&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Critical Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Excepción crítica</translation>
     </message>
     <message>
         <source>Caught unhandled exception of unknown type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo una excepción no controlada de tipo desconocido.</translation>
     </message>
     <message>
         <source>Please report this to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunícalo a %1.</translation>
     </message>
     <message>
         <source>&amp;New project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo proyecto</translation>
     </message>
     <message>
         <source>Create a new project</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un proyecto nuevo</translation>
     </message>
     <message>
         <source>&amp;Open project...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir proyecto...</translation>
     </message>
     <message>
         <source>Open an existing project</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un proyecto existente</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias...</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de %1</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información sobre la aplicación</translation>
     </message>
     <message>
         <source>Documentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentación...</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentación</translation>
     </message>
     <message>
         <source>Tutorials...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriales...</translation>
     </message>
     <message>
         <source>Tutorials</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriales</translation>
     </message>
     <message>
         <source>License Agreements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuerdos de licencia...</translation>
     </message>
     <message>
         <source>License Agreements</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuerdos de licencia</translation>
     </message>
     <message>
         <source>Acknowledgements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Agradecimientos...</translation>
     </message>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Agradecimientos</translation>
     </message>
     <message>
         <source>Send feedback ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentarios...</translation>
     </message>
     <message>
         <source>Send feedback, feature requests, bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentarios, sugerencias de funciones e informes de errores</translation>
     </message>
     <message>
         <source>Feedback</source>
         <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios</translation>
     </message>
     <message>
         <source>Check for updates ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones...</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <extracomment>Menu entry: ends the program (verb). The status tip&apos;s %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de %1</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Open recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir reciente</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>untitled document</source>
         <extracomment>Window menu entry of a window whose document has no file name yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>documento sin título</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>Opening tutorials failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron abrir los tutoriales</translation>
     </message>
     <message>
         <source>No address is configured for the tutorials.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna dirección configurada para los tutoriales.</translation>
     </message>
 </context>
 <context>
     <name>GBitEditor</name>
     <message>
         <source>Bit&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del bit</translation>
     </message>
     <message>
         <source>All</source>
         <extracomment>Button under a column of bits: sets every bit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>Button under a column of bits: clears every bit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Inv.</source>
         <extracomment>Button under a column of bits: inverts every bit (short for &quot;Invert&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inv.</translation>
     </message>
     <message>
         <source>value (hex)</source>
         <extracomment>Caption of the row with each column&apos;s value as a hexadecimal number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>valor (hex)</translation>
     </message>
 </context>
 <context>
     <name>GComboBox</name>
     <message>
         <source>Value must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor no puede estar vacío</translation>
     </message>
 </context>
 <context>
     <name>GDirectoryEdit</name>
     <message>
         <source>Open file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir selector de archivos</translation>
     </message>
 </context>
 <context>
     <name>GDoubleComboBox</name>
     <message>
         <source>Value must be an floating point number</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor debe ser un número decimal</translation>
     </message>
 </context>
 <context>
     <name>GFileDialog</name>
     <message>
         <source>All known types (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los tipos conocidos (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>GFileNameEdit</name>
     <message>
         <source>Open file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir selector de archivos</translation>
     </message>
 </context>
 <context>
     <name>GFrameworkSelector</name>
     <message>
         <source>Convert to framework</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir a framework</translation>
     </message>
     <message>
         <source>&lt;b&gt;Convert to framework:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Convertir a framework:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Search</source>
         <extracomment>Grey text inside the empty field that filters the list of frameworks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Update project settings to recommended values</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar los ajustes del proyecto a los valores recomendados</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir</translation>
     </message>
     <message>
         <source>Create your own data format...</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear tu propio formato de datos...</translation>
     </message>
     <message>
         <source>popular</source>
         <extracomment>Heading of a section in the list of frameworks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>populares</translation>
     </message>
     <message>
         <source>generic</source>
-        <translation type="unfinished"></translation>
+        <translation>genéricos</translation>
     </message>
     <message>
         <source>all</source>
         <extracomment>Heading of a section in the list of frameworks: every framework.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>todos</translation>
     </message>
 </context>
 <context>
     <name>GHelpBox</name>
     <message>
         <source>Ignore in project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar en el proyecto</translation>
     </message>
     <message>
         <source>Ignore always</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar siempre</translation>
     </message>
     <message>
         <source>Remind me later</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordármelo más tarde</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar</translation>
     </message>
 </context>
 <context>
     <name>GHexLineEdit</name>
     <message>
         <source>Not a valid hexadecimal value. Allowed characters are 0-9 a-f.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un valor hexadecimal válido. Los caracteres permitidos son 0-9 y a-f.</translation>
     </message>
     <message>
         <source>The value must consist of %1 hex characters (currently: %2)</source>
         <extracomment>%1 is the required number of characters, %2 the number typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El valor debe tener %1 caracteres hexadecimales (ahora: %2)</translation>
     </message>
     <message>
         <source>Minimum length: %1 hex characters (currently: %2)</source>
         <extracomment>%1 is the least number of characters, %2 the number typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Longitud mínima: %1 caracteres hexadecimales (ahora: %2)</translation>
     </message>
     <message>
         <source>Maximum length: %1 hex characters (currently: %2)</source>
         <extracomment>%1 is the greatest number of characters, %2 the number typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Longitud máxima: %1 caracteres hexadecimales (ahora: %2)</translation>
     </message>
 </context>
 <context>
     <name>GIntComboBox</name>
     <message>
         <source>Value must be an integer number</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor debe ser un número entero</translation>
     </message>
 </context>
 <context>
@@ -659,60 +663,60 @@ Replies will go to: %1</source>
     <message>
         <source>Dialog</source>
         <extracomment>Stand-in of the form, replaced by the caller&apos;s title before the dialog is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Something happened:</source>
         <extracomment>Stand-in of the form, replaced by the caller&apos;s message before the dialog is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ha ocurrido algo:</translation>
     </message>
 </context>
 <context>
     <name>GMainWindow</name>
     <message>
         <source>&amp;Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar proyecto</translation>
     </message>
     <message>
         <source>Save the project to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el proyecto en el disco</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>Save the project under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el proyecto con otro nombre</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Menu entry: closes the project&apos;s window (verb).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close project</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el proyecto</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto</translation>
     </message>
     <message>
         <source>The document has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento se ha modificado.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres guardar los cambios?</translation>
     </message>
     <message>
         <source>Open recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir reciente</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
 </context>
 <context>
@@ -720,118 +724,119 @@ Replies will go to: %1</source>
     <message>
         <source>x:</source>
         <extracomment>Label of the horizontal coordinate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
         <extracomment>Label of the vertical coordinate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
 </context>
 <context>
     <name>GProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>GProject</name>
     <message>
         <source>preset collection of type &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la colección de preajustes de tipo «%1» no existe</translation>
     </message>
 </context>
 <context>
     <name>GSimpleFilePathEdit</name>
     <message>
         <source>Open file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir selector de archivos</translation>
     </message>
 </context>
 <context>
     <name>GSizeWidget</name>
     <message>
         <source>Size must be a positive integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño debe ser un número entero positivo</translation>
     </message>
 </context>
 <context>
     <name>GUIntComboBox</name>
     <message>
         <source>Value must be a positive integer number</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor debe ser un número entero positivo</translation>
     </message>
 </context>
 <context>
     <name>GValidateButtonIgnoreFile</name>
     <message>
         <source>Ignore in file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar en el archivo</translation>
     </message>
 </context>
 <context>
     <name>GValidateButtonIgnoreGlobal</name>
     <message>
         <source>Ignore always</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar siempre</translation>
     </message>
 </context>
 <context>
     <name>PropertyByteArray</name>
     <message>
         <source>byte delta could not be decompressed</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo descomprimir el delta de bytes</translation>
     </message>
 </context>
 <context>
     <name>PropertyDescription</name>
     <message>
         <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>la propiedad «%1» ya existe en el preajuste «%2»</translation>
     </message>
     <message>
         <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>la propiedad «%1» no existe en el preajuste «%2»</translation>
     </message>
 </context>
 <context>
     <name>PropertyEdit</name>
     <message>
         <source>multiple values</source>
-        <translation type="unfinished"></translation>
+        <translation>varios valores</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
         <source>Unknown preset type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de preajuste desconocido: «%1»</translation>
     </message>
     <message>
         <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo leer la lista «%1» del XML!
+(%2)</translation>
     </message>
     <message>
         <source>Unknown list element &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento de lista desconocido: «%1»</translation>
     </message>
     <message>
         <source>Invalid integer &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Número entero no válido: «%1»</translation>
     </message>
     <message>
         <source>Invalid unsigned integer &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Número entero sin signo no válido: «%1»</translation>
     </message>
     <message>
         <source>Invalid number &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Número no válido: «%1»</translation>
     </message>
     <message>
         <source>Invalid integer &apos;%1&apos; in int list</source>
-        <translation type="unfinished"></translation>
+        <translation>Número entero no válido en la lista de enteros: «%1»</translation>
     </message>
 </context>
 <context>
@@ -839,263 +844,263 @@ Replies will go to: %1</source>
     <message>
         <source>x:</source>
         <extracomment>Label of the horizontal coordinate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
         <extracomment>Label of the vertical coordinate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
 </context>
 <context>
     <name>PropertyPresetCollection</name>
     <message>
         <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encontró el preajuste de propiedades «%1» en «%2»</translation>
     </message>
     <message>
         <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede añadir un preajuste de propiedades sin nombre a la colección «%1»</translation>
     </message>
     <message>
         <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>el preajuste de propiedades «%1» ya existe en «%2»</translation>
     </message>
 </context>
 <context>
     <name>PropertyReference</name>
     <message>
         <source>reference property may not be set to NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>una propiedad de referencia no puede ser NULL</translation>
     </message>
     <message>
         <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede asignar el tipo «%1» a una propiedad de referencia de tipo «%2»</translation>
     </message>
 </context>
 <context>
     <name>PropertyStructFactory</name>
     <message>
         <source>PropertyStruct may not contain a preset property</source>
-        <translation type="unfinished"></translation>
+        <translation>PropertyStruct no puede contener una propiedad de preajuste</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>preset collection of type &apos;%1&apos; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>ya existe una colección de preajustes de tipo «%1»</translation>
     </message>
     <message>
         <source>elements are nested more than %1 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>los elementos están anidados a más de %1 niveles de profundidad</translation>
     </message>
     <message>
         <source>cannot save the property &apos;%1&apos;: no serializer for its bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar la propiedad «%1»: no hay ningún serializador para sus bytes</translation>
     </message>
     <message>
         <source>cannot save the property &apos;%1&apos;: its list holds the negative number %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar la propiedad «%1»: su lista contiene el número negativo %2</translation>
     </message>
     <message>
         <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
-        <translation type="unfinished"></translation>
+        <translation>el elemento del índice %1 de la lista (etiqueta de elemento esperada: «%2») tiene un tipo incorrecto</translation>
     </message>
     <message>
         <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede añadir la propiedad a la lista (etiqueta de elemento esperada: «%1»): tipo incorrecto</translation>
     </message>
     <message>
         <source>requested undefined property &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>se solicitó la propiedad no definida «%1»</translation>
     </message>
     <message>
         <source>requested property &apos;%1&apos; has wrong type</source>
-        <translation type="unfinished"></translation>
+        <translation>la propiedad solicitada «%1» tiene un tipo incorrecto</translation>
     </message>
     <message>
         <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>la propiedad «%1» ya existe en la estructura «%2»</translation>
     </message>
     <message>
         <source>duplicate key &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>clave duplicada: «%1»</translation>
     </message>
     <message>
         <source>malformed number &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>número mal formado: «%1»</translation>
     </message>
     <message>
         <source>malformed boolean &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>valor booleano mal formado: «%1»</translation>
     </message>
     <message>
         <source>unknown preset type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de preajuste desconocido: «%1»</translation>
     </message>
     <message>
         <source>negative id &apos;%1&apos; in int list</source>
-        <translation type="unfinished"></translation>
+        <translation>identificador negativo en la lista de enteros: «%1»</translation>
     </message>
     <message>
         <source>cannot create a list item of type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear un elemento de lista de tipo «%1»</translation>
     </message>
     <message>
         <source>project file error: the text is %1 bytes long; texts of 2 GiB or more cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>error en el archivo de proyecto: el texto ocupa %1 bytes; no se pueden leer textos de 2 GiB o más</translation>
     </message>
     <message>
         <source>header field &apos;%1&apos; is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo de encabezado «%1» está vacío</translation>
     </message>
     <message>
         <source>header field &apos;%1&apos; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo de encabezado «%1» no es un número</translation>
     </message>
     <message>
         <source>header field &apos;%1&apos; is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo de encabezado «%1» está fuera de rango</translation>
     </message>
     <message>
         <source>header field &apos;%1&apos; must be at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo de encabezado «%1» debe ser al menos 1</translation>
     </message>
     <message>
         <source>project file error: %1 (at %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>error en el archivo de proyecto: %1 (en %2)</translation>
     </message>
     <message>
         <source>the root of a text property file must be a struct</source>
-        <translation type="unfinished"></translation>
+        <translation>la raíz de un archivo de propiedades de texto debe ser una estructura</translation>
     </message>
     <message>
         <source>cannot save the property &apos;%1&apos;: its value %2 is not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar la propiedad «%1»: su valor %2 no es un número finito</translation>
     </message>
     <message>
         <source>property editor: type conflict in multi-selection&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>editor de propiedades: conflicto de tipos en la selección múltiple</translation>
     </message>
 </context>
 <context>
     <name>RedirectGuard</name>
     <message>
         <source>The server redirected the request too often.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor redirigió la solicitud demasiadas veces.</translation>
     </message>
     <message>
         <source>The server redirected the request to an address that is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor redirigió la solicitud a una dirección no permitida.</translation>
     </message>
 </context>
 <context>
     <name>UpdateFeed</name>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al buscar actualizaciones</translation>
     </message>
     <message>
         <source>No address is configured for the update check.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna dirección configurada para buscar actualizaciones.</translation>
     </message>
     <message>
         <source>Can&apos;t read app cast feed. (No XML)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el canal de actualizaciones. (No es XML)</translation>
     </message>
     <message>
         <source>Can&apos;t read app cast feed. (Not RSS)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el canal de actualizaciones. (No es RSS)</translation>
     </message>
     <message>
         <source>Can&apos;t read app cast feed. (No channel found)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el canal de actualizaciones. (No se encontró ningún canal)</translation>
     </message>
     <message>
         <source>No new updates available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay actualizaciones nuevas</translation>
     </message>
     <message>
         <source>There are no new updates available for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay actualizaciones nuevas disponibles para %1</translation>
     </message>
 </context>
 <context>
     <name>ZoomWidget</name>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 1:1</translation>
     </message>
     <message>
         <source>Zoom Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la ventana</translation>
     </message>
     <message>
         <source>Auto Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom automático</translation>
     </message>
     <message>
         <source>Zoom</source>
         <extracomment>Heading of the zoom keys in the zoom tooltip (noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>in</source>
         <extracomment>Zoom tooltip, beside &quot;Ctrl +&quot;: zooms in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ampliar</translation>
     </message>
     <message>
         <source>out</source>
         <extracomment>Zoom tooltip, beside &quot;Ctrl -&quot;: zooms out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>reducir</translation>
     </message>
     <message>
         <source>fit</source>
         <extracomment>Zoom tooltip, beside &quot;Ctrl 0&quot;: zooms so that the whole design fits the view.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ajustar</translation>
     </message>
     <message>
         <source>Scroll</source>
         <extracomment>Zoom tooltip: turning the mouse wheel, after &quot;Alt+&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rueda</translation>
     </message>
     <message>
         <source>continuous</source>
         <extracomment>Zoom tooltip, beside &quot;Alt+Scroll&quot;: zooms smoothly rather than in steps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>continuo</translation>
     </message>
     <message>
         <source>Pan</source>
         <extracomment>Heading of the keys that move the view in the zoom tooltip (noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento</translation>
     </message>
     <message>
         <source>Space</source>
         <extracomment>Zoom tooltip: the space bar, held while dragging.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>Drag</source>
         <extracomment>Zoom tooltip: dragging with the mouse, after &quot;Space +&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrastrar</translation>
     </message>
     <message>
         <source>pan view</source>
         <extracomment>Zoom tooltip, beside &quot;Space + Drag&quot;: moves the view.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desplazar la vista</translation>
     </message>
 </context>
 </TS>
