@@ -25,19 +25,19 @@
     </message>
     <message>
         <source>%1, under the GNU Lesser General Public License 3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bajo la GNU Lesser General Public License 3</translation>
     </message>
     <message>
         <source>%1 (development only), under the Apache License 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (solo para desarrollo), bajo la Apache License 2.0</translation>
     </message>
     <message>
         <source>Support: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte: %1</translation>
     </message>
     <message>
         <source>Web: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Web: %1</translation>
     </message>
 </context>
 <context>
