@@ -5,67 +5,67 @@
     <name>BackgroundImportHelpProvider</name>
     <message>
         <source>We&apos;re importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiamo importando i tuoi disegni: puoi iniziare subito a sfogliarli! Finché non è tutto pronto il programma potrebbe essere un po&apos; lento, e i filtri per dimensioni si attivano quando tutti i file sono stati importati. Nel frattempo puoi anche chiudere l&apos;app: l&apos;importazione riprende da dove si era fermata la prossima volta che la apri.</translation>
     </message>
 </context>
 <context>
     <name>CatalogExportController</name>
     <message>
         <source>Nothing to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da esportare</translation>
     </message>
     <message>
         <source>The chosen set holds no designs. Choose other designs for the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;insieme scelto non contiene disegni. Scegli altri disegni per il catalogo.</translation>
     </message>
     <message>
         <source>No valid design to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun disegno valido da esportare</translation>
     </message>
     <message>
         <source>Some designs could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere alcuni disegni</translation>
     </message>
     <message>
         <source>PDF Files</source>
         <extracomment>File type in the save dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>File PDF</translation>
     </message>
     <message>
         <source>Save Catalog as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva catalogo come PDF</translation>
     </message>
     <message>
         <source>The catalog could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile generare il catalogo.</translation>
     </message>
     <message>
         <source>Embroidery pattern catalog</source>
         <extracomment>The title stored in the PDF file, shown by PDF viewers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Catalogo di disegni da ricamo</translation>
     </message>
     <message>
         <source>The catalog could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il catalogo.</translation>
     </message>
     <message>
         <source>The catalog could not be printed.</source>
         <extracomment>Followed by the printer&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stampare il catalogo.</translation>
     </message>
     <message numerus="yes">
         <source>None of the %Ln chosen designs could be read, so the catalog would be empty.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il disegno scelto non è leggibile, quindi il catalogo sarebbe vuoto.</numerusform>
+            <numerusform>Nessuno dei %Ln disegni scelti è leggibile, quindi il catalogo sarebbe vuoto.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln of %1 designs could not be read and are left out of the catalog.</source>
         <extracomment>%Ln is the number of designs left out, %1 the number of all chosen.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Non è stato possibile leggere %Ln disegno su %1: viene escluso dal catalogo.</numerusform>
+            <numerusform>Non è stato possibile leggere %Ln disegni su %1: vengono esclusi dal catalogo.</numerusform>
         </translation>
     </message>
 </context>
@@ -73,57 +73,57 @@
     <name>CatalogExportDialog</name>
     <message>
         <source>Export Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta catalogo</translation>
     </message>
     <message>
         <source>Designs</source>
         <extracomment>Title of the box that chooses which designs go into the catalog (noun, plural).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Disegni</translation>
     </message>
     <message>
         <source>Paper size</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato carta</translation>
     </message>
     <message>
         <source>A4</source>
         <extracomment>Paper size (ISO A4).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>US Letter</source>
         <extracomment>Paper size (8.5 x 11 inches).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lettera US</translation>
     </message>
     <message>
         <source>Print</source>
         <extracomment>Buttons (verbs): print the catalog, or save it as a PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva PDF</translation>
     </message>
     <message numerus="yes">
         <source>All designs (%Ln)</source>
         <extracomment>The number in parentheses counts the designs of this choice.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tutti i disegni (%Ln)</numerusform>
+            <numerusform>Tutti i disegni (%Ln)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Currently visible designs (%Ln)</source>
         <extracomment>The designs that the filters leave in the grid; the number counts them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Disegno attualmente visibile (%Ln)</numerusform>
+            <numerusform>Disegni attualmente visibili (%Ln)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected designs (%Ln)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Disegno selezionato (%Ln)</numerusform>
+            <numerusform>Disegni selezionati (%Ln)</numerusform>
         </translation>
     </message>
 </context>
@@ -132,80 +132,80 @@
     <message>
         <source>Exporting embroidery pattern %1/%2...</source>
         <extracomment>Progress text: the number of the design being drawn and the number of all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione del disegno da ricamo %1/%2...</translation>
     </message>
     <message>
         <source>%1mm x %2mm</source>
         <extracomment>A design&apos;s width and height in millimetres, under its name on a card a quarter of the page wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 mm</translation>
     </message>
 </context>
 <context>
     <name>ColorsBox</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori</translation>
     </message>
     <message>
         <source>Color name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome colore</translation>
     </message>
     <message>
         <source>Chart</source>
         <extracomment>Column header: the thread maker&apos;s colour chart of the colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabella colori</translation>
     </message>
     <message>
         <source>undefined</source>
         <extracomment>A thread without a colour name or chart in the design file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non definito</translation>
     </message>
 </context>
 <context>
     <name>DataModelReader</name>
     <message>
         <source>Failed to open file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file «%1»</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid QuilloryOrganizer project file</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un file di progetto QuilloryOrganizer valido</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is a &apos;%2&apos; file, not a QuilloryOrganizer project</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è un file «%2», non un progetto QuilloryOrganizer</translation>
     </message>
     <message>
         <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» usa lo schema di testo %2; questa versione legge fino allo schema %3.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a QuilloryOrganizer project file</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un file di progetto QuilloryOrganizer</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has no valid format version</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non ha una versione di formato valida</translation>
     </message>
     <message>
         <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» usa il formato di progetto %2; questa versione legge fino al formato %3.</translation>
     </message>
     <message>
         <source>XML parser error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del parser XML: %1</translation>
     </message>
     <message>
         <source>XML parser error: %1 (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del parser XML: %1 (riga %2)</translation>
     </message>
     <message>
         <source>This file cannot be loaded because it was created with a newer version of QuilloryOrganizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare questo file perché è stato creato con una versione più recente di QuilloryOrganizer</translation>
     </message>
     <message>
         <source>Unknown list element &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento di elenco sconosciuto «%1»</translation>
     </message>
 </context>
 <context>
@@ -213,42 +213,42 @@
     <message numerus="yes">
         <source>%Ln designs selected</source>
         <extracomment>Greyed heading of the design menu when several designs are selected.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln disegno selezionato</numerusform>
+            <numerusform>%Ln disegni selezionati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%Ln folders)</source>
         <extracomment>Design menu entry when the designs lie in several folders: %1 is the entry that shows them in the file manager, the count is how many folders will open.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%Ln cartella)</numerusform>
+            <numerusform>%1 (%Ln cartelle)</numerusform>
         </translation>
     </message>
     <message>
         <source>Open in Default App</source>
         <extracomment>Design menu entry: opens the design file in the application the system associates with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apri nell&apos;app predefinita</translation>
     </message>
     <message>
         <source>Go to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai alla cartella</translation>
     </message>
     <message>
         <source>“%1” is no longer there.</source>
         <extracomment>%1 is the design&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non c&apos;è più.</translation>
     </message>
     <message>
         <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato spostato o eliminato dopo l&apos;ultima scansione, oppure la sua unità non è collegata.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln design(s) could not be opened.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Impossibile aprire %Ln disegno.</numerusform>
+            <numerusform>Impossibile aprire %Ln disegni.</numerusform>
         </translation>
     </message>
 </context>
@@ -256,15 +256,15 @@
     <name>DirectoriesBox</name>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle</translation>
     </message>
     <message>
         <source>No folders yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna cartella</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi cartella</translation>
     </message>
 </context>
 <context>
@@ -272,49 +272,49 @@
     <message>
         <source>%1 [missing]</source>
         <extracomment>A watched folder that is not on disk; %1 is its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 [mancante]</translation>
     </message>
 </context>
 <context>
     <name>DropController</name>
     <message>
         <source>Several folders are named &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono più cartelle di nome «%1»</translation>
     </message>
     <message>
         <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
         <extracomment>&apos;Folders&apos; is the title of the folder list in the left side bar and &apos;Select New Location...&apos; the button shown for a missing folder: use their translations.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Per usarla come nuova posizione della cartella mancante, seleziona la cartella mancante in Cartelle e fai clic su «Seleziona nuova posizione...».</translation>
     </message>
     <message>
         <source>Add folder &apos;%1&apos; to your library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere la cartella «%1» alla tua libreria?</translation>
     </message>
     <message>
         <source>Nothing to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da aggiungere</translation>
     </message>
     <message>
         <source>QuilloryOrganizer keeps your embroidery designs in order: drop design files or the folder containing them.</source>
-        <translation type="unfinished"></translation>
+        <translation>QuilloryOrganizer tiene in ordine i tuoi disegni da ricamo: trascina qui i file dei disegni o la cartella che li contiene.</translation>
     </message>
     <message>
         <source>Supported formats: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formati supportati: %1</translation>
     </message>
     <message numerus="yes">
         <source>It contains %Ln+ designs.</source>
         <extracomment>The count stopped early: the folder holds at least this many designs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Contiene almeno %Ln disegno.</numerusform>
+            <numerusform>Contiene almeno %Ln disegni.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>It contains %Ln designs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Contiene %Ln disegno.</numerusform>
+            <numerusform>Contiene %Ln disegni.</numerusform>
         </translation>
     </message>
 </context>
@@ -322,31 +322,31 @@
     <name>DropOfferDialog</name>
     <message>
         <source>Add folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi cartelle</translation>
     </message>
     <message>
         <source>Add the folders containing the dropped designs to your library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere alla tua libreria le cartelle che contengono i disegni trascinati?</translation>
     </message>
     <message>
         <source>Add</source>
         <extracomment>Button (verb): add the checked folders to the library.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%Ln+ designs)</source>
         <extracomment>%1 is a folder&apos;s name; the count stopped early, the folder holds at least this many.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%Ln+ disegno)</numerusform>
+            <numerusform>%1 (%Ln+ disegni)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%Ln designs)</source>
         <extracomment>%1 is a folder&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%Ln disegno)</numerusform>
+            <numerusform>%1 (%Ln disegni)</numerusform>
         </translation>
     </message>
 </context>
@@ -355,257 +355,257 @@
     <message>
         <source>%1 MB</source>
         <extracomment>The size of a USB drive; %1 is a whole number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>No removable USB drive found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna chiavetta USB trovata</translation>
     </message>
     <message>
         <source>They may have been moved, renamed, deleted, or are on a drive that is not connected. Use Rescan to update your library.</source>
         <extracomment>&apos;Rescan&apos; is the entry of the File menu and the toolbar: use its translation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Potrebbero essere stati spostati, rinominati o eliminati, oppure si trovano su un&apos;unità non collegata. Usa «Ripeti scansione» per aggiornare la tua libreria.</translation>
     </message>
     <message>
         <source>Each of them will be copied under a name of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciascuno verrà copiato con un nome distinto.</translation>
     </message>
     <message>
         <source>Copy</source>
         <extracomment>Button (verb): copy the files to the chosen drive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Replace the files on the drive, or keep both under different names?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituire i file sulla chiavetta USB o mantenere entrambe le versioni con nomi diversi?</translation>
     </message>
     <message>
         <source>Keep Both</source>
         <extracomment>Button: keep the files on the drive and copy the new ones under other names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni entrambi</translation>
     </message>
     <message>
         <source>Replace</source>
         <extracomment>Button (verb): replace the files on the drive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <source>The USB drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiavetta USB è piena.</translation>
     </message>
     <message>
         <source>%1 needed, %2 available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessari %1, disponibili %2.</translation>
     </message>
     <message>
         <source>Copying file %1...</source>
         <extracomment>Progress text; %1 is a file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copia del file %1...</translation>
     </message>
     <message>
         <source>The file is no longer on your drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non si trova più sul tuo disco.</translation>
     </message>
     <message>
         <source>Copying was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia annullata.</translation>
     </message>
     <message>
         <source>Use Rescan to update your library.</source>
         <extracomment>&apos;Rescan&apos; is the entry of the File menu and the toolbar: use its translation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usa «Ripeti scansione» per aggiornare la tua libreria.</translation>
     </message>
     <message>
         <source>The USB drive is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiavetta USB non è più disponibile.</translation>
     </message>
     <message>
         <source>Re-connect the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricollega la chiavetta e riprova.</translation>
     </message>
     <message>
         <source>The USB drive is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiavetta USB è protetta da scrittura.</translation>
     </message>
     <message>
         <source>Check the write-protection switch on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla l&apos;interruttore di protezione da scrittura della chiavetta.</translation>
     </message>
     <message>
         <source>Not enough free space on the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio libero insufficiente sulla chiavetta USB.</translation>
     </message>
     <message>
         <source>%1 is blocking QuilloryOrganizer from writing to the USB drive.</source>
         <extracomment>%1 is &quot;your system&quot; (translated on its own), its first letter made upper case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 impedisce a QuilloryOrganizer di scrivere sulla chiavetta USB.</translation>
     </message>
     <message>
         <source>Check that the drive is mounted with write access for your user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica che la chiavetta sia montata con accesso in scrittura per il tuo utente.</translation>
     </message>
     <message>
         <source>The files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare i file.</translation>
     </message>
     <message>
         <source>Technical detail: %1</source>
         <extracomment>%1 is the system&apos;s error text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio tecnico: %1</translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) will be copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verrà copiato %Ln file.</numerusform>
+            <numerusform>Verranno copiati %Ln file.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>An entry of the USB drive list: %1 is the drive&apos;s name, %2 its size (&quot;512 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>and %Ln more</source>
         <extracomment>After a list of ten file names, one a line: the number of names left out.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e %Ln altro</numerusform>
+            <numerusform>e altri %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) are no longer on your drive.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln file non si trova più sul tuo disco.</numerusform>
+            <numerusform>%Ln file non si trovano più sul tuo disco.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Copy the remaining %Ln file(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copiare l&apos;unico file rimanente?</numerusform>
+            <numerusform>Copiare i %Ln file rimanenti?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file name(s) are used by more than one selected design.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln nome di file è usato da più di un disegno selezionato.</numerusform>
+            <numerusform>%Ln nomi di file sono usati da più di un disegno selezionato.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) already exist on the USB drive.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln file esiste già sulla chiavetta USB.</numerusform>
+            <numerusform>%Ln file esistono già sulla chiavetta USB.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) were not copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln file non è stato copiato.</numerusform>
+            <numerusform>%Ln file non sono stati copiati.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) were copied successfully.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln file è stato copiato correttamente.</numerusform>
+            <numerusform>%Ln file sono stati copiati correttamente.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 — %2</source>
         <extracomment>A line of the list of files not copied: %1 is the file name, %2 the reason (from the system).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln further file(s) were not copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Non è stato copiato %Ln altro file.</numerusform>
+            <numerusform>Non sono stati copiati altri %Ln file.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) could not be copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Impossibile copiare %Ln file.</numerusform>
+            <numerusform>Impossibile copiare %Ln file.</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy embroidery files to USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia file di ricamo sulla chiavetta USB</translation>
     </message>
     <message>
         <source>Select target:</source>
         <extracomment>Label of the list of USB drives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona destinazione:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>File</name>
     <message>
         <source>change notes</source>
-        <translation type="unfinished"></translation>
+        <translation>modifica note</translation>
     </message>
     <message>
         <source>update file tags</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiorna tag del file</translation>
     </message>
     <message>
         <source>add tag</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiungi tag</translation>
     </message>
     <message>
         <source>remove tag</source>
-        <translation type="unfinished"></translation>
+        <translation>rimuovi tag</translation>
     </message>
     <message>
         <source>mark as favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>segna come preferito</translation>
     </message>
     <message>
         <source>clear favorite flag</source>
-        <translation type="unfinished"></translation>
+        <translation>togli dai preferiti</translation>
     </message>
 </context>
 <context>
     <name>FileSync</name>
     <message>
         <source>Importer error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di importazione:</translation>
     </message>
     <message>
         <source>Checking designs %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo disegni %1 di %2</translation>
     </message>
     <message>
         <source>Matching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbinamento di %1</translation>
     </message>
     <message>
         <source>Reconnecting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricollegamento di %1</translation>
     </message>
     <message>
         <source>Aborting...</source>
         <extracomment>Progress text while a cancelled scan stops.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interruzione in corso...</translation>
     </message>
     <message>
         <source>Loading %1</source>
         <extracomment>Progress text; %1 is a file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento di %1</translation>
     </message>
 </context>
 <context>
@@ -613,33 +613,33 @@
     <message>
         <source>Size</source>
         <extracomment>Button that opens the filter by design size (width and height).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni</translation>
     </message>
     <message>
         <source>Available once importing finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibile al termine dell&apos;importazione</translation>
     </message>
 </context>
 <context>
     <name>FilterBarUI</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Filter:</source>
         <extracomment>Leading label of the filter bar above the design grid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Filtro:</translation>
     </message>
     <message>
         <source>Type:</source>
         <extracomment>Label of the list of design file types (pes, dst, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Text:</source>
         <extracomment>Label of the search field: designs whose name contains this text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Testo:</translation>
     </message>
 </context>
 <context>
@@ -647,7 +647,7 @@
     <message>
         <source>Open in %1</source>
         <extracomment>Folder menu entry; %1 is &quot;file manager&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apri nel %1</translation>
     </message>
 </context>
 <context>
@@ -655,144 +655,144 @@
     <message>
         <source>Documents</source>
         <comment>example parent folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Documenti</translation>
     </message>
     <message>
         <source>My Embroidery Files</source>
         <comment>the folder the user should select, in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>I miei file di ricamo</translation>
     </message>
     <message>
         <source>Flowers</source>
         <comment>example sub-folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fiori</translation>
     </message>
     <message>
         <source>Animals</source>
         <comment>example sub-folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Animali</translation>
     </message>
     <message>
         <source>Select this folder</source>
         <comment>callout in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona questa cartella</translation>
     </message>
 </context>
 <context>
     <name>InstallationMigration</name>
     <message>
         <source>Your library stays in &quot;%1&quot;: it could not be moved to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua libreria resta in «%1»: non è stato possibile spostarla in «%2».</translation>
     </message>
 </context>
 <context>
     <name>LibraryOperations</name>
     <message>
         <source>QuilloryOrganizer Backup files</source>
-        <translation type="unfinished"></translation>
+        <translation>File di backup di QuilloryOrganizer</translation>
     </message>
     <message>
         <source>Select the folder with your embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la cartella con i tuoi file di ricamo</translation>
     </message>
     <message>
         <source>Subfolders cannot be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere le sottocartelle</translation>
     </message>
     <message>
         <source>Select the top-level folder to remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la cartella principale per rimuoverla.</translation>
     </message>
     <message>
         <source>Remove selected folder from list?</source>
         <extracomment>The folder stays on disk; only the library stops watching it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere la cartella selezionata dall&apos;elenco?</translation>
     </message>
     <message>
         <source>Remove them from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuoverli dalla tua libreria di QuilloryOrganizer? Verranno rimossi anche tag, note e preferiti di questi file.</translation>
     </message>
     <message>
         <source>Select New Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona nuova posizione</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is already in your library</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è già nella tua libreria</translation>
     </message>
     <message>
         <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
         <extracomment>%1 is the folder just chosen, %2 the missing folder of the library.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usare «%1» come nuova posizione di «%2»?</translation>
     </message>
     <message>
         <source>Update</source>
         <extracomment>Button: take the chosen folder as the missing folder&apos;s new location.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna posizione</translation>
     </message>
     <message>
         <source>Add as New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi come nuova cartella</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Backup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup non riuscito</translation>
     </message>
     <message>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea backup</translation>
     </message>
     <message>
         <source>Could not create backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file di backup.</translation>
     </message>
     <message>
         <source>Save Library Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva backup della libreria</translation>
     </message>
     <message>
         <source>Could not write the backup to that location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il backup in quella posizione.</translation>
     </message>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina backup</translation>
     </message>
     <message>
         <source>Restore backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare il backup?</translation>
     </message>
     <message>
         <source>This will replace your current configuration with the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione attuale verrà sostituita con quella del backup.</translation>
     </message>
     <message>
         <source>Restore failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino non riuscito</translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) are no longer accessible.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln file non è più accessibile.</numerusform>
+            <numerusform>%Ln file non sono più accessibili.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln new design(s) will be added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verrà aggiunto %Ln nuovo disegno.</numerusform>
+            <numerusform>Verranno aggiunti %Ln nuovi disegni.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln missing design(s) will be removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verrà rimosso %Ln disegno mancante.</numerusform>
+            <numerusform>Verranno rimossi %Ln disegni mancanti.</numerusform>
         </translation>
     </message>
 </context>
@@ -801,144 +801,145 @@
     <message>
         <source>%1mm x %2mm</source>
         <extracomment>A design&apos;s width and height in millimetres, in the grid under the design&apos;s name and in the properties box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 mm</translation>
     </message>
     <message>
         <source>%1&quot; x %2&quot;</source>
         <extracomment>A design&apos;s width and height in inches (one decimal, each followed by an inch mark), in the grid under the design&apos;s name and in the properties box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&quot; x %2&quot;</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Loading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...</translation>
     </message>
     <message>
         <source>Failed to load configuration:</source>
         <extracomment>Followed by the reader&apos;s error and the path of the library file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare la configurazione:</translation>
     </message>
     <message>
         <source>To start fresh, delete this file and restart the application.
 This will remove your folder list, tags, and favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per ricominciare da zero, elimina questo file e riavvia l&apos;applicazione.
+Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>&amp;Add folder...</source>
         <extracomment>Menu entry and toolbar button (text under the icon): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi cartella...</translation>
     </message>
     <message>
         <source>&amp;Remove folder</source>
         <extracomment>Menu entry and toolbar button (text under the icon): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rimuovi cartella</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>&amp;Zoom in</source>
         <extracomment>Toolbar button (text under the icon): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ingrandisci</translation>
     </message>
     <message>
         <source>&amp;Zoom out</source>
         <extracomment>Toolbar button (text under the icon): keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riduci</translation>
     </message>
     <message>
         <source>Copy to USB</source>
         <extracomment>Toolbar button (text under the icon) and menu entry: copies the selected design files to a USB stick.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copia su USB</translation>
     </message>
     <message>
         <source>Re&amp;scan</source>
         <extracomment>Menu entry and toolbar button (text under the icon): looks for new, changed and missing designs in the library&apos;s folders.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti &amp;scansione</translation>
     </message>
     <message>
         <source>Re&amp;load all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ri&amp;carica tutti i file</translation>
     </message>
     <message>
         <source>Create &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea &amp;backup...</translation>
     </message>
     <message>
         <source>Restore Bac&amp;kup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripris&amp;tina backup...</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
         <extracomment>Menu entry and toolbar button (text under the icon): saves the catalog of designs as a PDF.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF...</translation>
     </message>
     <message>
         <source>Print catalog...</source>
         <extracomment>Menu entry and toolbar button (text under the icon): prints the catalog of designs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stampa catalogo...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Toolbar</source>
         <extracomment>The name of the window&apos;s toolbar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli strumenti</translation>
     </message>
     <message>
         <source>Couldn&apos;t save your library — will retry on the next change.</source>
         <extracomment>Status bar message; the library is saved again after the user&apos;s next change.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la libreria: nuovo tentativo alla prossima modifica.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save your library</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la libreria</translation>
     </message>
     <message>
         <source>Your library could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare la tua libreria.</translation>
     </message>
     <message>
         <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco potrebbe essere pieno. Libera un po&apos; di spazio e riprova, oppure salva un backup della libreria in un&apos;altra posizione.</translation>
     </message>
     <message>
         <source>Retry</source>
         <extracomment>Button: try to save the library again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Save a Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva un backup…</translation>
     </message>
     <message>
         <source>Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci senza salvare</translation>
     </message>
     <message>
         <source>No embroidery files selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file di ricamo selezionato!</translation>
     </message>
     <message>
         <source>Please select the files you want to copy to your USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona i file che vuoi copiare sulla chiavetta USB.</translation>
     </message>
 </context>
 <context>
@@ -946,240 +947,240 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>file manager</source>
         <extracomment>The desktop&apos;s program that shows folders and files; put into texts such as &quot;Open in %1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gestore file</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
         <extracomment>Menu entry and button: shows the selected files in the desktop&apos;s file manager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nel gestore file</translation>
     </message>
     <message>
         <source>Ctrl-click</source>
         <extracomment>The click that adds an item to a selection; put into &quot;%1 to combine tags&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+clic</translation>
     </message>
     <message>
         <source>your system</source>
         <extracomment>The system as a whole; the subject of sentences such as &quot;%1 is blocking QuilloryOrganizer from writing to the USB drive.&quot;, with its first letter made upper case there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il tuo sistema</translation>
     </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua del sistema</translation>
     </message>
     <message>
         <source>Our privacy policy explains how the data is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nostra informativa sulla privacy spiega come vengono usati i dati.</translation>
     </message>
     <message>
         <source>Our &lt;a href=&quot;%1&quot;&gt;privacy policy&lt;/a&gt; explains how the data is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nostra &lt;a href=&quot;%1&quot;&gt;informativa sulla privacy&lt;/a&gt; spiega come vengono usati i dati.</translation>
     </message>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua modificata</translation>
     </message>
     <message>
         <source>Please restart the application to apply the new language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia l&apos;applicazione per applicare la nuova lingua.</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua:</translation>
     </message>
     <message>
         <source>use imperial units (inch)</source>
-        <translation type="unfinished"></translation>
+        <translation>usa unità imperiali (pollici)</translation>
     </message>
     <message>
         <source>Tags, notes and design previews are stored in this directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag, note e anteprime dei disegni sono salvati in questa cartella:</translation>
     </message>
     <message>
         <source>Open...</source>
         <extracomment>Button under the data folder&apos;s path: shows that folder in the file manager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apri...</translation>
     </message>
     <message>
         <source>Settings</source>
         <extracomment>Tab title: the general settings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>&lt;b&gt;QuilloryOrganizer updates&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Aggiornamenti di QuilloryOrganizer&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla automaticamente gli aggiornamenti</translation>
     </message>
     <message>
         <source>Include beta updates (always enabled for beta versions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi gli aggiornamenti beta (sempre attivo nelle versioni beta)</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Help us improve QuilloryOrganizer&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enabling this option transmits the following data. No private or personal data is transferred.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Number of processor cores, memory, display size&lt;/li&gt;&lt;li&gt;Operating system (type, version)&lt;/li&gt;&lt;li&gt;Application version and timings&lt;/li&gt;&lt;li&gt;Anonymous usage events (screens, widgets)&lt;/li&gt;&lt;li&gt;Random user identifier: %1&lt;/li&gt;&lt;li&gt;Days since the application was installed&lt;/li&gt;&lt;li&gt;File information (format, number of stitches)&lt;/li&gt;&lt;li&gt;Do-not-track status&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;%2&lt;/p&gt;</source>
         <extracomment>Rich text. %1 is the random user identifier, %2 the closing sentence about the privacy policy (translated on its own).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Aiutaci a migliorare QuilloryOrganizer&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Attivando questa opzione vengono trasmessi i dati seguenti. Non viene trasferito alcun dato privato o personale.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Numero di core del processore, memoria, dimensioni dello schermo&lt;/li&gt;&lt;li&gt;Sistema operativo (tipo, versione)&lt;/li&gt;&lt;li&gt;Versione dell&apos;applicazione e tempi di esecuzione&lt;/li&gt;&lt;li&gt;Eventi di utilizzo anonimi (schermate, widget)&lt;/li&gt;&lt;li&gt;Identificativo utente casuale: %1&lt;/li&gt;&lt;li&gt;Giorni trascorsi dall&apos;installazione dell&apos;applicazione&lt;/li&gt;&lt;li&gt;Informazioni sui file (formato, numero di punti)&lt;/li&gt;&lt;li&gt;Stato Do Not Track&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enable data collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la raccolta dati</translation>
     </message>
     <message>
         <source>Updates &amp;&amp; Privacy</source>
         <extracomment>Tab title; &quot;&amp;&amp;&quot; shows as a single &quot;&amp;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti e privacy</translation>
     </message>
     <message>
         <source>Ok</source>
         <extracomment>Button that closes the dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PreviewSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>Project</name>
     <message>
         <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aggiungere la proprietà all&apos;elenco (tag elemento previsto «%1»): tipo errato</translation>
     </message>
     <message>
         <source>new tag</source>
-        <translation type="unfinished"></translation>
+        <translation>nuovo tag</translation>
     </message>
     <message>
         <source>remove tag</source>
-        <translation type="unfinished"></translation>
+        <translation>elimina tag</translation>
     </message>
     <message>
         <source>Corrupt project: file references unknown thread id %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto danneggiato: il file fa riferimento a un ID filo sconosciuto %1</translation>
     </message>
     <message>
         <source>Corrupt project: more than one record for the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto danneggiato: più di un record per il file %1</translation>
     </message>
 </context>
 <context>
     <name>ProjectController</name>
     <message>
         <source>Preparing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione di %1</translation>
     </message>
     <message>
         <source>Backup file is not a valid QuilloryOrganizer backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è un backup valido di QuilloryOrganizer.</translation>
     </message>
     <message>
         <source>Failed to copy the catalog for reading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare i dati della libreria per la lettura: %1</translation>
     </message>
     <message>
         <source>Failed to open file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file «%1»</translation>
     </message>
     <message>
         <source>Failed to read file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file «%1»: %2</translation>
     </message>
     <message>
         <source>This backup uses text schema %1; this build restores up to schema %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo backup usa lo schema di testo %1; questa versione ripristina fino allo schema %2.</translation>
     </message>
     <message>
         <source>This backup uses project format %1; this build restores up to format %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo backup usa il formato di progetto %1; questa versione ripristina fino al formato %2.</translation>
     </message>
     <message>
         <source>Cannot read backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di backup.</translation>
     </message>
     <message>
         <source>Backup file does not contain project data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di backup non contiene dati di progetto.</translation>
     </message>
     <message>
         <source>Cannot write project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file di progetto.</translation>
     </message>
 </context>
 <context>
     <name>PropertiesBox</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà</translation>
     </message>
     <message>
         <source>File</source>
         <extracomment>Caption of the design&apos;s file name (noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>Caption of the design&apos;s name as stored inside the design file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Size</source>
         <extracomment>Caption of the design&apos;s width and height.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni</translation>
     </message>
     <message>
         <source>Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note:</translation>
     </message>
     <message>
         <source>Tags:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag:</translation>
     </message>
     <message>
         <source>none selected</source>
         <extracomment>Shown in place of the file name when no design or several designs are selected.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessuno selezionato</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>A caption of the Properties box followed by its colon; %1 is &quot;File&quot;, &quot;Name&quot;, ...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message numerus="yes">
         <source>%Ln selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln selezionato</numerusform>
+            <numerusform>%Ln selezionati</numerusform>
         </translation>
     </message>
 </context>
@@ -1187,109 +1188,109 @@ This will remove your folder list, tags, and favorites.</source>
     <name>QObject</name>
     <message>
         <source>Flushing all settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio di tutte le impostazioni</translation>
     </message>
     <message>
         <source>any</source>
         <extracomment>First entry of the file-type and size lists: no limit, every value is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>qualsiasi</translation>
     </message>
     <message>
         <source>in</source>
         <extracomment>Unit symbol: inches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>w</source>
         <extracomment>Size filter tooltip: one-letter abbreviation of &quot;width&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l</translation>
     </message>
     <message>
         <source>h</source>
         <extracomment>Size filter tooltip: one-letter abbreviation of &quot;height&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>- show all files -</source>
         <extracomment>First row of the tag list: shows the designs whatever their tags.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- mostra tutti i file -</translation>
     </message>
     <message>
         <source>&lt;enter tag name&gt;</source>
         <extracomment>Text of a new row in the tag list until the user types the tag&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;inserisci nome tag&gt;</translation>
     </message>
 </context>
 <context>
     <name>QWidget</name>
     <message>
         <source>Add the folder that contains your embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi la cartella che contiene i tuoi file di ricamo</translation>
     </message>
     <message>
         <source>QuilloryOrganizer finds all designs in that folder and in all its subfolders.</source>
-        <translation type="unfinished"></translation>
+        <translation>QuilloryOrganizer trova tutti i disegni in quella cartella e in tutte le sue sottocartelle.</translation>
     </message>
     <message>
         <source>Add folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi cartella...</translation>
     </message>
     <message>
         <source>or drop files and folders here</source>
         <extracomment>Small line under the &quot;Add folder...&quot; button of the empty grid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o trascina qui file e cartelle</translation>
     </message>
     <message>
         <source>Select a folder to browse embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una cartella per sfogliare i file di ricamo</translation>
     </message>
     <message>
         <source>Folder not available:</source>
         <extracomment>Title over the path of a watched folder that is not on disk; the path follows below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cartella non disponibile:</translation>
     </message>
     <message>
         <source>%1 blocks access to this folder. Allow it for QuilloryOrganizer in Privacy &amp; Security.</source>
         <extracomment>%1 is &quot;your system&quot;, with a capital first letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 blocca l&apos;accesso a questa cartella. Consenti l&apos;accesso a QuilloryOrganizer in Privacy e sicurezza.</translation>
     </message>
     <message>
         <source>Open Privacy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri impostazioni privacy</translation>
     </message>
     <message>
         <source>Select New Location...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona nuova posizione...</translation>
     </message>
     <message>
         <source>Remove from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dalla libreria</translation>
     </message>
     <message>
         <source>This folder contains no embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa cartella non contiene file di ricamo</translation>
     </message>
     <message>
         <source>Clear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera filtri</translation>
     </message>
     <message numerus="yes">
         <source>All %Ln files are hidden by active filters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;unico file è nascosto dai filtri attivi</numerusform>
+            <numerusform>Tutti i %Ln file sono nascosti dai filtri attivi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln more files hidden by active filters</source>
         <extracomment>One line in a strip below the last row of the design grid.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln altro file nascosto dai filtri attivi</numerusform>
+            <numerusform>Altri %Ln file nascosti dai filtri attivi</numerusform>
         </translation>
     </message>
 </context>
@@ -1297,50 +1298,50 @@ This will remove your folder list, tags, and favorites.</source>
     <name>QuilloryApplication</name>
     <message>
         <source>Reveal Diagnostic Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra registro diagnostico</translation>
     </message>
     <message>
         <source>Preview generation keeps crashing and has been paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>La generazione delle anteprime continua ad arrestarsi in modo anomalo ed è stata sospesa.</translation>
     </message>
     <message>
         <source>Preview generation stays paused for this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>La generazione delle anteprime resta sospesa per questa sessione.</translation>
     </message>
     <message>
         <source>Verification will be offered again on the next launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>La verifica verrà proposta di nuovo al prossimo avvio.</translation>
     </message>
     <message>
         <source>Library not moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria non spostata</translation>
     </message>
     <message>
         <source>Error</source>
         <extracomment>Title of a message box (noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;</source>
         <extracomment>%1 is the technical description of the error (usually English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eccezione non gestita:&lt;br/&gt;%1&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Please report this problem to &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala questo problema a &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Caught unhandled exception of unknown type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eccezione non gestita di tipo sconosciuto.</translation>
     </message>
     <message>
         <source>Preview generation paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione anteprime sospesa</translation>
     </message>
     <message>
         <source>Please contact %1.</source>
         <extracomment>%1 is the support&apos;s e-mail address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contatta %1.</translation>
     </message>
 </context>
 <context>
@@ -1348,7 +1349,7 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>%1 is already running (process %2) but does not respond. End that process and start the program again.</source>
         <extracomment>Written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è già in esecuzione (processo %2) ma non risponde. Termina quel processo e avvia di nuovo il programma.</translation>
     </message>
 </context>
 <context>
@@ -1356,27 +1357,27 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>Width (%1):</source>
         <extracomment>%1 is the unit symbol, &quot;mm&quot; or &quot;in&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza (%1):</translation>
     </message>
     <message>
         <source>Height (%1):</source>
         <extracomment>%1 is the unit symbol, &quot;mm&quot; or &quot;in&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Altezza (%1):</translation>
     </message>
     <message>
         <source>include rotated designs</source>
         <extracomment>Size filter: also count designs that fit when turned by 90 degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>includi disegni ruotati</translation>
     </message>
     <message>
         <source>min</source>
         <extracomment>Short label before the lower bound of the design size (minimum).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>max</source>
         <extracomment>Short label before the upper bound of the design size (maximum).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
 </context>
 <context>
@@ -1384,44 +1385,44 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>%1 ≤ %2 ≤ %3 %4</source>
         <extracomment>Size filter tooltip line: %1 is the lower bound, %2 the axis (&quot;w&quot; or &quot;h&quot;), %3 the upper bound, %4 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ≤ %2 ≤ %3 %4</translation>
     </message>
     <message>
         <source>%1 ≥ %2 %3</source>
         <extracomment>Size filter tooltip line: %1 is the axis (&quot;w&quot; or &quot;h&quot;), %2 the lower bound, %3 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ≥ %2 %3</translation>
     </message>
     <message>
         <source>%1 ≤ %2 %3</source>
         <extracomment>Size filter tooltip line: %1 is the axis (&quot;w&quot; or &quot;h&quot;), %2 the upper bound, %3 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ≤ %2 %3</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione…</translation>
     </message>
     <message>
         <source>Importing designs %1 of %2</source>
         <extracomment>Status bar, beside a small progress bar: %1 designs of %2 have their previews.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importazione disegni %1 di %2</translation>
     </message>
 </context>
 <context>
     <name>TagLabel</name>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on all selected files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tag &lt;b&gt;%1&lt;/b&gt; è assegnato a tutti i file selezionati.</translation>
     </message>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on some of the selected files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tag &lt;b&gt;%1&lt;/b&gt; è assegnato ad alcuni dei file selezionati.</translation>
     </message>
     <message>
         <source>Remove tag &lt;b&gt;%1&lt;/b&gt; from all selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi il tag &lt;b&gt;%1&lt;/b&gt; da tutti i file selezionati</translation>
     </message>
 </context>
 <context>
@@ -1429,23 +1430,23 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>- untagged files -</source>
         <extracomment>Second row of the tag list: shows the designs that have no tag.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- file senza tag -</translation>
     </message>
     <message>
         <source>Remove &apos;%1&apos;</source>
         <extracomment>Context menu of a tag; %1 is the tag&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina «%1»</translation>
     </message>
     <message>
         <source>Rename &apos;%1&apos;</source>
         <extracomment>Context menu of a tag; %1 is the tag&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina «%1»</translation>
     </message>
     <message numerus="yes">
         <source>Remove %Ln tags</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Elimina %Ln tag</numerusform>
+            <numerusform>Elimina %Ln tag</numerusform>
         </translation>
     </message>
 </context>
@@ -1454,31 +1455,31 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>Add</source>
         <extracomment>Button beside the tag field: adds the tag to the selected designs (verb).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>&lt;p&gt;Select an existing tag from the drop down list or enter a new tag. The tag is added to all selected files.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Seleziona un tag esistente dall&apos;elenco a discesa o inseriscine uno nuovo. Il tag viene aggiunto a tutti i file selezionati.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Add tag to all selected files.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Aggiungi il tag a tutti i file selezionati.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del tag non consentito!</translation>
     </message>
     <message>
         <source>add tag &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiungi tag «%1»</translation>
     </message>
     <message>
         <source>remove tag &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>rimuovi tag «%1»</translation>
     </message>
 </context>
 <context>
@@ -1486,89 +1487,89 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>Tags</source>
         <extracomment>Title of the side bar box that lists the tags (noun, plural).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Add tag</source>
         <extracomment>Tooltip of an icon button in the Tags box title: creates a new tag.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi tag</translation>
     </message>
     <message>
         <source>Remove tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tag</translation>
     </message>
     <message>
         <source>Rename tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina tag</translation>
     </message>
     <message>
         <source>Remove all unused tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutti i tag inutilizzati</translation>
     </message>
     <message>
         <source>Show all</source>
         <extracomment>Tooltip of an icon button in the Tags box title: clears the tag filter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutto</translation>
     </message>
     <message>
         <source>Empty tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del tag non può essere vuoto!</translation>
     </message>
     <message>
         <source>Tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del tag non consentito!</translation>
     </message>
     <message>
         <source>Tag with this name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un tag con questo nome!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>rename tag</source>
-        <translation type="unfinished"></translation>
+        <translation>rinomina tag</translation>
     </message>
     <message>
         <source>Deleting the tag will also remove it from these files. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se elimini il tag, verrà rimosso anche da questi file. Continuare?</translation>
     </message>
     <message>
         <source>%1 to combine tags</source>
         <extracomment>Tip under the tag list; %1 is the click that adds to a selection (&quot;Ctrl-click&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 per combinare i tag</translation>
     </message>
     <message>
         <source>Hide this tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi questo suggerimento</translation>
     </message>
     <message numerus="yes">
         <source>The selected tags are attached to %Ln files and will also be removed from them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>I tag selezionati sono assegnati a %Ln file e verranno rimossi anche da quel file.</numerusform>
+            <numerusform>I tag selezionati sono assegnati a %Ln file e verranno rimossi anche da quei file.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %Ln tags?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminare %Ln tag?</numerusform>
+            <numerusform>Eliminare %Ln tag?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This tag is attached to %Ln files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Questo tag è assegnato a %Ln file</numerusform>
+            <numerusform>Questo tag è assegnato a %Ln file</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %Ln unused tags?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminare %Ln tag inutilizzato?</numerusform>
+            <numerusform>Eliminare %Ln tag inutilizzati?</numerusform>
         </translation>
     </message>
 </context>
@@ -1576,54 +1577,55 @@ This will remove your folder list, tags, and favorites.</source>
     <name>ThreadPool</name>
     <message>
         <source>The thread pool has no free thread id left</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco dei fili non ha più ID filo liberi</translation>
     </message>
     <message>
         <source>Corrupt project: duplicate thread id %1 in pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto danneggiato: ID filo %1 duplicato nell&apos;elenco dei fili</translation>
     </message>
     <message>
         <source>Corrupt project: thread id %1 in pool is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto danneggiato: l&apos;ID filo %1 nell&apos;elenco dei fili è fuori intervallo</translation>
     </message>
 </context>
 <context>
     <name>VerificationDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Submit files</source>
         <extracomment>Button: sends the listed design files to the maker, who uses them to fix the crash.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Invia file</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Verifying design files</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica dei file dei disegni</translation>
     </message>
     <message>
         <source>QuilloryOrganizer closed unexpectedly while generating previews.
 Your design files are being checked — this happens only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>QuilloryOrganizer si è chiuso in modo imprevisto durante la generazione delle anteprime.
+È in corso il controllo dei file dei tuoi disegni: succede solo una volta.</translation>
     </message>
     <message>
         <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our privacy policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con l&apos;invio, questi file di disegno vengono trasmessi a Parvane al solo scopo di individuare e correggere errori di QuilloryOrganizer. Non li usiamo per nessun altro scopo. I file vengono trasmessi tramite una connessione cifrata e trattati secondo la nostra informativa sulla privacy.</translation>
     </message>
     <message>
         <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our &lt;a href=&quot;%1&quot;&gt;privacy policy&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con l&apos;invio, questi file di disegno vengono trasmessi a Parvane al solo scopo di individuare e correggere errori di QuilloryOrganizer. Non li usiamo per nessun altro scopo. I file vengono trasmessi tramite una connessione cifrata e trattati secondo la nostra &lt;a href=&quot;%1&quot;&gt;informativa sulla privacy&lt;/a&gt;.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln design file(s) crashed preview generation and were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln file di disegno ha causato un arresto anomalo della generazione delle anteprime ed è stato saltato.</numerusform>
+            <numerusform>%Ln file di disegno hanno causato un arresto anomalo della generazione delle anteprime e sono stati saltati.</numerusform>
         </translation>
     </message>
 </context>

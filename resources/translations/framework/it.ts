@@ -5,147 +5,149 @@
     <name>About</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Quillory Organizer contains code licensed from others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory Organizer contiene codice concesso in licenza da terzi.</translation>
     </message>
     <message>
         <source>See the acknowledgements document for the full licence texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta il documento dei riconoscimenti per i testi completi delle licenze.</translation>
     </message>
     <message>
         <source>All trademarks are the property of their respective owners.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i marchi appartengono ai rispettivi proprietari.</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <source>%1, under the GNU Lesser General Public License 3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, con licenza GNU Lesser General Public License 3</translation>
     </message>
     <message>
         <source>%1 (development only), under the Apache License 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (solo per lo sviluppo), con licenza Apache License 2.0</translation>
     </message>
     <message>
         <source>Support: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto: %1</translation>
     </message>
     <message>
         <source>Web: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Web: %1</translation>
     </message>
 </context>
 <context>
     <name>AutoUpdater</name>
     <message>
         <source>Update downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento scaricato</translation>
     </message>
     <message>
         <source>The verified update has been saved as %1. Nothing has been installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento verificato è stato salvato come %1. Non è stato installato nulla.</translation>
     </message>
     <message>
         <source>Version %1 of %2 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile la versione %1 di %2.</translation>
     </message>
     <message>
         <source>Release notes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Note di rilascio: %1</translation>
     </message>
     <message>
         <source>Download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download: %1</translation>
     </message>
     <message>
         <source>An update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile un aggiornamento</translation>
     </message>
 </context>
 <context>
     <name>DesktopInteraction</name>
     <message>
         <source>Could not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire</translation>
     </message>
     <message>
         <source>The desktop has no program set up to open it. It is here:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sul desktop non è configurato alcun programma per aprirlo. Si trova qui:
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>DirectoryScanner</name>
     <message>
         <source>Scanning directory &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione della cartella «%1»</translation>
     </message>
 </context>
 <context>
     <name>DownloadDialog</name>
     <message>
         <source>Downloading update</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dell&apos;aggiornamento</translation>
     </message>
     <message>
         <source>ICON</source>
         <extracomment>Stand-in of the form, replaced by a picture before the dialog is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ICONA</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Download in corso</translation>
     </message>
     <message>
         <source>ProgressLabel</source>
         <extracomment>Stand-in of the form, replaced by the downloaded and total size before it is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento</translation>
     </message>
     <message>
         <source>Abort</source>
         <extracomment>Button: stops the download (verb).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Downloading %1</source>
         <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Download di %1</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download non riuscito</translation>
     </message>
     <message>
         <source>The download address is not a web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo di download non è un indirizzo web.</translation>
     </message>
     <message>
         <source>Failed to verify download</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare il download</translation>
     </message>
     <message>
         <source>Please try again later. If it continues to fail please contact %1.</source>
         <extracomment>%1 is the support&apos;s e-mail address, or &quot;our support&quot; when none is configured.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riprova più tardi. Se il problema persiste, contatta %1.</translation>
     </message>
     <message>
         <source>our support</source>
-        <translation type="unfinished"></translation>
+        <translation>il nostro supporto</translation>
     </message>
     <message>
         <source>Failed to save update</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;aggiornamento</translation>
     </message>
     <message>
         <source>Failed to write update to %1</source>
         <extracomment>%1 is the path of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere l&apos;aggiornamento in %1</translation>
     </message>
 </context>
 <context>
@@ -153,505 +155,507 @@
     <message>
         <source>%1 crash reporter</source>
         <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Segnalazione arresti anomali di %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry, %1 crashed!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Please describe what you did just before the crash. (optional)</source>
         <extracomment>Rich text; %1 is the application&apos;s name. Keep the tags.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Spiacenti, %1 si è arrestato in modo anomalo!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Descrivi cosa stavi facendo subito prima dell&apos;arresto. (facoltativo)</translation>
     </message>
     <message>
         <source>You are sending the following information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai inviando le seguenti informazioni:</translation>
     </message>
     <message>
         <source>What do you like, what can we do better?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa ti piace, cosa possiamo migliorare?</translation>
     </message>
     <message>
         <source>Quick Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback rapido</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomento:</translation>
     </message>
     <message>
         <source>Your question:</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua domanda:</translation>
     </message>
     <message>
         <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
         <extracomment>Rich text; %1 is the knowledge base&apos;s web address. Keep the link tags.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai consultato la nostra &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</translation>
     </message>
     <message>
         <source>Support Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda al supporto</translation>
     </message>
     <message>
         <source>What feature would you like to see added or improved?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quale funzionalità vorresti vedere aggiunta o migliorata?</translation>
     </message>
     <message>
         <source>How important is this to you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto è importante per te?</translation>
     </message>
     <message>
         <source>Nice to have</source>
         <extracomment>Choices of &quot;How important is this to you?&quot;, from least to most important.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sarebbe utile</translation>
     </message>
     <message>
         <source>Very important</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto importante</translation>
     </message>
     <message>
         <source>Deal breaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Indispensabile</translation>
     </message>
     <message>
         <source>Feature Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta di funzionalità</translation>
     </message>
     <message>
         <source>What did you expect to happen? What happened instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa ti aspettavi che succedesse? Cosa è successo invece?</translation>
     </message>
     <message>
         <source>What steps will reproduce this problem?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quali passaggi riproducono il problema?</translation>
     </message>
     <message>
         <source>This is a critical bug</source>
-        <translation type="unfinished"></translation>
+        <translation>È un bug critico</translation>
     </message>
     <message>
         <source>Bug Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalazione di bug</translation>
     </message>
     <message>
         <source>Send</source>
         <extracomment>Button: sends the message (verb).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>privacy policy</source>
         <extracomment>Fills &quot;our %2&quot; in the consent note below the form; may become a link.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>informativa sulla privacy</translation>
     </message>
     <message>
         <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us for the purpose of answering your request. The data travels over an encrypted connection and is processed according to our %2. You can withdraw this consent at any time for the future.</source>
         <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after &quot;, &quot;; %2 is &quot;privacy policy&quot;, possibly a link. &quot;Send&quot; is the button&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Facendo clic su Invia accetti che i dati inseriti sopra, compresi il nome e la versione dell&apos;applicazione e il sistema operativo%1, vengano inviati a noi e da noi conservati allo scopo di rispondere alla tua richiesta. I dati viaggiano su una connessione cifrata e sono trattati secondo la nostra %2. Puoi revocare questo consenso in qualsiasi momento con effetto per il futuro.</translation>
     </message>
     <message>
         <source>Your &amp;email:</source>
         <extracomment>Label of the e-mail field; &quot;&amp;&quot; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La tua &amp;email:</translation>
     </message>
     <message>
         <source>Optional: so we can tell you when it&apos;s fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo: così possiamo avvisarti quando è risolto</translation>
     </message>
     <message>
         <source>Required: we answer by email</source>
-        <translation type="unfinished"></translation>
+        <translation>Obbligatorio: rispondiamo via email</translation>
     </message>
     <message>
         <source>Optional</source>
         <extracomment>Grey text inside the empty e-mail field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo</translation>
     </message>
     <message>
         <source>Optional: so we can ask follow-up questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo: così possiamo farti altre domande</translation>
     </message>
     <message>
         <source>Please enter a valid email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un indirizzo email valido:</translation>
     </message>
     <message>
         <source>Please enter a valid email address or leave the field empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un indirizzo email valido o lascia vuoto il campo:</translation>
     </message>
     <message>
         <source>Sending message failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del messaggio non riuscito</translation>
     </message>
     <message>
         <source>No address is configured for sending messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è configurato alcun indirizzo per l&apos;invio dei messaggi.</translation>
     </message>
     <message>
         <source>Messages are sent only over an encrypted connection (https). The configured address does not use one, so nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>I messaggi vengono inviati solo tramite una connessione cifrata (https). L&apos;indirizzo configurato non ne usa una, quindi non è stato inviato nulla.</translation>
     </message>
     <message>
         <source>Thank you! Your message has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie! Il tuo messaggio è stato inviato.</translation>
     </message>
     <message>
         <source>Thank you! Your message has been sent.
 
 Replies will go to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie! Il tuo messaggio è stato inviato.
+
+Le risposte arriveranno a: %1</translation>
     </message>
     <message>
         <source>Message sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio inviato</translation>
     </message>
     <message>
         <source>Sending feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del feedback</translation>
     </message>
     <message>
         <source>Sending feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del feedback...</translation>
     </message>
 </context>
 <context>
     <name>FilePathDialogs</name>
     <message>
         <source>All supported files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file supportati (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 <context>
     <name>FileTools</name>
     <message>
         <source>Failed to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>cannot create folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella %1: %2</translation>
     </message>
     <message>
         <source>Failed to load %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare %1: %2</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
         <source>Failed to create folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1: %2</translation>
     </message>
 </context>
 <context>
     <name>GApplication</name>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi&amp;nestra</translation>
     </message>
     <message>
         <source>Please report to &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalalo a &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Caught unhandled error:&lt;br/&gt;%1&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore non gestito:&lt;br/&gt;%1&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Eccezione non gestita:&lt;br/&gt;%1&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Critical Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Eccezione critica</translation>
     </message>
     <message>
         <source>Caught unhandled exception of unknown type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eccezione non gestita di tipo sconosciuto.</translation>
     </message>
     <message>
         <source>Please report this to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalalo a %1.</translation>
     </message>
     <message>
         <source>&amp;New project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovo progetto</translation>
     </message>
     <message>
         <source>Create a new project</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo progetto</translation>
     </message>
     <message>
         <source>&amp;Open project...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri progetto...</translation>
     </message>
     <message>
         <source>Open an existing project</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un progetto esistente</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze...</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su %1</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le informazioni sull&apos;applicazione</translation>
     </message>
     <message>
         <source>Documentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentazione...</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentazione</translation>
     </message>
     <message>
         <source>Tutorials...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial...</translation>
     </message>
     <message>
         <source>Tutorials</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial</translation>
     </message>
     <message>
         <source>License Agreements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Contratti di licenza...</translation>
     </message>
     <message>
         <source>License Agreements</source>
-        <translation type="unfinished"></translation>
+        <translation>Contratti di licenza</translation>
     </message>
     <message>
         <source>Acknowledgements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimenti...</translation>
     </message>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimenti</translation>
     </message>
     <message>
         <source>Send feedback ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia feedback...</translation>
     </message>
     <message>
         <source>Send feedback, feature requests, bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia feedback, richieste di funzionalità, segnalazioni di bug</translation>
     </message>
     <message>
         <source>Feedback</source>
         <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>Check for updates ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla aggiornamenti...</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla aggiornamenti</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <extracomment>Menu entry: ends the program (verb). The status tip&apos;s %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da %1</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Open recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri recenti</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>untitled document</source>
         <extracomment>Window menu entry of a window whose document has no file name yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>documento senza titolo</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file</translation>
     </message>
     <message>
         <source>Opening tutorials failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire i tutorial</translation>
     </message>
     <message>
         <source>No address is configured for the tutorials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è configurato alcun indirizzo per i tutorial.</translation>
     </message>
 </context>
 <context>
     <name>GBitEditor</name>
     <message>
         <source>Bit&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del bit</translation>
     </message>
     <message>
         <source>All</source>
         <extracomment>Button under a column of bits: sets every bit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>Button under a column of bits: clears every bit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Inv.</source>
         <extracomment>Button under a column of bits: inverts every bit (short for &quot;Invert&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inv.</translation>
     </message>
     <message>
         <source>value (hex)</source>
         <extracomment>Caption of the row with each column&apos;s value as a hexadecimal number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>valore (esad.)</translation>
     </message>
 </context>
 <context>
     <name>GComboBox</name>
     <message>
         <source>Value must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore non può essere vuoto</translation>
     </message>
 </context>
 <context>
     <name>GDirectoryEdit</name>
     <message>
         <source>Open file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri selettore file</translation>
     </message>
 </context>
 <context>
     <name>GDoubleComboBox</name>
     <message>
         <source>Value must be an floating point number</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore deve essere un numero in virgola mobile</translation>
     </message>
 </context>
 <context>
     <name>GFileDialog</name>
     <message>
         <source>All known types (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i tipi noti (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 <context>
     <name>GFileNameEdit</name>
     <message>
         <source>Open file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri selettore file</translation>
     </message>
 </context>
 <context>
     <name>GFrameworkSelector</name>
     <message>
         <source>Convert to framework</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti in framework</translation>
     </message>
     <message>
         <source>&lt;b&gt;Convert to framework:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Converti in framework:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Search</source>
         <extracomment>Grey text inside the empty field that filters the list of frameworks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Update project settings to recommended values</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna le impostazioni del progetto ai valori consigliati</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti</translation>
     </message>
     <message>
         <source>Create your own data format...</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un formato dati personalizzato...</translation>
     </message>
     <message>
         <source>popular</source>
         <extracomment>Heading of a section in the list of frameworks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>popolari</translation>
     </message>
     <message>
         <source>generic</source>
-        <translation type="unfinished"></translation>
+        <translation>generici</translation>
     </message>
     <message>
         <source>all</source>
         <extracomment>Heading of a section in the list of frameworks: every framework.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tutti</translation>
     </message>
 </context>
 <context>
     <name>GHelpBox</name>
     <message>
         <source>Ignore in project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora nel progetto</translation>
     </message>
     <message>
         <source>Ignore always</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora sempre</translation>
     </message>
     <message>
         <source>Remind me later</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricordamelo più tardi</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrare più</translation>
     </message>
 </context>
 <context>
     <name>GHexLineEdit</name>
     <message>
         <source>Not a valid hexadecimal value. Allowed characters are 0-9 a-f.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore esadecimale non valido. I caratteri consentiti sono 0-9 a-f.</translation>
     </message>
     <message>
         <source>The value must consist of %1 hex characters (currently: %2)</source>
         <extracomment>%1 is the required number of characters, %2 the number typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il valore deve essere composto da %1 caratteri esadecimali (attualmente: %2)</translation>
     </message>
     <message>
         <source>Minimum length: %1 hex characters (currently: %2)</source>
         <extracomment>%1 is the least number of characters, %2 the number typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza minima: %1 caratteri esadecimali (attualmente: %2)</translation>
     </message>
     <message>
         <source>Maximum length: %1 hex characters (currently: %2)</source>
         <extracomment>%1 is the greatest number of characters, %2 the number typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza massima: %1 caratteri esadecimali (attualmente: %2)</translation>
     </message>
 </context>
 <context>
     <name>GIntComboBox</name>
     <message>
         <source>Value must be an integer number</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore deve essere un numero intero</translation>
     </message>
 </context>
 <context>
@@ -659,60 +663,60 @@ Replies will go to: %1</source>
     <message>
         <source>Dialog</source>
         <extracomment>Stand-in of the form, replaced by the caller&apos;s title before the dialog is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Finestra di dialogo</translation>
     </message>
     <message>
         <source>Something happened:</source>
         <extracomment>Stand-in of the form, replaced by the caller&apos;s message before the dialog is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>È successo qualcosa:</translation>
     </message>
 </context>
 <context>
     <name>GMainWindow</name>
     <message>
         <source>&amp;Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva progetto</translation>
     </message>
     <message>
         <source>Save the project to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il progetto su disco</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;con nome...</translation>
     </message>
     <message>
         <source>Save the project under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il progetto con un nuovo nome</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Menu entry: closes the project&apos;s window (verb).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Close project</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi progetto</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva progetto</translation>
     </message>
     <message>
         <source>The document has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento è stato modificato.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi salvare le modifiche?</translation>
     </message>
     <message>
         <source>Open recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri recenti</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
 </context>
 <context>
@@ -720,118 +724,119 @@ Replies will go to: %1</source>
     <message>
         <source>x:</source>
         <extracomment>Label of the horizontal coordinate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
         <extracomment>Label of the vertical coordinate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
 </context>
 <context>
     <name>GProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>GProject</name>
     <message>
         <source>preset collection of type &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la raccolta di preset di tipo «%1» non esiste</translation>
     </message>
 </context>
 <context>
     <name>GSimpleFilePathEdit</name>
     <message>
         <source>Open file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri selettore file</translation>
     </message>
 </context>
 <context>
     <name>GSizeWidget</name>
     <message>
         <source>Size must be a positive integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione deve essere un numero intero positivo</translation>
     </message>
 </context>
 <context>
     <name>GUIntComboBox</name>
     <message>
         <source>Value must be a positive integer number</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore deve essere un numero intero positivo</translation>
     </message>
 </context>
 <context>
     <name>GValidateButtonIgnoreFile</name>
     <message>
         <source>Ignore in file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora nel file</translation>
     </message>
 </context>
 <context>
     <name>GValidateButtonIgnoreGlobal</name>
     <message>
         <source>Ignore always</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora sempre</translation>
     </message>
 </context>
 <context>
     <name>PropertyByteArray</name>
     <message>
         <source>byte delta could not be decompressed</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile decomprimere il delta dei byte</translation>
     </message>
 </context>
 <context>
     <name>PropertyDescription</name>
     <message>
         <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>la proprietà «%1» esiste già nel preset «%2»</translation>
     </message>
     <message>
         <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>la proprietà «%1» non esiste nel preset «%2»</translation>
     </message>
 </context>
 <context>
     <name>PropertyEdit</name>
     <message>
         <source>multiple values</source>
-        <translation type="unfinished"></translation>
+        <translation>valori multipli</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
         <source>Unknown preset type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di preset sconosciuto «%1»</translation>
     </message>
     <message>
         <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;elenco «%1» dall&apos;XML!
+(%2)</translation>
     </message>
     <message>
         <source>Unknown list element &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento di elenco sconosciuto «%1»</translation>
     </message>
     <message>
         <source>Invalid integer &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero intero non valido «%1»</translation>
     </message>
     <message>
         <source>Invalid unsigned integer &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero intero senza segno non valido «%1»</translation>
     </message>
     <message>
         <source>Invalid number &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero non valido «%1»</translation>
     </message>
     <message>
         <source>Invalid integer &apos;%1&apos; in int list</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero intero non valido «%1» nell&apos;elenco di interi</translation>
     </message>
 </context>
 <context>
@@ -839,263 +844,263 @@ Replies will go to: %1</source>
     <message>
         <source>x:</source>
         <extracomment>Label of the horizontal coordinate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
         <extracomment>Label of the vertical coordinate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
 </context>
 <context>
     <name>PropertyPresetCollection</name>
     <message>
         <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>preset di proprietà «%1» non trovato in «%2»</translation>
     </message>
     <message>
         <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aggiungere un preset di proprietà senza nome alla raccolta «%1»</translation>
     </message>
     <message>
         <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>il preset di proprietà «%1» esiste già in «%2»</translation>
     </message>
 </context>
 <context>
     <name>PropertyReference</name>
     <message>
         <source>reference property may not be set to NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>la proprietà di riferimento non può essere impostata a NULL</translation>
     </message>
     <message>
         <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile assegnare il tipo «%1» a una proprietà di riferimento di tipo «%2»</translation>
     </message>
 </context>
 <context>
     <name>PropertyStructFactory</name>
     <message>
         <source>PropertyStruct may not contain a preset property</source>
-        <translation type="unfinished"></translation>
+        <translation>PropertyStruct non può contenere una proprietà preset</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>preset collection of type &apos;%1&apos; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>la raccolta di preset di tipo «%1» esiste già</translation>
     </message>
     <message>
         <source>elements are nested more than %1 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>gli elementi sono annidati per più di %1 livelli</translation>
     </message>
     <message>
         <source>cannot save the property &apos;%1&apos;: no serializer for its bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile salvare la proprietà «%1»: nessun serializzatore per i suoi byte</translation>
     </message>
     <message>
         <source>cannot save the property &apos;%1&apos;: its list holds the negative number %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile salvare la proprietà «%1»: il suo elenco contiene il numero negativo %2</translation>
     </message>
     <message>
         <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;elemento all&apos;indice %1 dell&apos;elenco (tag elemento previsto «%2») ha un tipo errato</translation>
     </message>
     <message>
         <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aggiungere la proprietà all&apos;elenco (tag elemento previsto «%1»): tipo errato</translation>
     </message>
     <message>
         <source>requested undefined property &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>richiesta la proprietà non definita «%1»</translation>
     </message>
     <message>
         <source>requested property &apos;%1&apos; has wrong type</source>
-        <translation type="unfinished"></translation>
+        <translation>la proprietà richiesta «%1» ha un tipo errato</translation>
     </message>
     <message>
         <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>la proprietà «%1» esiste già nella struttura «%2»</translation>
     </message>
     <message>
         <source>duplicate key &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>chiave duplicata «%1»</translation>
     </message>
     <message>
         <source>malformed number &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>numero non valido «%1»</translation>
     </message>
     <message>
         <source>malformed boolean &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>valore booleano non valido «%1»</translation>
     </message>
     <message>
         <source>unknown preset type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo di preset sconosciuto «%1»</translation>
     </message>
     <message>
         <source>negative id &apos;%1&apos; in int list</source>
-        <translation type="unfinished"></translation>
+        <translation>ID negativo «%1» nell&apos;elenco di interi</translation>
     </message>
     <message>
         <source>cannot create a list item of type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare un elemento di elenco di tipo «%1»</translation>
     </message>
     <message>
         <source>project file error: the text is %1 bytes long; texts of 2 GiB or more cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>errore del file di progetto: il testo è lungo %1 byte; i testi di 2 GiB o più non possono essere letti</translation>
     </message>
     <message>
         <source>header field &apos;%1&apos; is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>il campo di intestazione «%1» è vuoto</translation>
     </message>
     <message>
         <source>header field &apos;%1&apos; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>il campo di intestazione «%1» non è un numero</translation>
     </message>
     <message>
         <source>header field &apos;%1&apos; is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>il campo di intestazione «%1» è fuori intervallo</translation>
     </message>
     <message>
         <source>header field &apos;%1&apos; must be at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>il campo di intestazione «%1» deve essere almeno 1</translation>
     </message>
     <message>
         <source>project file error: %1 (at %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>errore del file di progetto: %1 (in %2)</translation>
     </message>
     <message>
         <source>the root of a text property file must be a struct</source>
-        <translation type="unfinished"></translation>
+        <translation>la radice di un file di proprietà di testo deve essere una struttura</translation>
     </message>
     <message>
         <source>cannot save the property &apos;%1&apos;: its value %2 is not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile salvare la proprietà «%1»: il suo valore %2 non è un numero finito</translation>
     </message>
     <message>
         <source>property editor: type conflict in multi-selection&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>editor delle proprietà: conflitto di tipi nella selezione multipla</translation>
     </message>
 </context>
 <context>
     <name>RedirectGuard</name>
     <message>
         <source>The server redirected the request too often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha reindirizzato la richiesta troppe volte.</translation>
     </message>
     <message>
         <source>The server redirected the request to an address that is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha reindirizzato la richiesta a un indirizzo non consentito.</translation>
     </message>
 </context>
 <context>
     <name>UpdateFeed</name>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo aggiornamenti non riuscito</translation>
     </message>
     <message>
         <source>No address is configured for the update check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è configurato alcun indirizzo per il controllo degli aggiornamenti.</translation>
     </message>
     <message>
         <source>Can&apos;t read app cast feed. (No XML)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il feed degli aggiornamenti. (Non è XML)</translation>
     </message>
     <message>
         <source>Can&apos;t read app cast feed. (Not RSS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il feed degli aggiornamenti. (Non è RSS)</translation>
     </message>
     <message>
         <source>Can&apos;t read app cast feed. (No channel found)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il feed degli aggiornamenti. (Nessun canale trovato)</translation>
     </message>
     <message>
         <source>No new updates available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun nuovo aggiornamento disponibile</translation>
     </message>
     <message>
         <source>There are no new updates available for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono nuovi aggiornamenti disponibili per %1</translation>
     </message>
 </context>
 <context>
     <name>ZoomWidget</name>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Zoom 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 1:1</translation>
     </message>
     <message>
         <source>Zoom Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta alla vista</translation>
     </message>
     <message>
         <source>Auto Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom automatico</translation>
     </message>
     <message>
         <source>Zoom</source>
         <extracomment>Heading of the zoom keys in the zoom tooltip (noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>in</source>
         <extracomment>Zoom tooltip, beside &quot;Ctrl +&quot;: zooms in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ingrandisci</translation>
     </message>
     <message>
         <source>out</source>
         <extracomment>Zoom tooltip, beside &quot;Ctrl -&quot;: zooms out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>riduci</translation>
     </message>
     <message>
         <source>fit</source>
         <extracomment>Zoom tooltip, beside &quot;Ctrl 0&quot;: zooms so that the whole design fits the view.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>adatta</translation>
     </message>
     <message>
         <source>Scroll</source>
         <extracomment>Zoom tooltip: turning the mouse wheel, after &quot;Alt+&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rotellina</translation>
     </message>
     <message>
         <source>continuous</source>
         <extracomment>Zoom tooltip, beside &quot;Alt+Scroll&quot;: zooms smoothly rather than in steps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>continuo</translation>
     </message>
     <message>
         <source>Pan</source>
         <extracomment>Heading of the keys that move the view in the zoom tooltip (noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento</translation>
     </message>
     <message>
         <source>Space</source>
         <extracomment>Zoom tooltip: the space bar, held while dragging.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spazio</translation>
     </message>
     <message>
         <source>Drag</source>
         <extracomment>Zoom tooltip: dragging with the mouse, after &quot;Space +&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trascina</translation>
     </message>
     <message>
         <source>pan view</source>
         <extracomment>Zoom tooltip, beside &quot;Space + Drag&quot;: moves the view.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sposta la vista</translation>
     </message>
 </context>
 </TS>
