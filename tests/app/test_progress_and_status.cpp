@@ -241,6 +241,28 @@ private slots:
         QVERIFY(!bar->progressBar()->isVisible());
     }
 
+    // A warning stands beside the fill's progress until it is cleared, its text as written.
+    void statusBarWarningStaysUntilCleared()
+    {
+        QMainWindow window;
+        auto* bar = new StatusBar(&window);
+        window.setStatusBar(bar);
+        window.resize(700, 300);
+        window.show();
+        QVERIFY(!bar->warningLabel()->isVisible());
+        const QString text = QStringLiteral("Couldn't save <b>your</b> library");
+        bar->setWarning(text);
+        bar->showRenderProgress(3, 40);
+        QCOMPARE(bar->warning(), text);
+        QVERIFY(bar->warningLabel()->isVisible());
+        QCOMPARE(bar->warningLabel()->textFormat(), Qt::PlainText);
+        saveShot(&window, QStringLiteral("status-bar-warning"));
+        bar->hideRenderProgress();
+        QVERIFY(bar->warningLabel()->isVisible());
+        bar->setWarning(QString());
+        QVERIFY(!bar->warningLabel()->isVisible());
+    }
+
     void statusMessageCarriesIconAndTip()
     {
         QMainWindow window;
