@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -71,6 +72,32 @@ private slots:
         dialog.hide();
         QVERIFY(dialog.captionLabel()->text().isEmpty());
         QVERIFY(!dialog.isVisible());
+    }
+
+    // The sheet comes up in front of an operation that may not report again for a long time:
+    // its very first frame already shows its texts and its bar.
+    void firstFrameShowsTheSheet()
+    {
+        QMainWindow window;
+        window.resize(700, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ProgressDialog dialog(&window);
+        dialog.setCaption(QStringLiteral("Adding folder"));
+        dialog.setSteps(4);
+        dialog.proceed(QStringLiteral("rose.pes"));
+        dialog.show();
+        // Nothing is handled from here on: the operation runs.
+        const QImage frame = dialog.screen()->grabWindow(dialog.winId()).toImage();
+        const QImage drawn = dialog.grab().toImage();
+        const QString dir = qEnvironmentVariable("QY_SHOT_DIR");
+        if (!dir.isEmpty()) {
+            frame.save(dir + QStringLiteral("/progress-first-frame.png"));
+            drawn.save(dir + QStringLiteral("/progress-drawn.png"));
+        }
+        QVERIFY(!frame.isNull());
+        QCOMPARE(frame.convertToFormat(QImage::Format_RGB32),
+                 drawn.convertToFormat(QImage::Format_RGB32));
     }
 
     void cancelOnlyRequestsTheAbort()
