@@ -33,6 +33,9 @@ ProgressDialog::ProgressDialog(QWidget* parent)
       mClock(&monotonicMs)
 {
     setModal(true);
+    // The step texts name the files being worked on.
+    mCaption->setTextFormat(Qt::PlainText);
+    mStepText->setTextFormat(Qt::PlainText);
     QFont bold = mCaption->font();
     bold.setWeight(QFont::Bold);
     mCaption->setFont(bold);
