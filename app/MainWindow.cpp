@@ -115,6 +115,15 @@ MainWindow::MainWindow() : GMainWindow(nullptr), mController(std::make_unique<Pr
 
     mStatusBar = new StatusBar(this);
     setStatusBar(mStatusBar);
+    // Whoever saved (an edit, a folder operation, the end of a preview pass), a failed save
+    // stays in view until a later one succeeds: until then the edits live in memory only.
+    mController->setSaveFailureObserver([this](bool failing, const QString&) {
+        mStatusBar->setWarning(
+            //: Status bar message; the library is saved again after the user's next change.
+            failing ? tr("Couldn't save your library \u2014 will retry on the next change.")
+                    : QString());
+        refreshStatusBar();
+    });
     PreviewCache* cache = PreviewCache::instance();
     connect(cache, &PreviewCache::previewWorkStarted, this, [this] {
         mStatusBar->showPreparing();
@@ -185,6 +194,7 @@ MainWindow::~MainWindow()
     // The panes observe the catalog; they go before the controller and the catalog do.
     delete mSplitter;
     mSplitter = nullptr;
+    mController->setSaveFailureObserver({});
     mController.reset();
     mProject.reset();
 }
@@ -445,7 +455,8 @@ void MainWindow::updateUI()
 void MainWindow::refreshStatusBar()
 {
     PreviewCache* cache = PreviewCache::liveInstance();
-    mStatusBar->setVisible(cache && cache->backgroundPassActive());
+    mStatusBar->setVisible((cache && cache->backgroundPassActive())
+                           || mController->saveFailureStands());
 }
 
 void MainWindow::applicationStateChanged(Qt::ApplicationState state)
@@ -465,10 +476,8 @@ bool MainWindow::saveUnlessHeld()
     // ends.
     if (mClosing || mController->isSyncInProgress() || mOperations->isBusy())
         return false;
-    if (!mController->saveProjectIfModified())
-        //: Status bar message; the library is saved again after the user's next change.
-        mStatusBar->showMessage(
-            tr("Couldn't save your library \u2014 will retry on the next change."));
+    // A failure is shown by the controller's save observer.
+    mController->saveProjectIfModified();
     return true;
 }
 

@@ -1,9 +1,13 @@
 #include "app/PreferencesDialog.h"
 
 #include "app/QuilloryApplication.h"
+#include "app/TrackingAgreementDialog.h"
 #include "app/Ui_PreferencesDialog.h"
 #include "appframe/DesktopInteraction.h"
+#include "appframe/GApplication.h"
 #include "catalog/GlobalSettings.h"
+#include "foundation/Error.h"
+#include "foundation/GDebug.h"
 #include "foundation/GSettings.h"
 #include "foundation/Metrics.h"
 #include "uikit/GMessageBox.h"
@@ -131,6 +135,32 @@ void PreferencesDialog::on_includeBetaUpdatesCheckBox_clicked(bool checked)
 
 void PreferencesDialog::on_sendStatisticsCheckBox_clicked(bool checked)
 {
-    if (Metrics* metrics = Metrics::instance())
+    Metrics* metrics = Metrics::instance();
+    if (!metrics)
+        return;
+    if (!checked || !metrics->hasTrackingAgreement()) {
         metrics->setTrackingEnabled(checked);
+        return;
+    }
+    // Data collection goes on only once the user has read what it sends and agreed.
+    QString agreement;
+    try {
+        agreement = metrics->trackingAgreementText(false);
+    } catch (const Error& error) {
+        GDebug("PreferencesDialog", GDebug::Warning)
+            << "tracking agreement unavailable:" << error.toString();
+    }
+    bool accepted = false;
+    if (!agreement.isEmpty()) {
+        TrackingAgreementDialog dialog(agreement, this);
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    if (!accepted) {
+        mUi->sendStatisticsCheckBox->setChecked(false);
+        return;
+    }
+    metrics->setTrackingAgreementPresented();
+    metrics->setTrackingEnabled(true);
+    if (GApplication* app = GApplication::instance())
+        app->onTrackingAccepted();
 }

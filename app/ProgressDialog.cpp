@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -30,6 +33,9 @@ ProgressDialog::ProgressDialog(QWidget* parent)
       mClock(&monotonicMs)
 {
     setModal(true);
+    // The step texts name the files being worked on.
+    mCaption->setTextFormat(Qt::PlainText);
+    mStepText->setTextFormat(Qt::PlainText);
     QFont bold = mCaption->font();
     bold.setWeight(QFont::Bold);
     mCaption->setFont(bold);
@@ -60,8 +66,36 @@ void ProgressDialog::show()
                         : parentWidget()          ? parentWidget()->window()
                                                   : nullptr;
         mReturnFocus = mReturnWindow ? mReturnWindow->focusWidget() : nullptr;
+        QDialog::show();
+        paintFirstFrame();
+        return;
     }
     QDialog::show();
+}
+
+void ProgressDialog::paintFirstFrame()
+{
+    // The operation that follows runs on this thread and may not report for a long time; until
+    // the sheet is drawn the user would look at an empty window. So it is drawn now: events are
+    // handled, as proceed() does, but no input, until the window system has put the sheet on
+    // screen (it paints as that happens), for a bounded time.
+    QWindow* window = windowHandle();
+    if (!window)
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer wakeUp;
+    wakeUp.setSingleShot(true);
+    wakeUp.start(kFirstFrameWaitMs);
+    // A step reported from an event handled here must not handle events again from inside.
+    const bool wasProcessing = mProcessingEvents;
+    mProcessingEvents = true;
+    while (!window->isExposed() && waited.elapsed() < kFirstFrameWaitMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
+    mProcessingEvents = wasProcessing;
+    if (window->isExposed())
+        repaint();
 }
 
 void ProgressDialog::hide()

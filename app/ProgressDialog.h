@@ -19,6 +19,8 @@ class ProgressDialog : public QDialog, public IProgressAbortListener
     Q_OBJECT
 public:
     static constexpr qint64 kEventIntervalMs = 100;
+    // The longest show() waits for the window system to put the sheet on screen.
+    static constexpr int kFirstFrameWaitMs = 500;
     // Milliseconds of a clock that never goes back.
     using Clock = std::function<qint64()>;
 
@@ -45,6 +47,8 @@ public Q_SLOTS:
     void reject() override;
 
 private:
+    void paintFirstFrame();
+
     QLabel* mCaption;
     QLabel* mStepText;
     QProgressBar* mProgressBar;

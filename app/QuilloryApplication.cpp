@@ -176,6 +176,9 @@ void QuilloryApplication::setBoxRunner(BoxRunner runner)
 
 void QuilloryApplication::showBox(QMessageBox& box)
 {
+    // These boxes carry paths, system error texts and the messages of errors thrown anywhere:
+    // shown as written, never as markup.
+    GMessageBox::makePlainText(box);
     if (boxRunner())
         boxRunner()(box);
     else

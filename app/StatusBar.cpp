@@ -10,9 +10,14 @@
 #include <QProgressBar>
 
 StatusBar::StatusBar(QMainWindow* window)
-    : QStatusBar(window), mIconLabel(new QLabel(this)), mTextLabel(new QLabel(this)),
-      mSpinner(new GSpinner(this)), mProgressBar(new QProgressBar(this))
+    : QStatusBar(window), mWarningLabel(new QLabel(this)), mIconLabel(new QLabel(this)),
+      mTextLabel(new QLabel(this)), mSpinner(new GSpinner(this)),
+      mProgressBar(new QProgressBar(this))
 {
+    // Its texts may name files and carry system error texts: shown as written.
+    mWarningLabel->setTextFormat(Qt::PlainText);
+    mWarningLabel->hide();
+    addWidget(mWarningLabel, 1);
     addPermanentWidget(mIconLabel);
     addPermanentWidget(mTextLabel);
     addPermanentWidget(mSpinner);
@@ -67,4 +72,15 @@ void StatusBar::setStatusMessage(const QString& text, const GSvgIcon& icon, cons
     mTextLabel->setText(text);
     mTextLabel->setToolTip(toolTip);
     mIconLabel->setPixmap(icon.pixmap(QSize(16, 16), QIcon::Normal, QIcon::Off));
+}
+
+void StatusBar::setWarning(const QString& text)
+{
+    mWarningLabel->setText(text);
+    mWarningLabel->setVisible(!text.isEmpty());
+}
+
+QString StatusBar::warning() const
+{
+    return mWarningLabel->text();
 }

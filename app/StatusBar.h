@@ -21,13 +21,19 @@ public:
     void hideRenderProgress();
     void setProcessing(bool processing);
     void setStatusMessage(const QString& text, const GSvgIcon& icon, const QString& toolTip);
+    // A warning that stays until it is cleared with an empty text; status tips of menus and
+    // actions cover it only while they are shown.
+    void setWarning(const QString& text);
+    QString warning() const;
 
     QLabel* iconLabel() const { return mIconLabel; }
     QLabel* textLabel() const { return mTextLabel; }
     GSpinner* spinner() const { return mSpinner; }
     QProgressBar* progressBar() const { return mProgressBar; }
+    QLabel* warningLabel() const { return mWarningLabel; }
 
 private:
+    QLabel* mWarningLabel;
     QLabel* mIconLabel;
     QLabel* mTextLabel;
     GSpinner* mSpinner;

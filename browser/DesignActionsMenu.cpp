@@ -3,6 +3,7 @@
 #include "catalog/FolderPath.h"
 #include "foundation/Contexts.h"
 #include "foundation/OnboardingHook.h"
+#include "platform/FileManager.h"
 #include "platform/PlatformTexts.h"
 #include "uikit/GAction.h"
 #include "uikit/GMessageBox.h"
@@ -42,7 +43,21 @@ DesignActionsMenu::Revealer& revealer()
     return reveal;
 }
 
+DesignActionsMenu::ApplicationCheck& applicationCheck()
+{
+    static DesignActionsMenu::ApplicationCheck check = [](const QString& path) {
+        return !FileManager::defaultApplicationForExtension(QFileInfo(path).suffix(), nullptr)
+                    .isEmpty();
+    };
+    return check;
+}
+
 } // namespace
+
+void DesignActionsMenu::setApplicationCheck(ApplicationCheck check)
+{
+    applicationCheck() = std::move(check);
+}
 
 void DesignActionsMenu::setOpener(Opener open)
 {
@@ -154,13 +169,57 @@ void DesignActionsMenu::showVanishedDesign(const QString& path)
         tr("It has been moved or deleted since the last scan, or its drive is not connected."));
 }
 
-void DesignActionsMenu::showOpenFailures(const QList<QString>& paths)
+DesignActionsMenu::OpenFailure DesignActionsMenu::diagnoseOpenFailure(const QString& path)
 {
-    QStringList names;
-    for (const QString& path : paths)
-        names.append(QFileInfo(path).fileName());
-    GMessageBox::warning(tr("%Ln design(s) could not be opened.", nullptr, int(paths.size())),
-                         names.join(QLatin1Char('\n')));
+    const QFileInfo info(path);
+    if (!info.exists())
+        return OpenFailure::Missing;
+    if (!info.isReadable())
+        return OpenFailure::Unreadable;
+    if (applicationCheck() && !applicationCheck()(path))
+        return OpenFailure::NoApplication;
+    return OpenFailure::Refused;
+}
+
+QString DesignActionsMenu::openFailuresText(int count)
+{
+    return tr("%Ln design(s) could not be opened.", nullptr, count);
+}
+
+QString DesignActionsMenu::openFailuresDetails(const QList<QPair<QString, OpenFailure>>& failures)
+{
+    QStringList lines;
+    bool noApplication = false;
+    for (const auto& [path, failure] : failures) {
+        const QString name = QFileInfo(path).fileName();
+        switch (failure) {
+        case OpenFailure::Missing:
+            lines.append(tr("“%1” is no longer there.").arg(name));
+            break;
+        case OpenFailure::Unreadable:
+            lines.append(tr("You do not have permission to read “%1”.").arg(name));
+            break;
+        case OpenFailure::NoApplication:
+            noApplication = true;
+            lines.append(tr("No application is set up to open “%1”.").arg(name));
+            break;
+        case OpenFailure::Refused:
+            lines.append(tr("The desktop refused to open “%1”.").arg(name));
+            break;
+        }
+    }
+    if (noApplication) {
+        lines.append(QString());
+        lines.append(
+            tr("Choose an application for embroidery files in your desktop's settings, then "
+               "try again."));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void DesignActionsMenu::showOpenFailures(const QList<QPair<QString, OpenFailure>>& failures)
+{
+    GMessageBox::warning(openFailuresText(int(failures.size())), openFailuresDetails(failures));
 }
 
 QList<QString> DesignActionsMenu::openInApp(const QList<QString>& paths)
@@ -172,13 +231,16 @@ QList<QString> DesignActionsMenu::openInApp(const QList<QString>& paths)
         showVanishedDesign(missing);
         return {missing};
     }
-    // Every design is tried, and all that failed are named in one notice.
+    // Every design is tried, and all that failed are named in one notice, each with the reason.
     QList<QString> failed;
+    QList<QPair<QString, OpenFailure>> failures;
     for (const QString& path : paths) {
-        if (!opener()(QUrl::fromLocalFile(path)))
-            failed.append(path);
+        if (opener()(QUrl::fromLocalFile(path)))
+            continue;
+        failed.append(path);
+        failures.append({path, diagnoseOpenFailure(path)});
     }
-    if (!failed.isEmpty())
-        showOpenFailures(failed);
+    if (!failures.isEmpty())
+        showOpenFailures(failures);
     return failed;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMenu>
+#include <QPair>
 #include <QString>
 #include <QUrl>
 
@@ -22,6 +23,17 @@ public:
     using Opener = std::function<bool(const QUrl&)>;
     // Shows files selected in the file manager.
     using Revealer = std::function<void(const QList<QString>&)>;
+    // Whether the desktop has an application set up for the type of that file.
+    using ApplicationCheck = std::function<bool(const QString& path)>;
+
+    // Why a design did not open, as far as the program can tell afterwards.
+    enum class OpenFailure
+    {
+        Missing,
+        Unreadable,
+        NoApplication,
+        Refused,
+    };
 
     DesignActionsMenu(QWidget* parent, const QList<QString>& paths,
                       const QList<QString>& missingFolders, const QString& currentFolder,
@@ -33,11 +45,17 @@ public:
 
     static QString firstMissingPath(const QList<QString>& paths);
     static void showVanishedDesign(const QString& path);
-    static void showOpenFailures(const QList<QString>& paths);
+    static OpenFailure diagnoseOpenFailure(const QString& path);
+    // The texts of the notice about designs that did not open: the count and one line per
+    // design saying why.
+    static QString openFailuresText(int count);
+    static QString openFailuresDetails(const QList<QPair<QString, OpenFailure>>& failures);
+    static void showOpenFailures(const QList<QPair<QString, OpenFailure>>& failures);
     static QString folderOf(const QString& path);
 
     static void setOpener(Opener opener);
     static void setRevealer(Revealer revealer);
+    static void setApplicationCheck(ApplicationCheck check);
 
 Q_SIGNALS:
     void copyToUsbRequested(const QList<QString>& paths);

@@ -353,20 +353,47 @@ void ProjectController::rememberFileTime()
     mCatalogFileTime = modificationTime(mProjectFilePath);
 }
 
+void ProjectController::setSaveFailureObserver(SaveFailureObserver observer)
+{
+    mSaveFailureObserver = std::move(observer);
+}
+
+void ProjectController::reportSaved()
+{
+    if (!mSaveFailureStands)
+        return;
+    mSaveFailureStands = false;
+    GDebug(kProjectControllerFacility, GDebug::Warning)
+        << "project saved again after a failed save";
+    if (mSaveFailureObserver)
+        mSaveFailureObserver(false, QString());
+}
+
 bool ProjectController::saveProjectIfModified()
 {
     if (!mProject)
         return false;
     GUndoStack* stack = mProject->undoStack();
-    if (stack->isClean())
+    // Undoing back to what was last written leaves nothing unsaved either.
+    if (stack->isClean()) {
+        reportSaved();
         return true;
+    }
     try {
         mProject->save(mProjectFilePath);
-    } catch (const Error&) {
+    } catch (const Error& e) {
+        // The catalog stays modified, so the next save tries again; until one succeeds the
+        // edits live in memory only.
+        mSaveFailureStands = true;
+        GDebug(kProjectControllerFacility, GDebug::Warning)
+            << "project save failed:" << mProjectFilePath << e.toString();
+        if (mSaveFailureObserver)
+            mSaveFailureObserver(true, e.toString());
         return false;
     }
     stack->setClean();
     rememberFileTime();
+    reportSaved();
     return true;
 }
 
@@ -831,6 +858,7 @@ QString ProjectController::restoreProject(const QString& archivePath, const QStr
     mCatalogFileTime = QDateTime();
     // The user chose to replace the catalog, edits in memory included.
     mProject->undoStack()->setClean();
+    reportSaved();
     reloadProjectIfNewerOnDisk();
     relocateMissingSmartFolders(homeFolder);
     beginScan();

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class FileSync;
 class FilterSelectionModel;
 class IProgressAbortListener;
@@ -45,6 +47,14 @@ public:
     MetaDataUpdater* metaDataUpdater() const { return mUpdater; }
     QSharedPointer<Project> project() const { return mProject; }
     static DatabasePaths resolveDatabasePaths();
+
+    // Told when a save of the catalog fails (with the reason) and when the catalog is in step
+    // with its file again after one failed (an empty reason): the user has to learn that edits
+    // are not on disk yet, whichever of the many callers saved.
+    using SaveFailureObserver = std::function<void(bool failing, const QString& reason)>;
+    void setSaveFailureObserver(SaveFailureObserver observer);
+    // Whether the last save failed and no save has succeeded since.
+    bool saveFailureStands() const { return mSaveFailureStands; }
 
     QSharedPointer<Project> loadOrCreateProject();
     void markAbsentSmartFoldersMissing();
@@ -94,6 +104,7 @@ private:
     void finishOperation();
     void startBackgroundPass();
     void rememberFileTime();
+    void reportSaved();
 
     QSharedPointer<Project> mProject;
     IProgressAbortListener* mListener = nullptr;
@@ -104,4 +115,6 @@ private:
     MetaDataUpdater* mUpdater = nullptr;
     FileSync* mRunningSync = nullptr;
     QSet<QString> mUnreachableSeen;
+    SaveFailureObserver mSaveFailureObserver;
+    bool mSaveFailureStands = false;
 };

@@ -4,10 +4,12 @@
 // application object installs them: no test here sets a replacement for any of them.
 
 #include "app/MainWindow.h"
+#include "app/OnboardingKillswitch.h"
 #include "app/OnboardingRecorder.h"
 #include "app/PreferencesDialog.h"
 #include "app/ProgressDialogSheet.h"
 #include "app/QuilloryApplication.h"
+#include "app/TrackingAgreementDialog.h"
 #include "app/Ui_PreferencesDialog.h"
 
 #include "appframe/GTranslationLoader.h"
@@ -28,6 +30,7 @@
 #include "platform/FileManager.h"
 #include "preview/PreviewCache.h"
 #include "preview/PreviewVerifier.h"
+#include "support/HttpStubServer.h"
 #include "support/TempHome.h"
 #include "support/UrlRecorder.h"
 #include "tests/preview/preview_fixture.h"
@@ -45,6 +48,8 @@
 #include <QFileDialog>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 
@@ -172,6 +177,70 @@ private Q_SLOTS:
         QVERIFY(app()->isFirstStart());
         QTRY_VERIFY_WITH_TIMEOUT(OnboardingRecorder::maybeInstance(), 10000);
         QVERIFY(GlobalSettings().onboardingFreshInstall());
+    }
+
+    // On this first start the user switches data collection on in the preferences and accepts
+    // the agreement: the first-start event goes out, and the onboarding of the next session
+    // records for the service. Declining first changes nothing.
+    void acceptedAgreementStartsDataCollection()
+    {
+        Metrics* metrics = Metrics::instance();
+        metrics->setTrackingEnabled(false);
+        QVERIFY(!metrics->trackingAgreementPresented());
+        QVERIFY(app()->isFirstStart());
+        QStringList events;
+        Metrics::setEventObserver([&events](const QString& name, const QJsonObject&) {
+            if (!name.isEmpty())
+                events << name;
+        });
+        PreferencesDialog dialog(app()->mainWindow());
+        QCheckBox* collect = dialog.ui()->sendStatisticsCheckBox;
+        QString shown;
+        const auto answer = [&shown, &dialog](const char* button) {
+            QTimer::singleShot(0, &dialog, [&shown, button] {
+                auto* agreement =
+                    qobject_cast<TrackingAgreementDialog*>(QApplication::activeModalWidget());
+                QVERIFY(agreement);
+                shown = agreement->textView()->toPlainText();
+                agreement->findChild<QPushButton*>(QLatin1String(button))->click();
+            });
+        };
+
+        // The agreement comes in the interface's language.
+        const QString language = GTranslationLoader::instance()->languageCode();
+        GTranslationLoader::instance()->switchLanguage(QStringLiteral("de"));
+        answer("declineButton");
+        collect->click();
+        GTranslationLoader::instance()->switchLanguage(language);
+        QVERIFY2(shown.contains(QStringLiteral("Helfen Sie uns")), qPrintable(shown));
+        QVERIFY(!collect->isChecked());
+        QVERIFY(!metrics->trackingEnabled());
+        QVERIFY(!metrics->trackingAgreementPresented());
+        QVERIFY(events.isEmpty());
+
+        answer("acceptButton");
+        collect->click();
+        QVERIFY2(shown.contains(QStringLiteral("Help us improve")), qPrintable(shown));
+        QVERIFY(collect->isChecked());
+        QVERIFY(metrics->trackingEnabled());
+        QVERIFY(metrics->trackingAgreementPresented());
+        QCOMPARE(events, QStringList{QStringLiteral("first start")});
+        Metrics::setEventObserver({});
+
+        // The next session's recorder, made as the launch makes it, records for the service
+        // (here one on this machine).
+        HttpStubServer service;
+        QVERIFY(service.isListening());
+        GSettings().setValue(QString::fromLatin1(OnboardingKillswitch::kBaseUrlKey),
+                             service.url(QString()).toString());
+        qunsetenv("QY_ONBOARDING_LOG");
+        {
+            OnboardingRecorder next(metrics);
+            QCOMPARE(next.logMode(), OnboardingLogMode::Submit);
+            QVERIFY2(next.isRecording(), qPrintable(next.disabledReason()));
+            next.drainKillswitchPoll();
+        }
+        GSettings().remove(QString::fromLatin1(OnboardingKillswitch::kBaseUrlKey));
     }
 
     // The end of a preview pass over newly added designs is reported as a usage event.

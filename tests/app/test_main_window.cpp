@@ -39,6 +39,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -228,14 +229,65 @@ private Q_SLOTS:
             QVERIFY(full.isActive());
             mWindow->applicationStateChanged(Qt::ApplicationInactive);
         }
-        QCOMPARE(mWindow->statusBarWidget()->currentMessage(),
-                 QStringLiteral("Couldn't save your library \u2014 will retry on the next change."));
+        QCOMPARE(mWindow->statusBarWidget()->warning(), saveWarning());
         QVERIFY(!project()->undoStack()->isClean());
         mWindow->applicationStateChanged(Qt::ApplicationInactive);
         QVERIFY(project()->undoStack()->isClean());
+        QVERIFY(mWindow->statusBarWidget()->warning().isEmpty());
         Project saved;
         saved.load(mWindow->projectController()->projectFilePath());
         QCOMPARE(saved.smartFolders(), QStringList{"/mine"});
+    }
+
+    // A save that fails stays in view, also when no preview pass shows the status bar, until
+    // a later save succeeds: until then the edits are in memory only.
+    void failedSaveStaysInViewUntilASaveSucceeds_data()
+    {
+        QTest::addColumn<bool>("atPassEnd");
+        QTest::newRow("an edit saved after a pause") << false;
+        QTest::newRow("the save at the end of a preview pass") << true;
+    }
+    void failedSaveStaysInViewUntilASaveSucceeds()
+    {
+        QFETCH(bool, atPassEnd);
+        QSignalSpy passOver(PreviewCache::instance(), &PreviewCache::previewWorkFinished);
+        openWindow();
+        QTRY_VERIFY(passOver.size() > 0);
+        StatusBar* bar = mWindow->statusBarWidget();
+        QVERIFY(!bar->isVisible());
+        const auto save = [this, atPassEnd] {
+            if (atPassEnd)
+                Q_EMIT PreviewCache::instance()->previewWorkFinished();
+            else
+                mWindow->saveAfterEdits();
+        };
+
+        project()->addTag(QStringLiteral("roses"));
+        {
+            FileSizeLimit full(16);
+            QVERIFY(full.isActive());
+            save();
+        }
+        QVERIFY(!project()->undoStack()->isClean());
+        QCOMPARE(bar->warning(), saveWarning());
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->warningLabel()->isVisible());
+        // The tip of a menu entry covers it only while it is shown.
+        QStatusTipEvent tip(QStringLiteral("Add a folder"));
+        QApplication::sendEvent(mWindow.data(), &tip);
+        QStatusTipEvent tipGone{QString()};
+        QApplication::sendEvent(mWindow.data(), &tipGone);
+        QVERIFY(bar->warningLabel()->isVisible());
+        QVERIFY(bar->isVisible());
+
+        project()->addTag(QStringLiteral("lilies"));
+        save();
+        QVERIFY(project()->undoStack()->isClean());
+        QVERIFY(bar->warning().isEmpty());
+        QVERIFY(!bar->isVisible());
+        Project saved;
+        saved.load(mWindow->projectController()->projectFilePath());
+        QCOMPARE(saved.allTags(), QStringList({"lilies", "roses"}));
     }
 
     // An edit reaches the catalog file a moment after the last one, with the program still in
@@ -562,6 +614,10 @@ private:
                 return false;
         }
         return !files.isEmpty();
+    }
+    static QString saveWarning()
+    {
+        return QStringLiteral("Couldn't save your library \u2014 will retry on the next change.");
     }
     Project* project() const { return mWindow->project().data(); }
     IFilterModel* filter() const { return mWindow->filterSelectionModel()->filter(); }

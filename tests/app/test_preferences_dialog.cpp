@@ -1,4 +1,5 @@
 #include "app/PreferencesDialog.h"
+#include "app/TrackingAgreementDialog.h"
 #include "app/Ui_PreferencesDialog.h"
 #include "catalog/GlobalSettings.h"
 #include "foundation/GSettings.h"
@@ -10,10 +11,38 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+
+namespace {
+
+// Everything the settings store holds, to see that a choice stored nothing.
+QMap<QString, QVariant> storedSettings()
+{
+    GSettings settings;
+    QMap<QString, QVariant> all;
+    const QStringList keys = settings.allKeys();
+    for (const QString& key : keys)
+        all.insert(key, settings.value(key));
+    return all;
+}
+
+// Answers the agreement once it is open: the handler gets it (null when another window or
+// none came up) and presses a button. Nothing is answered after the context has gone.
+void answerAgreement(QObject* context, std::function<void(TrackingAgreementDialog*)> handler)
+{
+    QTimer::singleShot(0, context, [handler = std::move(handler)] {
+        handler(qobject_cast<TrackingAgreementDialog*>(QApplication::activeModalWidget()));
+    });
+}
+
+} // namespace
 
 class TestPreferencesDialog : public QObject
 {
@@ -112,6 +141,10 @@ private slots:
         ui->tabWidget->setCurrentIndex(1);
         ui->includeBetaUpdatesCheckBox->click();
         QCOMPARE(GSettings().betaUpdatesEnabled(), true);
+        answerAgreement(&dialog, [](TrackingAgreementDialog* agreement) {
+            QVERIFY(agreement);
+            agreement->acceptButton()->click();
+        });
         ui->sendStatisticsCheckBox->click();
         QCOMPARE(Metrics::instance()->trackingEnabled(), true);
         ui->sendStatisticsCheckBox->click();
@@ -119,6 +152,70 @@ private slots:
 
         ui->okButton->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // Switching data collection on first shows what it sends; only an accepted agreement turns
+    // it on, and only then is the agreement recorded as presented.
+    void dataCollectionNeedsTheAgreement_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("accepted") << "acceptButton" << true;
+        QTest::newRow("declined") << "declineButton" << false;
+        QTest::newRow("escape") << "" << false;
+    }
+    void dataCollectionNeedsTheAgreement()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, enabled);
+        PreferencesDialog dialog;
+        dialog.show();
+        dialog.ui()->tabWidget->setCurrentIndex(1);
+        QCheckBox* box = dialog.ui()->sendStatisticsCheckBox;
+        const QMap<QString, QVariant> before = storedSettings();
+        QString shown;
+        bool asked = false;
+        answerAgreement(&dialog, [&](TrackingAgreementDialog* agreement) {
+            QVERIFY(agreement);
+            asked = true;
+            QVERIFY(agreement->isModal());
+            shown = agreement->textView()->toPlainText();
+            const QString dir = qEnvironmentVariable("QY_SHOT_DIR");
+            if (!dir.isEmpty() && enabled)
+                agreement->grab().save(dir + QStringLiteral("/tracking-agreement-light.png"));
+            if (answer.isEmpty())
+                QTest::keyClick(agreement, Qt::Key_Escape);
+            else
+                agreement->findChild<QPushButton*>(answer)->click();
+        });
+        box->click();
+        QVERIFY(asked);
+        QVERIFY2(shown.contains(QStringLiteral("Help us improve")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("A random user identifier")), qPrintable(shown));
+        QCOMPARE(box->isChecked(), enabled);
+        Metrics* metrics = Metrics::instance();
+        QCOMPARE(metrics->trackingEnabled(), enabled);
+        QCOMPARE(metrics->trackingAgreementPresented(), enabled);
+        if (enabled) {
+            QCOMPARE(GSettings().sendStatisticsEnabled(), true);
+        } else {
+            QCOMPARE(storedSettings(), before);
+        }
+
+        // Switching it off asks nothing.
+        if (enabled) {
+            bool askedAgain = false;
+            answerAgreement(&dialog, [&askedAgain](TrackingAgreementDialog* agreement) {
+                askedAgain = agreement != nullptr;
+                if (agreement)
+                    agreement->reject();
+            });
+            box->click();
+            QCoreApplication::processEvents();
+            QVERIFY(!askedAgain);
+            QVERIFY(!box->isChecked());
+            QVERIFY(!metrics->trackingEnabled());
+        }
     }
 
     void trackingTextShowsTheUserId()

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -72,6 +73,32 @@ private slots:
         dialog.hide();
         QVERIFY(dialog.captionLabel()->text().isEmpty());
         QVERIFY(!dialog.isVisible());
+    }
+
+    // The sheet comes up in front of an operation that may not report again for a long time:
+    // its very first frame already shows its texts and its bar.
+    void firstFrameShowsTheSheet()
+    {
+        QMainWindow window;
+        window.resize(700, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ProgressDialog dialog(&window);
+        dialog.setCaption(QStringLiteral("Adding folder"));
+        dialog.setSteps(4);
+        dialog.proceed(QStringLiteral("rose.pes"));
+        dialog.show();
+        // Nothing is handled from here on: the operation runs.
+        const QImage frame = dialog.screen()->grabWindow(dialog.winId()).toImage();
+        const QImage drawn = dialog.grab().toImage();
+        const QString dir = qEnvironmentVariable("QY_SHOT_DIR");
+        if (!dir.isEmpty()) {
+            frame.save(dir + QStringLiteral("/progress-first-frame.png"));
+            drawn.save(dir + QStringLiteral("/progress-drawn.png"));
+        }
+        QVERIFY(!frame.isNull());
+        QCOMPARE(frame.convertToFormat(QImage::Format_RGB32),
+                 drawn.convertToFormat(QImage::Format_RGB32));
     }
 
     void cancelOnlyRequestsTheAbort()
@@ -265,6 +292,28 @@ private slots:
         const QString shown = bar->textLabel()->text();
         QLocale::setDefault(before);
         QCOMPARE(shown, text);
+    }
+
+    // A warning stands beside the fill's progress until it is cleared, its text as written.
+    void statusBarWarningStaysUntilCleared()
+    {
+        QMainWindow window;
+        auto* bar = new StatusBar(&window);
+        window.setStatusBar(bar);
+        window.resize(700, 300);
+        window.show();
+        QVERIFY(!bar->warningLabel()->isVisible());
+        const QString text = QStringLiteral("Couldn't save <b>your</b> library");
+        bar->setWarning(text);
+        bar->showRenderProgress(3, 40);
+        QCOMPARE(bar->warning(), text);
+        QVERIFY(bar->warningLabel()->isVisible());
+        QCOMPARE(bar->warningLabel()->textFormat(), Qt::PlainText);
+        saveShot(&window, QStringLiteral("status-bar-warning"));
+        bar->hideRenderProgress();
+        QVERIFY(bar->warningLabel()->isVisible());
+        bar->setWarning(QString());
+        QVERIFY(!bar->warningLabel()->isVisible());
     }
 
     void statusMessageCarriesIconAndTip()

@@ -6,11 +6,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +49,8 @@ private slots:
     void folders_data();
     void folders();
     void openReportsEveryFailure();
+    void openFailuresSayWhy_data();
+    void openFailuresSayWhy();
     void vanishedDesignIsNamed();
     void records_data();
     void records();
@@ -55,8 +61,9 @@ private:
 
 void TestDesignActionsMenu::initTestCase()
 {
-    // No file manager is started from a test.
+    // No file manager is started from a test, and no program is asked about file types.
     DesignActionsMenu::setRevealer([](const QList<QString>&) {});
+    DesignActionsMenu::setApplicationCheck([](const QString&) { return true; });
 }
 
 void TestDesignActionsMenu::entries_data()
@@ -194,6 +201,76 @@ void TestDesignActionsMenu::openReportsEveryFailure()
     QVERIFY(box.informative.contains("b.pes"));
     QVERIFY(box.informative.contains("d.pes"));
     DesignActionsMenu::setOpener([](const QUrl&) { return true; });
+}
+
+// The notice about designs that did not open keeps its count and says for each design why, as
+// far as the program can tell.
+void TestDesignActionsMenu::openFailuresSayWhy_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("no application for the type")
+        << "no application"
+        << QStringList{"No application is set up to open \u201cb.pes\u201d.",
+                       "No application is set up to open \u201cd.pes\u201d.", "",
+                       "Choose an application for embroidery files in your desktop's settings, "
+                       "then try again."};
+    QTest::newRow("the desktop refused")
+        << "refused"
+        << QStringList{"The desktop refused to open \u201cb.pes\u201d.",
+                       "The desktop refused to open \u201cd.pes\u201d."};
+    QTest::newRow("gone since the menu opened")
+        << "gone"
+        << QStringList{"\u201cb.pes\u201d is no longer there.",
+                       "\u201cd.pes\u201d is no longer there."};
+    QTest::newRow("not readable")
+        << "unreadable"
+        << QStringList{"You do not have permission to read \u201cb.pes\u201d.",
+                       "You do not have permission to read \u201cd.pes\u201d."};
+}
+
+void TestDesignActionsMenu::openFailuresSayWhy()
+{
+    QFETCH(QString, failure);
+    QFETCH(QStringList, lines);
+    if (failure == "unreadable" && geteuid() == 0)
+        QSKIP("every file is readable for root");
+    QStringList paths;
+    for (const char* name : {"a.pes", "b.pes", "c.pes", "d.pes"}) {
+        QFile file(mHome.filePath(QString("why/") + name));
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#PES0001");
+        paths.append(file.fileName());
+    }
+    const auto fails = [](const QString& path) {
+        return path.endsWith("b.pes") || path.endsWith("d.pes");
+    };
+    DesignActionsMenu::setApplicationCheck(
+        [&](const QString& path) { return failure != "no application" || !fails(path); });
+    DesignActionsMenu::setOpener([&](const QUrl& url) {
+        const QString path = url.toLocalFile();
+        if (!fails(path))
+            return true;
+        if (failure == "gone")
+            QFile::remove(path);
+        if (failure == "unreadable")
+            QFile::setPermissions(path, QFileDevice::WriteOwner);
+        return false;
+    });
+    DesignActionsMenu menu(nullptr, paths, {}, "/", nullptr);
+    BoxCatcher box;
+    const QList<QString> failed = menu.openInApp(paths);
+    DesignActionsMenu::setOpener([](const QUrl&) { return true; });
+    DesignActionsMenu::setApplicationCheck([](const QString&) { return true; });
+
+    QCOMPARE(failed, (QList<QString>{paths.at(1), paths.at(3)}));
+    QVERIFY(box.seen);
+    QCOMPARE(box.text, QString("2 design(s) could not be opened."));
+    QCOMPARE(box.informative.trimmed().split('\n'), lines);
+    QVERIFY(box.plain);
+    for (const QString& path : paths)
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void TestDesignActionsMenu::vanishedDesignIsNamed()

@@ -6,8 +6,10 @@
 #include "foundation/IProgressAbortListener.h"
 #include "catalog/FilterSelectionModel.h"
 #include "catalog/GlobalSettings.h"
+#include "catalog/MetaDataUpdater.h"
 #include "catalog/Project.h"
 #include "catalog/ProjectFilterModel.h"
+#include "foundation/GLogServer.h"
 #include "preview/PreviewCache.h"
 #include "properties/GUndoStack.h"
 #include "support/FileSizeLimit.h"
@@ -132,6 +134,7 @@ private Q_SLOTS:
     void cleanupTestCase();
 
     void firstStartCreatesOneEmptyCatalog();
+    void failedSavesAreLoggedAndReported();
     void legacyCatalogIsMigrated();
     void storedFolderListIsNormalised_data();
     void storedFolderListIsNormalised();
@@ -229,6 +232,53 @@ void TestProjectController::firstStartCreatesOneEmptyCatalog()
     QVERIFY(controller->saveProjectIfModified());
     QVERIFY(QFileInfo::exists(catalogPath()));
     QVERIFY(controller->project()->undoStack()->isClean());
+}
+
+// A save that fails, here the one at the end of a preview pass, is written to the log with its
+// reason and reported until a later save succeeds.
+void TestProjectController::failedSavesAreLoggedAndReported()
+{
+    auto controller = loadedController();
+    QList<QPair<bool, QString>> told;
+    controller->setSaveFailureObserver(
+        [&told](bool failing, const QString& reason) { told.append({failing, reason}); });
+    const QString logPath = mHome->filePath(QStringLiteral("saves%1.log").arg(mRun));
+    theLogServer()->setOutputFile(logPath);
+
+    // Nothing can be written into the data folder once a plain file has taken its place.
+    const QString parked = mDataDir + QStringLiteral(".parked");
+    QVERIFY(QDir().rename(mDataDir, parked));
+    writeFile(mDataDir, "not a folder");
+    controller->project()->addTag(QStringLiteral("roses"));
+    controller->metaDataUpdater()->onPreviewWorkFinished();
+    QVERIFY(!controller->saveProjectIfModified());
+
+    QCOMPARE(told.size(), 2);
+    for (const auto& [failing, reason] : std::as_const(told)) {
+        QVERIFY(failing);
+        QVERIFY2(reason.contains(catalogPath()), qPrintable(reason));
+    }
+    QVERIFY(controller->saveFailureStands());
+    QVERIFY(!controller->project()->undoStack()->isClean());
+    QString log = QString::fromUtf8(readFile(logPath));
+    QCOMPARE(log.count(QStringLiteral("project save failed:")), 2);
+    QVERIFY2(log.contains(told.first().second), qPrintable(log));
+
+    // Space again: the next save writes the edit and ends the report, once.
+    QVERIFY(QFile::remove(mDataDir));
+    QVERIFY(QDir().rename(parked, mDataDir));
+    QVERIFY(controller->saveProjectIfModified());
+    QVERIFY(controller->saveProjectIfModified());
+    theLogServer()->setOutputFile(QString());
+    QCOMPARE(told.size(), 3);
+    QCOMPARE(told.last(), qMakePair(false, QString()));
+    QVERIFY(!controller->saveFailureStands());
+    Project saved;
+    saved.load(catalogPath());
+    QCOMPARE(saved.allTags(), QStringList{QStringLiteral("roses")});
+    log = QString::fromUtf8(readFile(logPath));
+    QCOMPARE(log.count(QStringLiteral("project save failed:")), 2);
+    QCOMPARE(log.count(QStringLiteral("project saved again after a failed save")), 1);
 }
 
 void TestProjectController::legacyCatalogIsMigrated()
