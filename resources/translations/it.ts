@@ -251,6 +251,22 @@
             <numerusform>Impossibile aprire %Ln disegni.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>You do not have permission to read “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No application is set up to open “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop refused to open “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an application for embroidery files in your desktop&apos;s settings, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DirectoriesBox</name>
@@ -1586,6 +1602,23 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
     <message>
         <source>Corrupt project: thread id %1 in pool is out of range</source>
         <translation>Progetto danneggiato: l&apos;ID filo %1 nell&apos;elenco dei fili è fuori intervallo</translation>
+    </message>
+</context>
+<context>
+    <name>TrackingAgreementDialog</name>
+    <message>
+        <source>Data collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <extracomment>Accepts the data-collection agreement.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <extracomment>Declines the data-collection agreement; data collection stays off.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,22 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>You do not have permission to read “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No application is set up to open “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop refused to open “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an application for embroidery files in your desktop&apos;s settings, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DirectoriesBox</name>
@@ -1584,6 +1600,23 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>Corrupt project: thread id %1 in pool is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrackingAgreementDialog</name>
+    <message>
+        <source>Data collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <extracomment>Accepts the data-collection agreement.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <extracomment>Declines the data-collection agreement; data collection stays off.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
