@@ -4,7 +4,7 @@
 <context>
     <name>BackgroundImportHelpProvider</name>
     <message>
-        <source>We're importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
+        <source>We&apos;re importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
         <translation>Estamos importando suas matrizes — você já pode começar a navegar! Tudo pode ficar um pouco lento até que esteja pronto, e os filtros de tamanho são ativados quando todos os arquivos tiverem sido importados. Você pode até fechar o aplicativo enquanto isso; a importação simplesmente continua na próxima vez que você o abrir.</translation>
     </message>
 </context>
@@ -50,7 +50,7 @@
     </message>
     <message>
         <source>The catalog could not be printed.</source>
-        <extracomment>Followed by the printer's name.</extracomment>
+        <extracomment>Followed by the printer&apos;s name.</extracomment>
         <translation>Não foi possível imprimir o catálogo.</translation>
     </message>
     <message numerus="yes">
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>%1mm x %2mm</source>
-        <extracomment>A design's width and height in millimetres, under its name on a card a quarter of the page wide.</extracomment>
+        <extracomment>A design&apos;s width and height in millimetres, under its name on a card a quarter of the page wide.</extracomment>
         <translation>%1 x %2 mm</translation>
     </message>
 </context>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Chart</source>
-        <extracomment>Column header: the thread maker's colour chart of the colour.</extracomment>
+        <extracomment>Column header: the thread maker&apos;s colour chart of the colour.</extracomment>
         <translation>Cartela</translation>
     </message>
     <message>
@@ -164,31 +164,31 @@
 <context>
     <name>DataModelReader</name>
     <message>
-        <source>Failed to open file '%1'</source>
+        <source>Failed to open file &apos;%1&apos;</source>
         <translation>Falha ao abrir o arquivo “%1”</translation>
     </message>
     <message>
-        <source>'%1' is not a valid QuilloryOrganizer project file</source>
+        <source>&apos;%1&apos; is not a valid QuilloryOrganizer project file</source>
         <translation>“%1” não é um arquivo de projeto válido do QuilloryOrganizer</translation>
     </message>
     <message>
-        <source>'%1' is a '%2' file, not a QuilloryOrganizer project</source>
+        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a QuilloryOrganizer project</source>
         <translation>“%1” é um arquivo “%2”, não um projeto do QuilloryOrganizer</translation>
     </message>
     <message>
-        <source>'%1' uses text schema %2; this build reads up to schema %3.</source>
+        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
         <translation>“%1” usa o esquema de texto %2; esta versão lê até o esquema %3.</translation>
     </message>
     <message>
-        <source>'%1' is not a QuilloryOrganizer project file</source>
+        <source>&apos;%1&apos; is not a QuilloryOrganizer project file</source>
         <translation>“%1” não é um arquivo de projeto do QuilloryOrganizer</translation>
     </message>
     <message>
-        <source>'%1' has no valid format version</source>
+        <source>&apos;%1&apos; has no valid format version</source>
         <translation>“%1” não tem uma versão de formato válida</translation>
     </message>
     <message>
-        <source>'%1' uses project format %2; this build reads up to format %3.</source>
+        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
         <translation>“%1” usa o formato de projeto %2; esta versão lê até o formato %3.</translation>
     </message>
     <message>
@@ -204,7 +204,7 @@
         <translation>Este arquivo não pode ser carregado porque foi criado com uma versão mais recente do QuilloryOrganizer</translation>
     </message>
     <message>
-        <source>Unknown list element '%1'</source>
+        <source>Unknown list element &apos;%1&apos;</source>
         <translation>Elemento de lista desconhecido “%1”</translation>
     </message>
 </context>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <extracomment>%1 is the design's file name.</extracomment>
+        <extracomment>%1 is the design&apos;s file name.</extracomment>
         <translation>“%1” não está mais neste local.</translation>
     </message>
     <message>
@@ -294,16 +294,16 @@
 <context>
     <name>DropController</name>
     <message>
-        <source>Several folders are named '%1'</source>
+        <source>Several folders are named &apos;%1&apos;</source>
         <translation>Várias pastas se chamam “%1”</translation>
     </message>
     <message>
-        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click 'Select New Location...'</source>
-        <extracomment>'Folders' is the title of the folder list in the left side bar and 'Select New Location...' the button shown for a missing folder: use their translations.</extracomment>
+        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
+        <extracomment>&apos;Folders&apos; is the title of the folder list in the left side bar and &apos;Select New Location...&apos; the button shown for a missing folder: use their translations.</extracomment>
         <translation>Para usá-la como o novo local da pasta ausente, selecione a pasta ausente em Pastas e clique em “Selecionar novo local...”</translation>
     </message>
     <message>
-        <source>Add folder '%1' to your library?</source>
+        <source>Add folder &apos;%1&apos; to your library?</source>
         <translation>Adicionar a pasta “%1” à sua biblioteca?</translation>
     </message>
     <message>
@@ -351,7 +351,7 @@
     </message>
     <message numerus="yes">
         <source>%1 (%Ln+ designs)</source>
-        <extracomment>%1 is a folder's name; the count stopped early, the folder holds at least this many.</extracomment>
+        <extracomment>%1 is a folder&apos;s name; the count stopped early, the folder holds at least this many.</extracomment>
         <translation>
             <numerusform>%1 (%Ln+ matriz)</numerusform>
             <numerusform>%1 (%Ln+ matrizes)</numerusform>
@@ -359,7 +359,7 @@
     </message>
     <message numerus="yes">
         <source>%1 (%Ln designs)</source>
-        <extracomment>%1 is a folder's name.</extracomment>
+        <extracomment>%1 is a folder&apos;s name.</extracomment>
         <translation>
             <numerusform>%1 (%Ln matriz)</numerusform>
             <numerusform>%1 (%Ln matrizes)</numerusform>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>They may have been moved, renamed, deleted, or are on a drive that is not connected. Use Rescan to update your library.</source>
-        <extracomment>'Rescan' is the entry of the File menu and the toolbar: use its translation.</extracomment>
+        <extracomment>&apos;Rescan&apos; is the entry of the File menu and the toolbar: use its translation.</extracomment>
         <translation>Eles podem ter sido movidos, renomeados ou excluídos, ou estar em uma unidade desconectada. Use “Atualizar” para pôr sua biblioteca em dia.</translation>
     </message>
     <message>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>Use Rescan to update your library.</source>
-        <extracomment>'Rescan' is the entry of the File menu and the toolbar: use its translation.</extracomment>
+        <extracomment>&apos;Rescan&apos; is the entry of the File menu and the toolbar: use its translation.</extracomment>
         <translation>Use “Atualizar” para pôr sua biblioteca em dia.</translation>
     </message>
     <message>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>%1 is blocking QuilloryOrganizer from writing to the USB drive.</source>
-        <extracomment>%1 is "your system" (translated on its own), its first letter made upper case.</extracomment>
+        <extracomment>%1 is &quot;your system&quot; (translated on its own), its first letter made upper case.</extracomment>
         <translation>%1 está impedindo o QuilloryOrganizer de gravar no pen drive.</translation>
     </message>
     <message>
@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>Technical detail: %1</source>
-        <extracomment>%1 is the system's error text.</extracomment>
+        <extracomment>%1 is the system&apos;s error text.</extracomment>
         <translation>Detalhe técnico: %1</translation>
     </message>
     <message numerus="yes">
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>An entry of the USB drive list: %1 is the drive's name, %2 its size ("512 MB").</extracomment>
+        <extracomment>An entry of the USB drive list: %1 is the drive&apos;s name, %2 its size (&quot;512 MB&quot;).</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
@@ -662,7 +662,7 @@
     <name>FolderActionsMenu</name>
     <message>
         <source>Open in %1</source>
-        <extracomment>Folder menu entry; %1 is "file manager".</extracomment>
+        <extracomment>Folder menu entry; %1 is &quot;file manager&quot;.</extracomment>
         <translation>Abrir no %1</translation>
     </message>
 </context>
@@ -697,7 +697,7 @@
 <context>
     <name>InstallationMigration</name>
     <message>
-        <source>Your library stays in "%1": it could not be moved to "%2".</source>
+        <source>Your library stays in &quot;%1&quot;: it could not be moved to &quot;%2&quot;.</source>
         <translation>Sua biblioteca continua em “%1”: não foi possível movê-la para “%2”.</translation>
     </message>
 </context>
@@ -733,17 +733,17 @@
         <translation>Selecionar novo local</translation>
     </message>
     <message>
-        <source>'%1' is already in your library</source>
+        <source>&apos;%1&apos; is already in your library</source>
         <translation>“%1” já está na sua biblioteca</translation>
     </message>
     <message>
-        <source>Use '%1' as the new location of '%2'?</source>
+        <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
         <extracomment>%1 is the folder just chosen, %2 the missing folder of the library.</extracomment>
         <translation>Usar “%1” como o novo local de “%2”?</translation>
     </message>
     <message>
         <source>Update</source>
-        <extracomment>Button: take the chosen folder as the missing folder's new location.</extracomment>
+        <extracomment>Button: take the chosen folder as the missing folder&apos;s new location.</extracomment>
         <translation>Aplicar</translation>
     </message>
     <message>
@@ -816,13 +816,13 @@
     <name>LocaleAwareFunctions</name>
     <message>
         <source>%1mm x %2mm</source>
-        <extracomment>A design's width and height in millimetres, in the grid under the design's name and in the properties box.</extracomment>
+        <extracomment>A design&apos;s width and height in millimetres, in the grid under the design&apos;s name and in the properties box.</extracomment>
         <translation>%1 x %2 mm</translation>
     </message>
     <message>
-        <source>%1" x %2"</source>
-        <extracomment>A design's width and height in inches (one decimal, each followed by an inch mark), in the grid under the design's name and in the properties box.</extracomment>
-        <translation>%1" x %2"</translation>
+        <source>%1&quot; x %2&quot;</source>
+        <extracomment>A design&apos;s width and height in inches (one decimal, each followed by an inch mark), in the grid under the design&apos;s name and in the properties box.</extracomment>
+        <translation>%1&quot; x %2&quot;</translation>
     </message>
 </context>
 <context>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Failed to load configuration:</source>
-        <extracomment>Followed by the reader's error and the path of the library file.</extracomment>
+        <extracomment>Followed by the reader&apos;s error and the path of the library file.</extracomment>
         <translation>Falha ao carregar a configuração:</translation>
     </message>
     <message>
@@ -877,7 +877,7 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     </message>
     <message>
         <source>Re&amp;scan</source>
-        <extracomment>Menu entry and toolbar button (text under the icon): looks for new, changed and missing designs in the library's folders.</extracomment>
+        <extracomment>Menu entry and toolbar button (text under the icon): looks for new, changed and missing designs in the library&apos;s folders.</extracomment>
         <translation>A&amp;tualizar</translation>
     </message>
     <message>
@@ -916,16 +916,16 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     </message>
     <message>
         <source>Toolbar</source>
-        <extracomment>The name of the window's toolbar.</extracomment>
+        <extracomment>The name of the window&apos;s toolbar.</extracomment>
         <translation>Barra de ferramentas</translation>
     </message>
     <message>
-        <source>Couldn't save your library — will retry on the next change.</source>
-        <extracomment>Status bar message; the library is saved again after the user's next change.</extracomment>
+        <source>Couldn&apos;t save your library — will retry on the next change.</source>
+        <extracomment>Status bar message; the library is saved again after the user&apos;s next change.</extracomment>
         <translation>Não foi possível salvar sua biblioteca — nova tentativa na próxima alteração.</translation>
     </message>
     <message>
-        <source>Couldn't save your library</source>
+        <source>Couldn&apos;t save your library</source>
         <translation>Não foi possível salvar sua biblioteca</translation>
     </message>
     <message>
@@ -962,22 +962,22 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     <name>PlatformTexts</name>
     <message>
         <source>file manager</source>
-        <extracomment>The desktop's program that shows folders and files; put into texts such as "Open in %1".</extracomment>
+        <extracomment>The desktop&apos;s program that shows folders and files; put into texts such as &quot;Open in %1&quot;.</extracomment>
         <translation>gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <extracomment>Menu entry and button: shows the selected files in the desktop's file manager.</extracomment>
+        <extracomment>Menu entry and button: shows the selected files in the desktop&apos;s file manager.</extracomment>
         <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Ctrl-click</source>
-        <extracomment>The click that adds an item to a selection; put into "%1 to combine tags".</extracomment>
+        <extracomment>The click that adds an item to a selection; put into &quot;%1 to combine tags&quot;.</extracomment>
         <translation>Ctrl+clique</translation>
     </message>
     <message>
         <source>your system</source>
-        <extracomment>The system as a whole; the subject of sentences such as "%1 is blocking QuilloryOrganizer from writing to the USB drive.", with its first letter made upper case there.</extracomment>
+        <extracomment>The system as a whole; the subject of sentences such as &quot;%1 is blocking QuilloryOrganizer from writing to the USB drive.&quot;, with its first letter made upper case there.</extracomment>
         <translation>seu sistema</translation>
     </message>
 </context>
@@ -992,8 +992,8 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
         <translation>Nossa política de privacidade explica como os dados são usados.</translation>
     </message>
     <message>
-        <source>Our &lt;a href="%1"&gt;privacy policy&lt;/a&gt; explains how the data is used.</source>
-        <translation>Nossa &lt;a href="%1"&gt;política de privacidade&lt;/a&gt; explica como os dados são usados.</translation>
+        <source>Our &lt;a href=&quot;%1&quot;&gt;privacy policy&lt;/a&gt; explains how the data is used.</source>
+        <translation>Nossa &lt;a href=&quot;%1&quot;&gt;política de privacidade&lt;/a&gt; explica como os dados são usados.</translation>
     </message>
     <message>
         <source>Language changed</source>
@@ -1021,7 +1021,7 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     </message>
     <message>
         <source>Open...</source>
-        <extracomment>Button under the data folder's path: shows that folder in the file manager.</extracomment>
+        <extracomment>Button under the data folder&apos;s path: shows that folder in the file manager.</extracomment>
         <translation>Abrir...</translation>
     </message>
     <message>
@@ -1052,7 +1052,7 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     </message>
     <message>
         <source>Updates &amp;&amp; Privacy</source>
-        <extracomment>Tab title; "&amp;&amp;" shows as a single "&amp;".</extracomment>
+        <extracomment>Tab title; &quot;&amp;&amp;&quot; shows as a single &quot;&amp;&quot;.</extracomment>
         <translation>Atualizações &amp;&amp; privacidade</translation>
     </message>
     <message>
@@ -1078,7 +1078,7 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
 <context>
     <name>Project</name>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
         <translation>não é possível adicionar a propriedade à lista (elemento de item esperado “%1”): tipo errado</translation>
     </message>
     <message>
@@ -1113,11 +1113,11 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
         <translation>Falha ao copiar o arquivo de dados da biblioteca para leitura: %1</translation>
     </message>
     <message>
-        <source>Failed to open file '%1'</source>
+        <source>Failed to open file &apos;%1&apos;</source>
         <translation>Falha ao abrir o arquivo “%1”</translation>
     </message>
     <message>
-        <source>Failed to read file '%1': %2</source>
+        <source>Failed to read file &apos;%1&apos;: %2</source>
         <translation>Falha ao ler o arquivo “%1”: %2</translation>
     </message>
     <message>
@@ -1149,17 +1149,17 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     </message>
     <message>
         <source>File</source>
-        <extracomment>Caption of the design's file name (noun).</extracomment>
+        <extracomment>Caption of the design&apos;s file name (noun).</extracomment>
         <translation>Arquivo</translation>
     </message>
     <message>
         <source>Name</source>
-        <extracomment>Caption of the design's name as stored inside the design file.</extracomment>
+        <extracomment>Caption of the design&apos;s name as stored inside the design file.</extracomment>
         <translation>Nome</translation>
     </message>
     <message>
         <source>Size</source>
-        <extracomment>Caption of the design's width and height.</extracomment>
+        <extracomment>Caption of the design&apos;s width and height.</extracomment>
         <translation>Tamanho</translation>
     </message>
     <message>
@@ -1189,7 +1189,7 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>A caption of the Properties box followed by its colon; %1 is "File", "Name", ...</extracomment>
+        <extracomment>A caption of the Properties box followed by its colon; %1 is &quot;File&quot;, &quot;Name&quot;, ...</extracomment>
         <translation>%1:</translation>
     </message>
     <message numerus="yes">
@@ -1222,12 +1222,12 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     </message>
     <message>
         <source>w</source>
-        <extracomment>Size filter tooltip: one-letter abbreviation of "width".</extracomment>
+        <extracomment>Size filter tooltip: one-letter abbreviation of &quot;width&quot;.</extracomment>
         <translation>L</translation>
     </message>
     <message>
         <source>h</source>
-        <extracomment>Size filter tooltip: one-letter abbreviation of "height".</extracomment>
+        <extracomment>Size filter tooltip: one-letter abbreviation of &quot;height&quot;.</extracomment>
         <translation>A</translation>
     </message>
     <message>
@@ -1237,7 +1237,7 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     </message>
     <message>
         <source>&lt;enter tag name&gt;</source>
-        <extracomment>Text of a new row in the tag list until the user types the tag's name.</extracomment>
+        <extracomment>Text of a new row in the tag list until the user types the tag&apos;s name.</extracomment>
         <translation>&lt;digite o nome da etiqueta&gt;</translation>
     </message>
 </context>
@@ -1257,7 +1257,7 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     </message>
     <message>
         <source>or drop files and folders here</source>
-        <extracomment>Small line under the "Add folder..." button of the empty grid.</extracomment>
+        <extracomment>Small line under the &quot;Add folder...&quot; button of the empty grid.</extracomment>
         <translation>ou solte arquivos e pastas aqui</translation>
     </message>
     <message>
@@ -1271,7 +1271,7 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     </message>
     <message>
         <source>%1 blocks access to this folder. Allow it for QuilloryOrganizer in Privacy &amp; Security.</source>
-        <extracomment>%1 is "your system", with a capital first letter.</extracomment>
+        <extracomment>%1 is &quot;your system&quot;, with a capital first letter.</extracomment>
         <translation>%1 bloqueia o acesso a esta pasta. Permita o acesso do QuilloryOrganizer em Privacidade e Segurança.</translation>
     </message>
     <message>
@@ -1343,8 +1343,8 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
         <translation>Exceção não tratada capturada:&lt;br/&gt;%1&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>Please report this problem to &lt;a href="mailto:%1"&gt;%1&lt;/a&gt;.</source>
-        <translation>Informe este problema a &lt;a href="mailto:%1"&gt;%1&lt;/a&gt;.</translation>
+        <source>Please report this problem to &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;.</source>
+        <translation>Informe este problema a &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Caught unhandled exception of unknown type.</source>
@@ -1356,7 +1356,7 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     </message>
     <message>
         <source>Please contact %1.</source>
-        <extracomment>%1 is the support's e-mail address.</extracomment>
+        <extracomment>%1 is the support&apos;s e-mail address.</extracomment>
         <translation>Entre em contato com %1.</translation>
     </message>
 </context>
@@ -1364,7 +1364,7 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     <name>SingleApplication</name>
     <message>
         <source>%1 is already running (process %2) but does not respond. End that process and start the program again.</source>
-        <extracomment>Written to the terminal. %1 is the program's name, %2 the number of its process.</extracomment>
+        <extracomment>Written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
         <translation>%1 já está em execução (processo %2), mas não responde. Encerre esse processo e inicie o programa novamente.</translation>
     </message>
 </context>
@@ -1372,12 +1372,12 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     <name>SizeFilterPanel</name>
     <message>
         <source>Width (%1):</source>
-        <extracomment>%1 is the unit symbol, "mm" or "in".</extracomment>
+        <extracomment>%1 is the unit symbol, &quot;mm&quot; or &quot;in&quot;.</extracomment>
         <translation>Largura (%1):</translation>
     </message>
     <message>
         <source>Height (%1):</source>
-        <extracomment>%1 is the unit symbol, "mm" or "in".</extracomment>
+        <extracomment>%1 is the unit symbol, &quot;mm&quot; or &quot;in&quot;.</extracomment>
         <translation>Altura (%1):</translation>
     </message>
     <message>
@@ -1400,17 +1400,17 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     <name>SizeFilterRange</name>
     <message>
         <source>%1 ≤ %2 ≤ %3 %4</source>
-        <extracomment>Size filter tooltip line: %1 is the lower bound, %2 the axis ("w" or "h"), %3 the upper bound, %4 the unit ("mm" or "in").</extracomment>
+        <extracomment>Size filter tooltip line: %1 is the lower bound, %2 the axis (&quot;w&quot; or &quot;h&quot;), %3 the upper bound, %4 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
         <translation>%1 ≤ %2 ≤ %3 %4</translation>
     </message>
     <message>
         <source>%1 ≥ %2 %3</source>
-        <extracomment>Size filter tooltip line: %1 is the axis ("w" or "h"), %2 the lower bound, %3 the unit ("mm" or "in").</extracomment>
+        <extracomment>Size filter tooltip line: %1 is the axis (&quot;w&quot; or &quot;h&quot;), %2 the lower bound, %3 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
         <translation>%1 ≥ %2 %3</translation>
     </message>
     <message>
         <source>%1 ≤ %2 %3</source>
-        <extracomment>Size filter tooltip line: %1 is the axis ("w" or "h"), %2 the upper bound, %3 the unit ("mm" or "in").</extracomment>
+        <extracomment>Size filter tooltip line: %1 is the axis (&quot;w&quot; or &quot;h&quot;), %2 the upper bound, %3 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
         <translation>%1 ≤ %2 %3</translation>
     </message>
 </context>
@@ -1449,13 +1449,13 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
         <translation>- arquivos sem etiqueta -</translation>
     </message>
     <message>
-        <source>Remove '%1'</source>
-        <extracomment>Context menu of a tag; %1 is the tag's name.</extracomment>
+        <source>Remove &apos;%1&apos;</source>
+        <extracomment>Context menu of a tag; %1 is the tag&apos;s name.</extracomment>
         <translation>Remover “%1”</translation>
     </message>
     <message>
-        <source>Rename '%1'</source>
-        <extracomment>Context menu of a tag; %1 is the tag's name.</extracomment>
+        <source>Rename &apos;%1&apos;</source>
+        <extracomment>Context menu of a tag; %1 is the tag&apos;s name.</extracomment>
         <translation>Renomear “%1”</translation>
     </message>
     <message numerus="yes">
@@ -1490,11 +1490,11 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
         <translation>Nome de etiqueta não permitido!</translation>
     </message>
     <message>
-        <source>add tag '%1'</source>
+        <source>add tag &apos;%1&apos;</source>
         <translation>adicionar etiqueta “%1”</translation>
     </message>
     <message>
-        <source>remove tag '%1'</source>
+        <source>remove tag &apos;%1&apos;</source>
         <translation>remover etiqueta “%1”</translation>
     </message>
 </context>
@@ -1553,7 +1553,7 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     </message>
     <message>
         <source>%1 to combine tags</source>
-        <extracomment>Tip under the tag list; %1 is the click that adds to a selection ("Ctrl-click").</extracomment>
+        <extracomment>Tip under the tag list; %1 is the click that adds to a selection (&quot;Ctrl-click&quot;).</extracomment>
         <translation>%1 para combinar etiquetas</translation>
     </message>
     <message>
@@ -1651,8 +1651,8 @@ Seus arquivos de matriz estão sendo verificados — isso acontece só uma vez.<
         <translation>Ao enviar, estes arquivos de matriz são transmitidos à Parvane exclusivamente para depurar e corrigir o QuilloryOrganizer. Não os usamos para nenhuma outra finalidade. Os arquivos são transmitidos por uma conexão criptografada e processados de acordo com nossa política de privacidade.</translation>
     </message>
     <message>
-        <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our &lt;a href="%1"&gt;privacy policy&lt;/a&gt;.</source>
-        <translation>Ao enviar, estes arquivos de matriz são transmitidos à Parvane exclusivamente para depurar e corrigir o QuilloryOrganizer. Não os usamos para nenhuma outra finalidade. Os arquivos são transmitidos por uma conexão criptografada e processados de acordo com nossa &lt;a href="%1"&gt;política de privacidade&lt;/a&gt;.</translation>
+        <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our &lt;a href=&quot;%1&quot;&gt;privacy policy&lt;/a&gt;.</source>
+        <translation>Ao enviar, estes arquivos de matriz são transmitidos à Parvane exclusivamente para depurar e corrigir o QuilloryOrganizer. Não os usamos para nenhuma outra finalidade. Os arquivos são transmitidos por uma conexão criptografada e processados de acordo com nossa &lt;a href=&quot;%1&quot;&gt;política de privacidade&lt;/a&gt;.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln design file(s) crashed preview generation and were skipped.</source>
