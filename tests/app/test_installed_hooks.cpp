@@ -314,11 +314,16 @@ private Q_SLOTS:
         }
         QCOMPARE(GSettings().uiLanguage(), code);
         QCOMPARE(GTranslationLoader::instance()->languageCode(), code);
-        QCOMPARE(notices,
-                 (QStringList{QStringLiteral("Language changed"),
-                              QStringLiteral("Please restart the application to apply the new "
-                                             "language.")}));
+        // The notice already speaks the language chosen: its translators are in place.
+        const QStringList expected{
+            QCoreApplication::translate("PreferencesDialog", "Language changed"),
+            QCoreApplication::translate("PreferencesDialog",
+                                        "Please restart the application to apply the new "
+                                        "language.")};
         GSettings().setUiLanguage(QString());
+        GTranslationLoader::instance()->switchLanguage(QStringLiteral("en"));
+        QCOMPARE(notices, expected);
+        QVERIFY(!notices.contains(QStringLiteral("Language changed")));
     }
 
     // The path edits open the program's file dialogs: its filter texts, and for a save the
