@@ -1,10 +1,11 @@
 // Renders every page of the gallery offscreen into PNG files, in a light and a dark palette,
 // so that the look of each widget can be checked by eye.
 //
-//   qy_gallery --out <folder> [--page <name>]...
+//   qy_gallery --out <folder> [--page <name>]... [--language <code>]
 
 #include "Gallery.h"
 
+#include "appframe/GTranslationLoader.h"
 #include "foundation/GSettingsBase.h"
 #include "uikit/GSvgIconEngine.h"
 #include "uikit/GWidgetStyles.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QLocale>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -59,6 +61,9 @@ int main(int argc, char** argv)
                       QStringLiteral("folder")});
     parser.addOption({QStringLiteral("page"), QStringLiteral("Render only this page."),
                       QStringLiteral("name")});
+    parser.addOption({QStringLiteral("language"),
+                      QStringLiteral("Show the interface in this language (de, ja, pt_BR...)."),
+                      QStringLiteral("code")});
     parser.addHelpOption();
     parser.process(app);
     const QString out = parser.value(QStringLiteral("out"));
@@ -71,6 +76,16 @@ int main(int argc, char** argv)
     // The gallery never touches the user's settings.
     QTemporaryDir home;
     GSettingsBase::setIniFile(home.filePath(QStringLiteral("gallery.ini")));
+
+    // The interface's catalogues, as the program installs them, so that long or wide
+    // translations can be looked at in place.
+    Q_INIT_RESOURCE(catalogues);
+    Q_INIT_RESOURCE(framework_catalogues);
+    const QString language = parser.value(QStringLiteral("language"));
+    if (!language.isEmpty()) {
+        GTranslationLoader::instance()->switchLanguage(language);
+        QLocale::setDefault(QLocale(language));
+    }
 
     QApplication::setStyle(new PvwMacOS26Style(&app));
     QApplication::setPalette(lightPalette());
