@@ -5,714 +5,718 @@
     <name>About</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>關於</translation>
     </message>
     <message>
         <source>Quillory Organizer contains code licensed from others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory Organizer 包含經他人授權使用的程式碼。</translation>
     </message>
     <message>
         <source>See the acknowledgements document for the full licence texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>完整的授權條款全文請參閱致謝文件。</translation>
     </message>
     <message>
         <source>All trademarks are the property of their respective owners.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有商標均為其各自所有人之財產。</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>關於 %1</translation>
     </message>
     <message>
         <source>%1, under the GNU Lesser General Public License 3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，採用 GNU Lesser General Public License 3 授權</translation>
     </message>
     <message>
         <source>%1 (development only), under the Apache License 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（僅供開發使用），採用 Apache License 2.0 授權</translation>
     </message>
     <message>
         <source>Support: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>技術支援：%1</translation>
     </message>
     <message>
         <source>Web: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>網站：%1</translation>
     </message>
 </context>
 <context>
     <name>AutoUpdater</name>
     <message>
         <source>Update downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>更新已下載</translation>
     </message>
     <message>
         <source>The verified update has been saved as %1. Nothing has been installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>已驗證的更新已儲存為 %1。尚未安裝任何內容。</translation>
     </message>
     <message>
         <source>Version %1 of %2 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 的 %1 版現已推出。</translation>
     </message>
     <message>
         <source>Release notes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本資訊：%1</translation>
     </message>
     <message>
         <source>Download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下載：%1</translation>
     </message>
     <message>
         <source>An update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>有可用的更新</translation>
     </message>
 </context>
 <context>
     <name>DesktopInteraction</name>
     <message>
         <source>Could not open</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟</translation>
     </message>
     <message>
         <source>The desktop has no program set up to open it. It is here:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面環境中沒有設定可開啟它的程式。它位於：
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Scanning directory '%1'</source>
+        <translation>正在掃描資料夾「%1」</translation>
     </message>
 </context>
 <context>
     <name>DownloadDialog</name>
     <message>
         <source>Downloading update</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載更新</translation>
     </message>
     <message>
         <source>ICON</source>
         <extracomment>Stand-in of the form, replaced by a picture before the dialog is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>圖示</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載</translation>
     </message>
     <message>
         <source>ProgressLabel</source>
         <extracomment>Stand-in of the form, replaced by the downloaded and total size before it is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>進度</translation>
     </message>
     <message>
         <source>Abort</source>
         <extracomment>Button: stops the download (verb).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>中止</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Window title; %1 is the application's name.</extracomment>
+        <translation>正在下載 %1</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>下載失敗</translation>
     </message>
     <message>
         <source>The download address is not a web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>下載位址不是網址。</translation>
     </message>
     <message>
         <source>Failed to verify download</source>
-        <translation type="unfinished"></translation>
+        <translation>無法驗證下載的檔案</translation>
     </message>
     <message>
         <source>Please try again later. If it continues to fail please contact %1.</source>
-        <extracomment>%1 is the support&apos;s e-mail address, or &quot;our support&quot; when none is configured.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the support's e-mail address, or "our support" when none is configured.</extracomment>
+        <translation>請稍後再試。若仍然失敗，請聯絡 %1。</translation>
     </message>
     <message>
         <source>our support</source>
-        <translation type="unfinished"></translation>
+        <translation>我們的技術支援團隊</translation>
     </message>
     <message>
         <source>Failed to save update</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存更新</translation>
     </message>
     <message>
         <source>Failed to write update to %1</source>
         <extracomment>%1 is the path of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>無法將更新寫入 %1</translation>
     </message>
 </context>
 <context>
     <name>FeedbackDialog</name>
     <message>
         <source>%1 crash reporter</source>
-        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Window title; %1 is the application's name.</extracomment>
+        <translation>%1 當機回報程式</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry, %1 crashed!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Please describe what you did just before the crash. (optional)</source>
-        <extracomment>Rich text; %1 is the application&apos;s name. Keep the tags.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Rich text; %1 is the application's name. Keep the tags.</extracomment>
+        <translation>&lt;b&gt;很抱歉，%1 發生當機！&lt;/b&gt;&lt;br&gt;&lt;br&gt;請描述當機前您所進行的操作。（選填）</translation>
     </message>
     <message>
         <source>You are sending the following information:</source>
-        <translation type="unfinished"></translation>
+        <translation>您將傳送下列資訊：</translation>
     </message>
     <message>
         <source>What do you like, what can we do better?</source>
-        <translation type="unfinished"></translation>
+        <translation>您喜歡哪些地方？我們有哪些地方可以做得更好？</translation>
     </message>
     <message>
         <source>Quick Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>快速意見回饋</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>主題：</translation>
     </message>
     <message>
         <source>Your question:</source>
-        <translation type="unfinished"></translation>
+        <translation>您的問題：</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
-        <extracomment>Rich text; %1 is the knowledge base&apos;s web address. Keep the link tags.</extracomment>
-        <translation type="unfinished"></translation>
+        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
+        <extracomment>Rich text; %1 is the knowledge base's web address. Keep the link tags.</extracomment>
+        <translation>您是否已查閱我們的&lt;a href='%1'&gt;知識庫&lt;/a&gt;？</translation>
     </message>
     <message>
         <source>Support Question</source>
-        <translation type="unfinished"></translation>
+        <translation>技術支援問題</translation>
     </message>
     <message>
         <source>What feature would you like to see added or improved?</source>
-        <translation type="unfinished"></translation>
+        <translation>您希望新增或改善哪些功能？</translation>
     </message>
     <message>
         <source>How important is this to you?</source>
-        <translation type="unfinished"></translation>
+        <translation>這對您有多重要？</translation>
     </message>
     <message>
         <source>Nice to have</source>
-        <extracomment>Choices of &quot;How important is this to you?&quot;, from least to most important.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Choices of "How important is this to you?", from least to most important.</extracomment>
+        <translation>有的話更好</translation>
     </message>
     <message>
         <source>Very important</source>
-        <translation type="unfinished"></translation>
+        <translation>非常重要</translation>
     </message>
     <message>
         <source>Deal breaker</source>
-        <translation type="unfinished"></translation>
+        <translation>不可或缺</translation>
     </message>
     <message>
         <source>Feature Request</source>
-        <translation type="unfinished"></translation>
+        <translation>功能建議</translation>
     </message>
     <message>
         <source>What did you expect to happen? What happened instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>您原本預期會發生什麼？實際上發生了什麼？</translation>
     </message>
     <message>
         <source>What steps will reproduce this problem?</source>
-        <translation type="unfinished"></translation>
+        <translation>要透過哪些步驟才能重現這個問題？</translation>
     </message>
     <message>
         <source>This is a critical bug</source>
-        <translation type="unfinished"></translation>
+        <translation>這是嚴重的錯誤</translation>
     </message>
     <message>
         <source>Bug Report</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤回報</translation>
     </message>
     <message>
         <source>Send</source>
         <extracomment>Button: sends the message (verb).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>傳送</translation>
     </message>
     <message>
         <source>privacy policy</source>
-        <extracomment>Fills &quot;our %2&quot; in the consent note below the form; may become a link.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Fills "our %2" in the consent note below the form; may become a link.</extracomment>
+        <translation>隱私權政策</translation>
     </message>
     <message>
         <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us for the purpose of answering your request. The data travels over an encrypted connection and is processed according to our %2. You can withdraw this consent at any time for the future.</source>
-        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after &quot;, &quot;; %2 is &quot;privacy policy&quot;, possibly a link. &quot;Send&quot; is the button&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after ", "; %2 is "privacy policy", possibly a link. "Send" is the button's name.</extracomment>
+        <translation>按下「傳送」即表示您同意：上方輸入的資料，包括應用程式名稱與版本以及作業系統%1，將傳送給我們並由我們儲存，用於回覆您的請求。資料透過加密連線傳輸，並依據我們的%2處理。您可隨時撤回此同意，撤回後對日後生效。</translation>
     </message>
     <message>
         <source>Your &amp;email:</source>
-        <extracomment>Label of the e-mail field; &quot;&amp;&quot; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Label of the e-mail field; "&amp;" marks the access key.</extracomment>
+        <translation>您的電子郵件(&amp;E)：</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it&apos;s fixed</source>
-        <translation type="unfinished"></translation>
+        <source>Optional: so we can tell you when it's fixed</source>
+        <translation>選填：以便我們在問題修正後通知您</translation>
     </message>
     <message>
         <source>Required: we answer by email</source>
-        <translation type="unfinished"></translation>
+        <translation>必填：我們會以電子郵件回覆</translation>
     </message>
     <message>
         <source>Optional</source>
         <extracomment>Grey text inside the empty e-mail field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選填</translation>
     </message>
     <message>
         <source>Optional: so we can ask follow-up questions</source>
-        <translation type="unfinished"></translation>
+        <translation>選填：以便我們進一步詢問細節</translation>
     </message>
     <message>
         <source>Please enter a valid email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入有效的電子郵件地址：</translation>
     </message>
     <message>
         <source>Please enter a valid email address or leave the field empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入有效的電子郵件地址，或將此欄位留空：</translation>
     </message>
     <message>
         <source>Sending message failed</source>
-        <translation type="unfinished"></translation>
+        <translation>訊息傳送失敗</translation>
     </message>
     <message>
         <source>No address is configured for sending messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未設定傳送訊息用的位址。</translation>
     </message>
     <message>
         <source>Messages are sent only over an encrypted connection (https). The configured address does not use one, so nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>訊息僅會透過加密連線（https）傳送。所設定的位址未使用加密連線，因此未傳送任何內容。</translation>
     </message>
     <message>
         <source>Thank you! Your message has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>謝謝！您的訊息已送出。</translation>
     </message>
     <message>
         <source>Thank you! Your message has been sent.
 
 Replies will go to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>謝謝！您的訊息已送出。
+
+回覆將寄至：%1</translation>
     </message>
     <message>
         <source>Message sent</source>
-        <translation type="unfinished"></translation>
+        <translation>訊息已送出</translation>
     </message>
     <message>
         <source>Sending feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>正在傳送意見回饋</translation>
     </message>
     <message>
         <source>Sending feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在傳送意見回饋...</translation>
     </message>
 </context>
 <context>
     <name>FilePathDialogs</name>
     <message>
         <source>All supported files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有支援的檔案 (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有檔案 (*)</translation>
     </message>
 </context>
 <context>
     <name>FileTools</name>
     <message>
         <source>Failed to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 %1：%2</translation>
     </message>
     <message>
         <source>cannot create folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立資料夾 %1：%2</translation>
     </message>
     <message>
         <source>Failed to load %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入 %1：%2</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 %1：%2</translation>
     </message>
     <message>
         <source>Failed to create folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立資料夾 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>GApplication</name>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>視窗(&amp;W)</translation>
     </message>
     <message>
-        <source>Please report to &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <source>Please report to &lt;a href="mailto:%1"&gt;%2&lt;/a&gt;</source>
+        <translation>請回報至 &lt;a href="mailto:%1"&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Caught unhandled error:&lt;br/&gt;%1&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>攔截到未處理的錯誤：&lt;br/&gt;%1&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>攔截到未處理的例外：&lt;br/&gt;%1&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Critical Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>嚴重例外</translation>
     </message>
     <message>
         <source>Caught unhandled exception of unknown type.</source>
-        <translation type="unfinished"></translation>
+        <translation>攔截到未知類型的未處理例外。</translation>
     </message>
     <message>
         <source>Please report this to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>請將此問題回報給 %1。</translation>
     </message>
     <message>
         <source>&amp;New project</source>
-        <translation type="unfinished"></translation>
+        <translation>新增專案(&amp;N)</translation>
     </message>
     <message>
         <source>Create a new project</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新專案</translation>
     </message>
     <message>
         <source>&amp;Open project...</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟專案(&amp;O)...</translation>
     </message>
     <message>
         <source>Open an existing project</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟現有專案</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>偏好設定...</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>偏好設定</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>關於 %1(&amp;A)</translation>
     </message>
     <message>
-        <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <source>Show the application's About box</source>
+        <translation>顯示應用程式的「關於」對話框</translation>
     </message>
     <message>
         <source>Documentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>說明文件...</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>說明文件</translation>
     </message>
     <message>
         <source>Tutorials...</source>
-        <translation type="unfinished"></translation>
+        <translation>教學...</translation>
     </message>
     <message>
         <source>Tutorials</source>
-        <translation type="unfinished"></translation>
+        <translation>教學</translation>
     </message>
     <message>
         <source>License Agreements...</source>
-        <translation type="unfinished"></translation>
+        <translation>授權合約...</translation>
     </message>
     <message>
         <source>License Agreements</source>
-        <translation type="unfinished"></translation>
+        <translation>授權合約</translation>
     </message>
     <message>
         <source>Acknowledgements...</source>
-        <translation type="unfinished"></translation>
+        <translation>致謝...</translation>
     </message>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>致謝</translation>
     </message>
     <message>
         <source>Send feedback ...</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送意見回饋...</translation>
     </message>
     <message>
         <source>Send feedback, feature requests, bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送意見回饋、功能建議與錯誤回報</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Short toolbar label of "Send feedback ..." (noun).</extracomment>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>Check for updates ...</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查更新...</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查更新</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <extracomment>Menu entry: ends the program (verb). The status tip&apos;s %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Menu entry: ends the program (verb). The status tip's %1 is the application's name.</extracomment>
+        <translation>結束(&amp;Q)</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>結束 %1</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案(&amp;F)</translation>
     </message>
     <message>
         <source>Open recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近開啟的檔案</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>說明(&amp;H)</translation>
     </message>
     <message>
         <source>untitled document</source>
         <extracomment>Window menu entry of a window whose document has no file name yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未命名文件</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟檔案</translation>
     </message>
     <message>
         <source>Opening tutorials failed</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟教學</translation>
     </message>
     <message>
         <source>No address is configured for the tutorials.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未設定教學的網址。</translation>
     </message>
 </context>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <source>Bit's name</source>
+        <translation>位元名稱</translation>
     </message>
     <message>
         <source>All</source>
         <extracomment>Button under a column of bits: sets every bit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>Button under a column of bits: clears every bit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>全不選</translation>
     </message>
     <message>
         <source>Inv.</source>
-        <extracomment>Button under a column of bits: inverts every bit (short for &quot;Invert&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Button under a column of bits: inverts every bit (short for "Invert").</extracomment>
+        <translation>反選</translation>
     </message>
     <message>
         <source>value (hex)</source>
-        <extracomment>Caption of the row with each column&apos;s value as a hexadecimal number.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption of the row with each column's value as a hexadecimal number.</extracomment>
+        <translation>值（十六進位）</translation>
     </message>
 </context>
 <context>
     <name>GComboBox</name>
     <message>
         <source>Value must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>值不得為空</translation>
     </message>
 </context>
 <context>
     <name>GDirectoryEdit</name>
     <message>
         <source>Open file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟檔案選擇器</translation>
     </message>
 </context>
 <context>
     <name>GDoubleComboBox</name>
     <message>
         <source>Value must be an floating point number</source>
-        <translation type="unfinished"></translation>
+        <translation>值必須為浮點數</translation>
     </message>
 </context>
 <context>
     <name>GFileDialog</name>
     <message>
         <source>All known types (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有已知類型 (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有檔案 (*)</translation>
     </message>
 </context>
 <context>
     <name>GFileNameEdit</name>
     <message>
         <source>Open file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟檔案選擇器</translation>
     </message>
 </context>
 <context>
     <name>GFrameworkSelector</name>
     <message>
         <source>Convert to framework</source>
-        <translation type="unfinished"></translation>
+        <translation>轉換為框架</translation>
     </message>
     <message>
         <source>&lt;b&gt;Convert to framework:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;轉換為框架：&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Search</source>
         <extracomment>Grey text inside the empty field that filters the list of frameworks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>Update project settings to recommended values</source>
-        <translation type="unfinished"></translation>
+        <translation>將專案設定更新為建議值</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>轉換</translation>
     </message>
     <message>
         <source>Create your own data format...</source>
-        <translation type="unfinished"></translation>
+        <translation>建立您自己的資料格式...</translation>
     </message>
     <message>
         <source>popular</source>
         <extracomment>Heading of a section in the list of frameworks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>熱門</translation>
     </message>
     <message>
         <source>generic</source>
-        <translation type="unfinished"></translation>
+        <translation>通用</translation>
     </message>
     <message>
         <source>all</source>
         <extracomment>Heading of a section in the list of frameworks: every framework.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
     <name>GHelpBox</name>
     <message>
         <source>Ignore in project</source>
-        <translation type="unfinished"></translation>
+        <translation>在此專案中忽略</translation>
     </message>
     <message>
         <source>Ignore always</source>
-        <translation type="unfinished"></translation>
+        <translation>一律忽略</translation>
     </message>
     <message>
         <source>Remind me later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後提醒我</translation>
     </message>
     <message>
-        <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <source>Don't show again</source>
+        <translation>不再顯示</translation>
     </message>
 </context>
 <context>
     <name>GHexLineEdit</name>
     <message>
         <source>Not a valid hexadecimal value. Allowed characters are 0-9 a-f.</source>
-        <translation type="unfinished"></translation>
+        <translation>不是有效的十六進位值。允許的字元為 0-9 a-f。</translation>
     </message>
     <message>
         <source>The value must consist of %1 hex characters (currently: %2)</source>
         <extracomment>%1 is the required number of characters, %2 the number typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>值必須由 %1 個十六進位字元組成（目前：%2）</translation>
     </message>
     <message>
         <source>Minimum length: %1 hex characters (currently: %2)</source>
         <extracomment>%1 is the least number of characters, %2 the number typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最小長度：%1 個十六進位字元（目前：%2）</translation>
     </message>
     <message>
         <source>Maximum length: %1 hex characters (currently: %2)</source>
         <extracomment>%1 is the greatest number of characters, %2 the number typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最大長度：%1 個十六進位字元（目前：%2）</translation>
     </message>
 </context>
 <context>
     <name>GIntComboBox</name>
     <message>
         <source>Value must be an integer number</source>
-        <translation type="unfinished"></translation>
+        <translation>值必須為整數</translation>
     </message>
 </context>
 <context>
     <name>GListDialog</name>
     <message>
         <source>Dialog</source>
-        <extracomment>Stand-in of the form, replaced by the caller&apos;s title before the dialog is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Stand-in of the form, replaced by the caller's title before the dialog is shown.</extracomment>
+        <translation>對話框</translation>
     </message>
     <message>
         <source>Something happened:</source>
-        <extracomment>Stand-in of the form, replaced by the caller&apos;s message before the dialog is shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Stand-in of the form, replaced by the caller's message before the dialog is shown.</extracomment>
+        <translation>發生了下列狀況：</translation>
     </message>
 </context>
 <context>
     <name>GMainWindow</name>
     <message>
         <source>&amp;Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存專案(&amp;S)</translation>
     </message>
     <message>
         <source>Save the project to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>將專案儲存到磁碟</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存新檔(&amp;A)...</translation>
     </message>
     <message>
         <source>Save the project under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>以新名稱儲存專案</translation>
     </message>
     <message>
         <source>Close</source>
-        <extracomment>Menu entry: closes the project&apos;s window (verb).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Menu entry: closes the project's window (verb).</extracomment>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Close project</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉專案</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存專案</translation>
     </message>
     <message>
         <source>The document has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已修改。</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否要儲存您的變更？</translation>
     </message>
     <message>
         <source>Open recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近開啟的檔案</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯(&amp;E)</translation>
     </message>
 </context>
 <context>
@@ -720,118 +724,119 @@ Replies will go to: %1</source>
     <message>
         <source>x:</source>
         <extracomment>Label of the horizontal coordinate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x：</translation>
     </message>
     <message>
         <source>y:</source>
         <extracomment>Label of the vertical coordinate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y：</translation>
     </message>
 </context>
 <context>
     <name>GProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>preset collection of type '%1' does not exist</source>
+        <translation>類型為「%1」的預設集合不存在</translation>
     </message>
 </context>
 <context>
     <name>GSimpleFilePathEdit</name>
     <message>
         <source>Open file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟檔案選擇器</translation>
     </message>
 </context>
 <context>
     <name>GSizeWidget</name>
     <message>
         <source>Size must be a positive integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸必須為正整數</translation>
     </message>
 </context>
 <context>
     <name>GUIntComboBox</name>
     <message>
         <source>Value must be a positive integer number</source>
-        <translation type="unfinished"></translation>
+        <translation>值必須為正整數</translation>
     </message>
 </context>
 <context>
     <name>GValidateButtonIgnoreFile</name>
     <message>
         <source>Ignore in file</source>
-        <translation type="unfinished"></translation>
+        <translation>在此檔案中忽略</translation>
     </message>
 </context>
 <context>
     <name>GValidateButtonIgnoreGlobal</name>
     <message>
         <source>Ignore always</source>
-        <translation type="unfinished"></translation>
+        <translation>一律忽略</translation>
     </message>
 </context>
 <context>
     <name>PropertyByteArray</name>
     <message>
         <source>byte delta could not be decompressed</source>
-        <translation type="unfinished"></translation>
+        <translation>無法解壓縮位元組增量資料</translation>
     </message>
 </context>
 <context>
     <name>PropertyDescription</name>
     <message>
-        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property '%1' already exists in preset '%2'</source>
+        <translation>屬性「%1」已存在於預設「%2」中</translation>
     </message>
     <message>
-        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property '%1' does not exist in preset '%2'</source>
+        <translation>預設「%2」中不存在屬性「%1」</translation>
     </message>
 </context>
 <context>
     <name>PropertyEdit</name>
     <message>
         <source>multiple values</source>
-        <translation type="unfinished"></translation>
+        <translation>多個值</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Unknown preset type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown preset type '%1'</source>
+        <translation>未知的預設類型「%1」</translation>
     </message>
     <message>
-        <source>Failed to read list &apos;%1&apos; from XML!
+        <source>Failed to read list '%1' from XML!
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法從 XML 讀取清單「%1」！
+（%2）</translation>
     </message>
     <message>
-        <source>Unknown list element &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown list element '%1'</source>
+        <translation>未知的清單元素「%1」</translation>
     </message>
     <message>
-        <source>Invalid integer &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid integer '%1'</source>
+        <translation>無效的整數「%1」</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid unsigned integer '%1'</source>
+        <translation>無效的無號整數「%1」</translation>
     </message>
     <message>
-        <source>Invalid number &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid number '%1'</source>
+        <translation>無效的數字「%1」</translation>
     </message>
     <message>
-        <source>Invalid integer &apos;%1&apos; in int list</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid integer '%1' in int list</source>
+        <translation>整數清單中的整數「%1」無效</translation>
     </message>
 </context>
 <context>
@@ -839,263 +844,263 @@ Replies will go to: %1</source>
     <message>
         <source>x:</source>
         <extracomment>Label of the horizontal coordinate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x：</translation>
     </message>
     <message>
         <source>y:</source>
         <extracomment>Label of the vertical coordinate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y：</translation>
     </message>
 </context>
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property preset '%1' not found in '%2'</source>
+        <translation>在「%2」中找不到屬性預設「%1」</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>cannot add unnamed property preset to collection '%1'</source>
+        <translation>無法將未命名的屬性預設加入集合「%1」</translation>
     </message>
     <message>
-        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property preset '%1' already exists in '%2'</source>
+        <translation>屬性預設「%1」已存在於「%2」中</translation>
     </message>
 </context>
 <context>
     <name>PropertyReference</name>
     <message>
         <source>reference property may not be set to NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>參照屬性不可設為 NULL</translation>
     </message>
     <message>
-        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>cannot assign type '%1' to reference property of type '%2'</source>
+        <translation>無法將類型「%1」指派給類型為「%2」的參照屬性</translation>
     </message>
 </context>
 <context>
     <name>PropertyStructFactory</name>
     <message>
         <source>PropertyStruct may not contain a preset property</source>
-        <translation type="unfinished"></translation>
+        <translation>PropertyStruct 不可包含預設屬性</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <source>preset collection of type &apos;%1&apos; already exists</source>
-        <translation type="unfinished"></translation>
+        <source>preset collection of type '%1' already exists</source>
+        <translation>類型為「%1」的預設集合已存在</translation>
     </message>
     <message>
         <source>elements are nested more than %1 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>元素巢狀超過 %1 層</translation>
     </message>
     <message>
-        <source>cannot save the property &apos;%1&apos;: no serializer for its bytes</source>
-        <translation type="unfinished"></translation>
+        <source>cannot save the property '%1': no serializer for its bytes</source>
+        <translation>無法儲存屬性「%1」：沒有可處理其位元組資料的序列化程式</translation>
     </message>
     <message>
-        <source>cannot save the property &apos;%1&apos;: its list holds the negative number %2</source>
-        <translation type="unfinished"></translation>
+        <source>cannot save the property '%1': its list holds the negative number %2</source>
+        <translation>無法儲存屬性「%1」：其清單含有負數 %2</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
-        <translation type="unfinished"></translation>
+        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
+        <translation>清單中索引 %1 的元素（預期項目標籤「%2」）類型錯誤</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
-        <translation type="unfinished"></translation>
+        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <translation>無法將屬性加入清單（預期項目標籤「%1」）：類型錯誤</translation>
     </message>
     <message>
-        <source>requested undefined property &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>requested undefined property '%1'</source>
+        <translation>要求了未定義的屬性「%1」</translation>
     </message>
     <message>
-        <source>requested property &apos;%1&apos; has wrong type</source>
-        <translation type="unfinished"></translation>
+        <source>requested property '%1' has wrong type</source>
+        <translation>要求的屬性「%1」類型錯誤</translation>
     </message>
     <message>
-        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property '%1' already exists in struct '%2'</source>
+        <translation>屬性「%1」已存在於結構「%2」中</translation>
     </message>
     <message>
-        <source>duplicate key &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>duplicate key '%1'</source>
+        <translation>重複的鍵「%1」</translation>
     </message>
     <message>
-        <source>malformed number &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>malformed number '%1'</source>
+        <translation>格式錯誤的數字「%1」</translation>
     </message>
     <message>
-        <source>malformed boolean &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>malformed boolean '%1'</source>
+        <translation>格式錯誤的布林值「%1」</translation>
     </message>
     <message>
-        <source>unknown preset type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown preset type '%1'</source>
+        <translation>未知的預設類型「%1」</translation>
     </message>
     <message>
-        <source>negative id &apos;%1&apos; in int list</source>
-        <translation type="unfinished"></translation>
+        <source>negative id '%1' in int list</source>
+        <translation>整數清單中有負數 ID「%1」</translation>
     </message>
     <message>
-        <source>cannot create a list item of type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>cannot create a list item of type '%1'</source>
+        <translation>無法建立類型為「%1」的清單項目</translation>
     </message>
     <message>
         <source>project file error: the text is %1 bytes long; texts of 2 GiB or more cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>專案檔錯誤：文字長度為 %1 位元組；無法讀取 2 GiB 以上的文字</translation>
     </message>
     <message>
-        <source>header field &apos;%1&apos; is empty</source>
-        <translation type="unfinished"></translation>
+        <source>header field '%1' is empty</source>
+        <translation>標頭欄位「%1」為空白</translation>
     </message>
     <message>
-        <source>header field &apos;%1&apos; is not a number</source>
-        <translation type="unfinished"></translation>
+        <source>header field '%1' is not a number</source>
+        <translation>標頭欄位「%1」不是數字</translation>
     </message>
     <message>
-        <source>header field &apos;%1&apos; is out of range</source>
-        <translation type="unfinished"></translation>
+        <source>header field '%1' is out of range</source>
+        <translation>標頭欄位「%1」超出範圍</translation>
     </message>
     <message>
-        <source>header field &apos;%1&apos; must be at least 1</source>
-        <translation type="unfinished"></translation>
+        <source>header field '%1' must be at least 1</source>
+        <translation>標頭欄位「%1」至少須為 1</translation>
     </message>
     <message>
         <source>project file error: %1 (at %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>專案檔錯誤：%1（位於 %2）</translation>
     </message>
     <message>
         <source>the root of a text property file must be a struct</source>
-        <translation type="unfinished"></translation>
+        <translation>文字屬性檔的根必須是結構</translation>
     </message>
     <message>
-        <source>cannot save the property &apos;%1&apos;: its value %2 is not a finite number</source>
-        <translation type="unfinished"></translation>
+        <source>cannot save the property '%1': its value %2 is not a finite number</source>
+        <translation>無法儲存屬性「%1」：其值 %2 不是有限數值</translation>
     </message>
     <message>
-        <source>property editor: type conflict in multi-selection&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property editor: type conflict in multi-selection'</source>
+        <translation>屬性編輯器：多重選取中的類型衝突</translation>
     </message>
 </context>
 <context>
     <name>RedirectGuard</name>
     <message>
         <source>The server redirected the request too often.</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器重新導向要求的次數過多。</translation>
     </message>
     <message>
         <source>The server redirected the request to an address that is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器將要求重新導向至不允許的位址。</translation>
     </message>
 </context>
 <context>
     <name>UpdateFeed</name>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查更新失敗</translation>
     </message>
     <message>
         <source>No address is configured for the update check.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未設定檢查更新用的位址。</translation>
     </message>
     <message>
-        <source>Can&apos;t read app cast feed. (No XML)</source>
-        <translation type="unfinished"></translation>
+        <source>Can't read app cast feed. (No XML)</source>
+        <translation>無法讀取 appcast 更新來源。（不是 XML）</translation>
     </message>
     <message>
-        <source>Can&apos;t read app cast feed. (Not RSS)</source>
-        <translation type="unfinished"></translation>
+        <source>Can't read app cast feed. (Not RSS)</source>
+        <translation>無法讀取 appcast 更新來源。（不是 RSS）</translation>
     </message>
     <message>
-        <source>Can&apos;t read app cast feed. (No channel found)</source>
-        <translation type="unfinished"></translation>
+        <source>Can't read app cast feed. (No channel found)</source>
+        <translation>無法讀取 appcast 更新來源。（找不到 channel 元素）</translation>
     </message>
     <message>
         <source>No new updates available</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可用的新更新</translation>
     </message>
     <message>
         <source>There are no new updates available for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 目前沒有可用的新更新</translation>
     </message>
 </context>
 <context>
     <name>ZoomWidget</name>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放：</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放 1:1</translation>
     </message>
     <message>
         <source>Zoom Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放至符合檢視</translation>
     </message>
     <message>
         <source>Auto Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>自動縮放</translation>
     </message>
     <message>
         <source>Zoom</source>
         <extracomment>Heading of the zoom keys in the zoom tooltip (noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>縮放</translation>
     </message>
     <message>
         <source>in</source>
-        <extracomment>Zoom tooltip, beside &quot;Ctrl +&quot;: zooms in.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Zoom tooltip, beside "Ctrl +": zooms in.</extracomment>
+        <translation>放大</translation>
     </message>
     <message>
         <source>out</source>
-        <extracomment>Zoom tooltip, beside &quot;Ctrl -&quot;: zooms out.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Zoom tooltip, beside "Ctrl -": zooms out.</extracomment>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>fit</source>
-        <extracomment>Zoom tooltip, beside &quot;Ctrl 0&quot;: zooms so that the whole design fits the view.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Zoom tooltip, beside "Ctrl 0": zooms so that the whole design fits the view.</extracomment>
+        <translation>符合檢視</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <extracomment>Zoom tooltip: turning the mouse wheel, after &quot;Alt+&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Zoom tooltip: turning the mouse wheel, after "Alt+".</extracomment>
+        <translation>滾輪</translation>
     </message>
     <message>
         <source>continuous</source>
-        <extracomment>Zoom tooltip, beside &quot;Alt+Scroll&quot;: zooms smoothly rather than in steps.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Zoom tooltip, beside "Alt+Scroll": zooms smoothly rather than in steps.</extracomment>
+        <translation>連續縮放</translation>
     </message>
     <message>
         <source>Pan</source>
         <extracomment>Heading of the keys that move the view in the zoom tooltip (noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>平移</translation>
     </message>
     <message>
         <source>Space</source>
         <extracomment>Zoom tooltip: the space bar, held while dragging.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空白鍵</translation>
     </message>
     <message>
         <source>Drag</source>
-        <extracomment>Zoom tooltip: dragging with the mouse, after &quot;Space +&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Zoom tooltip: dragging with the mouse, after "Space +".</extracomment>
+        <translation>拖曳</translation>
     </message>
     <message>
         <source>pan view</source>
-        <extracomment>Zoom tooltip, beside &quot;Space + Drag&quot;: moves the view.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Zoom tooltip, beside "Space + Drag": moves the view.</extracomment>
+        <translation>平移檢視</translation>
     </message>
 </context>
 </TS>
