@@ -85,8 +85,8 @@
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory '%1'</source>
-        <translation>'%1' 폴더 스캔 중</translation>
+        <source>Scanning directory &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; 폴더 스캔 중</translation>
     </message>
 </context>
 <context>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Downloading %1</source>
-        <extracomment>Window title; %1 is the application's name.</extracomment>
+        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
         <translation>%1 다운로드 중</translation>
     </message>
     <message>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Please try again later. If it continues to fail please contact %1.</source>
-        <extracomment>%1 is the support's e-mail address, or "our support" when none is configured.</extracomment>
+        <extracomment>%1 is the support&apos;s e-mail address, or &quot;our support&quot; when none is configured.</extracomment>
         <translation>나중에 다시 시도하십시오. 계속 실패하면 %1에 문의하십시오.</translation>
     </message>
     <message>
@@ -154,12 +154,12 @@
     <name>FeedbackDialog</name>
     <message>
         <source>%1 crash reporter</source>
-        <extracomment>Window title; %1 is the application's name.</extracomment>
+        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
         <translation>%1 충돌 보고</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry, %1 crashed!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Please describe what you did just before the crash. (optional)</source>
-        <extracomment>Rich text; %1 is the application's name. Keep the tags.</extracomment>
+        <extracomment>Rich text; %1 is the application&apos;s name. Keep the tags.</extracomment>
         <translation>&lt;b&gt;죄송합니다. %1이(가) 비정상적으로 종료되었습니다!&lt;/b&gt;&lt;br&gt;&lt;br&gt;충돌 직전에 어떤 작업을 하셨는지 설명해 주십시오. (선택 사항)</translation>
     </message>
     <message>
@@ -183,9 +183,9 @@
         <translation>질문:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
-        <extracomment>Rich text; %1 is the knowledge base's web address. Keep the link tags.</extracomment>
-        <translation>&lt;a href='%1'&gt;지식 베이스&lt;/a&gt;를 확인해 보셨습니까?</translation>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <extracomment>Rich text; %1 is the knowledge base&apos;s web address. Keep the link tags.</extracomment>
+        <translation>&lt;a href=&apos;%1&apos;&gt;지식 베이스&lt;/a&gt;를 확인해 보셨습니까?</translation>
     </message>
     <message>
         <source>Support Question</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Nice to have</source>
-        <extracomment>Choices of "How important is this to you?", from least to most important.</extracomment>
+        <extracomment>Choices of &quot;How important is this to you?&quot;, from least to most important.</extracomment>
         <translation>있으면 좋음</translation>
     </message>
     <message>
@@ -239,21 +239,21 @@
     </message>
     <message>
         <source>privacy policy</source>
-        <extracomment>Fills "our %2" in the consent note below the form; may become a link.</extracomment>
+        <extracomment>Fills &quot;our %2&quot; in the consent note below the form; may become a link.</extracomment>
         <translation>개인정보 처리방침</translation>
     </message>
     <message>
         <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us for the purpose of answering your request. The data travels over an encrypted connection and is processed according to our %2. You can withdraw this consent at any time for the future.</source>
-        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after ", "; %2 is "privacy policy", possibly a link. "Send" is the button's name.</extracomment>
+        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after &quot;, &quot;; %2 is &quot;privacy policy&quot;, possibly a link. &quot;Send&quot; is the button&apos;s name.</extracomment>
         <translation>보내기를 클릭하면 위에 입력한 데이터(응용 프로그램 이름과 버전, 운영 체제%1 포함)가 요청에 답변하기 위한 목적으로 당사에 전송되고 저장되는 데 동의하게 됩니다. 데이터는 암호화된 연결로 전송되며 당사의 %2에 따라 처리됩니다. 이 동의는 언제든지 철회할 수 있으며, 철회는 이후부터 적용됩니다.</translation>
     </message>
     <message>
         <source>Your &amp;email:</source>
-        <extracomment>Label of the e-mail field; "&amp;" marks the access key.</extracomment>
+        <extracomment>Label of the e-mail field; &quot;&amp;&quot; marks the access key.</extracomment>
         <translation>이메일(&amp;E):</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it's fixed</source>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
         <translation>선택 사항: 문제가 해결되면 알려 드리는 데 사용합니다</translation>
     </message>
     <message>
@@ -355,8 +355,8 @@ Replies will go to: %1</source>
         <translation>창(&amp;W)</translation>
     </message>
     <message>
-        <source>Please report to &lt;a href="mailto:%1"&gt;%2&lt;/a&gt;</source>
-        <translation>&lt;a href="mailto:%1"&gt;%2&lt;/a&gt;(으)로 보고해 주십시오</translation>
+        <source>Please report to &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;(으)로 보고해 주십시오</translation>
     </message>
     <message>
         <source>Caught unhandled error:&lt;br/&gt;%1&lt;br/&gt;</source>
@@ -407,7 +407,7 @@ Replies will go to: %1</source>
         <translation>%1 정보(&amp;A)</translation>
     </message>
     <message>
-        <source>Show the application's About box</source>
+        <source>Show the application&apos;s About box</source>
         <translation>응용 프로그램 정보 표시</translation>
     </message>
     <message>
@@ -452,7 +452,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of "Send feedback ..." (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
         <translation>의견</translation>
     </message>
     <message>
@@ -465,7 +465,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <extracomment>Menu entry: ends the program (verb). The status tip's %1 is the application's name.</extracomment>
+        <extracomment>Menu entry: ends the program (verb). The status tip&apos;s %1 is the application&apos;s name.</extracomment>
         <translation>종료(&amp;Q)</translation>
     </message>
     <message>
@@ -505,7 +505,7 @@ Replies will go to: %1</source>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit's name</source>
+        <source>Bit&apos;s name</source>
         <translation>비트 이름</translation>
     </message>
     <message>
@@ -520,12 +520,12 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Inv.</source>
-        <extracomment>Button under a column of bits: inverts every bit (short for "Invert").</extracomment>
+        <extracomment>Button under a column of bits: inverts every bit (short for &quot;Invert&quot;).</extracomment>
         <translation>반전</translation>
     </message>
     <message>
         <source>value (hex)</source>
-        <extracomment>Caption of the row with each column's value as a hexadecimal number.</extracomment>
+        <extracomment>Caption of the row with each column&apos;s value as a hexadecimal number.</extracomment>
         <translation>값 (16진수)</translation>
     </message>
 </context>
@@ -625,7 +625,7 @@ Replies will go to: %1</source>
         <translation>나중에 알림</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>다시 표시 안 함</translation>
     </message>
 </context>
@@ -662,12 +662,12 @@ Replies will go to: %1</source>
     <name>GListDialog</name>
     <message>
         <source>Dialog</source>
-        <extracomment>Stand-in of the form, replaced by the caller's title before the dialog is shown.</extracomment>
+        <extracomment>Stand-in of the form, replaced by the caller&apos;s title before the dialog is shown.</extracomment>
         <translation>대화 상자</translation>
     </message>
     <message>
         <source>Something happened:</source>
-        <extracomment>Stand-in of the form, replaced by the caller's message before the dialog is shown.</extracomment>
+        <extracomment>Stand-in of the form, replaced by the caller&apos;s message before the dialog is shown.</extracomment>
         <translation>문제가 발생했습니다:</translation>
     </message>
 </context>
@@ -691,7 +691,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Close</source>
-        <extracomment>Menu entry: closes the project's window (verb).</extracomment>
+        <extracomment>Menu entry: closes the project&apos;s window (verb).</extracomment>
         <translation>닫기</translation>
     </message>
     <message>
@@ -742,8 +742,8 @@ Replies will go to: %1</source>
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
-        <translation>'%1' 유형의 사전 설정 모음이 없습니다</translation>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
+        <translation>&apos;%1&apos; 유형의 사전 설정 모음이 없습니다</translation>
     </message>
 </context>
 <context>
@@ -791,12 +791,12 @@ Replies will go to: %1</source>
 <context>
     <name>PropertyDescription</name>
     <message>
-        <source>property '%1' already exists in preset '%2'</source>
-        <translation>속성 '%1'이(가) 사전 설정 '%2'에 이미 있습니다</translation>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
+        <translation>속성 &apos;%1&apos;이(가) 사전 설정 &apos;%2&apos;에 이미 있습니다</translation>
     </message>
     <message>
-        <source>property '%1' does not exist in preset '%2'</source>
-        <translation>속성 '%1'이(가) 사전 설정 '%2'에 없습니다</translation>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
+        <translation>속성 &apos;%1&apos;이(가) 사전 설정 &apos;%2&apos;에 없습니다</translation>
     </message>
 </context>
 <context>
@@ -809,34 +809,34 @@ Replies will go to: %1</source>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Unknown preset type '%1'</source>
-        <translation>알 수 없는 사전 설정 유형 '%1'</translation>
+        <source>Unknown preset type &apos;%1&apos;</source>
+        <translation>알 수 없는 사전 설정 유형 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Failed to read list '%1' from XML!
+        <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
-        <translation>XML에서 목록 '%1'을(를) 읽지 못했습니다!
+        <translation>XML에서 목록 &apos;%1&apos;을(를) 읽지 못했습니다!
 (%2)</translation>
     </message>
     <message>
-        <source>Unknown list element '%1'</source>
-        <translation>알 수 없는 목록 요소 '%1'</translation>
+        <source>Unknown list element &apos;%1&apos;</source>
+        <translation>알 수 없는 목록 요소 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Invalid integer '%1'</source>
-        <translation>잘못된 정수 '%1'</translation>
+        <source>Invalid integer &apos;%1&apos;</source>
+        <translation>잘못된 정수 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer '%1'</source>
-        <translation>잘못된 부호 없는 정수 '%1'</translation>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
+        <translation>잘못된 부호 없는 정수 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Invalid number '%1'</source>
-        <translation>잘못된 숫자 '%1'</translation>
+        <source>Invalid number &apos;%1&apos;</source>
+        <translation>잘못된 숫자 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Invalid integer '%1' in int list</source>
-        <translation>정수 목록의 잘못된 정수 '%1'</translation>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
+        <translation>정수 목록의 잘못된 정수 &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -855,16 +855,16 @@ Replies will go to: %1</source>
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset '%1' not found in '%2'</source>
-        <translation>'%2'에서 속성 사전 설정 '%1'을(를) 찾을 수 없습니다</translation>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
+        <translation>&apos;%2&apos;에서 속성 사전 설정 &apos;%1&apos;을(를) 찾을 수 없습니다</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection '%1'</source>
-        <translation>이름 없는 속성 사전 설정을 모음 '%1'에 추가할 수 없습니다</translation>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
+        <translation>이름 없는 속성 사전 설정을 모음 &apos;%1&apos;에 추가할 수 없습니다</translation>
     </message>
     <message>
-        <source>property preset '%1' already exists in '%2'</source>
-        <translation>속성 사전 설정 '%1'이(가) '%2'에 이미 있습니다</translation>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
+        <translation>속성 사전 설정 &apos;%1&apos;이(가) &apos;%2&apos;에 이미 있습니다</translation>
     </message>
 </context>
 <context>
@@ -874,8 +874,8 @@ Replies will go to: %1</source>
         <translation>참조 속성은 NULL로 설정할 수 없습니다</translation>
     </message>
     <message>
-        <source>cannot assign type '%1' to reference property of type '%2'</source>
-        <translation>'%1' 유형을 '%2' 유형의 참조 속성에 할당할 수 없습니다</translation>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; 유형을 &apos;%2&apos; 유형의 참조 속성에 할당할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -888,84 +888,84 @@ Replies will go to: %1</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>preset collection of type '%1' already exists</source>
-        <translation>'%1' 유형의 사전 설정 모음이 이미 있습니다</translation>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
+        <translation>&apos;%1&apos; 유형의 사전 설정 모음이 이미 있습니다</translation>
     </message>
     <message>
         <source>elements are nested more than %1 deep</source>
         <translation>요소가 %1단계보다 깊게 중첩되어 있습니다</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': no serializer for its bytes</source>
-        <translation>속성 '%1'을(를) 저장할 수 없습니다: 바이트 데이터용 직렬 변환기가 없습니다</translation>
+        <source>cannot save the property &apos;%1&apos;: no serializer for its bytes</source>
+        <translation>속성 &apos;%1&apos;을(를) 저장할 수 없습니다: 바이트 데이터용 직렬 변환기가 없습니다</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': its list holds the negative number %2</source>
-        <translation>속성 '%1'을(를) 저장할 수 없습니다: 목록에 음수 %2이(가) 있습니다</translation>
+        <source>cannot save the property &apos;%1&apos;: its list holds the negative number %2</source>
+        <translation>속성 &apos;%1&apos;을(를) 저장할 수 없습니다: 목록에 음수 %2이(가) 있습니다</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
-        <translation>목록(예상 항목 태그 '%2')의 인덱스 %1에 있는 요소의 유형이 잘못되었습니다</translation>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
+        <translation>목록(예상 항목 태그 &apos;%2&apos;)의 인덱스 %1에 있는 요소의 유형이 잘못되었습니다</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
-        <translation>목록(예상 항목 태그 '%1')에 속성을 추가할 수 없습니다: 유형이 잘못되었습니다</translation>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
+        <translation>목록(예상 항목 태그 &apos;%1&apos;)에 속성을 추가할 수 없습니다: 유형이 잘못되었습니다</translation>
     </message>
     <message>
-        <source>requested undefined property '%1'</source>
-        <translation>정의되지 않은 속성 '%1'을(를) 요청했습니다</translation>
+        <source>requested undefined property &apos;%1&apos;</source>
+        <translation>정의되지 않은 속성 &apos;%1&apos;을(를) 요청했습니다</translation>
     </message>
     <message>
-        <source>requested property '%1' has wrong type</source>
-        <translation>요청한 속성 '%1'의 유형이 잘못되었습니다</translation>
+        <source>requested property &apos;%1&apos; has wrong type</source>
+        <translation>요청한 속성 &apos;%1&apos;의 유형이 잘못되었습니다</translation>
     </message>
     <message>
-        <source>property '%1' already exists in struct '%2'</source>
-        <translation>속성 '%1'이(가) 구조체 '%2'에 이미 있습니다</translation>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
+        <translation>속성 &apos;%1&apos;이(가) 구조체 &apos;%2&apos;에 이미 있습니다</translation>
     </message>
     <message>
-        <source>duplicate key '%1'</source>
-        <translation>중복된 키 '%1'</translation>
+        <source>duplicate key &apos;%1&apos;</source>
+        <translation>중복된 키 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>malformed number '%1'</source>
-        <translation>잘못된 형식의 숫자 '%1'</translation>
+        <source>malformed number &apos;%1&apos;</source>
+        <translation>잘못된 형식의 숫자 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>malformed boolean '%1'</source>
-        <translation>잘못된 형식의 부울 값 '%1'</translation>
+        <source>malformed boolean &apos;%1&apos;</source>
+        <translation>잘못된 형식의 부울 값 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>unknown preset type '%1'</source>
-        <translation>알 수 없는 사전 설정 유형 '%1'</translation>
+        <source>unknown preset type &apos;%1&apos;</source>
+        <translation>알 수 없는 사전 설정 유형 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>negative id '%1' in int list</source>
-        <translation>정수 목록의 음수 ID '%1'</translation>
+        <source>negative id &apos;%1&apos; in int list</source>
+        <translation>정수 목록의 음수 ID &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>cannot create a list item of type '%1'</source>
-        <translation>'%1' 유형의 목록 항목을 만들 수 없습니다</translation>
+        <source>cannot create a list item of type &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; 유형의 목록 항목을 만들 수 없습니다</translation>
     </message>
     <message>
         <source>project file error: the text is %1 bytes long; texts of 2 GiB or more cannot be read</source>
         <translation>프로젝트 파일 오류: 텍스트 길이가 %1바이트입니다. 2GiB 이상인 텍스트는 읽을 수 없습니다</translation>
     </message>
     <message>
-        <source>header field '%1' is empty</source>
-        <translation>헤더 필드 '%1'이(가) 비어 있습니다</translation>
+        <source>header field &apos;%1&apos; is empty</source>
+        <translation>헤더 필드 &apos;%1&apos;이(가) 비어 있습니다</translation>
     </message>
     <message>
-        <source>header field '%1' is not a number</source>
-        <translation>헤더 필드 '%1'이(가) 숫자가 아닙니다</translation>
+        <source>header field &apos;%1&apos; is not a number</source>
+        <translation>헤더 필드 &apos;%1&apos;이(가) 숫자가 아닙니다</translation>
     </message>
     <message>
-        <source>header field '%1' is out of range</source>
-        <translation>헤더 필드 '%1'이(가) 범위를 벗어났습니다</translation>
+        <source>header field &apos;%1&apos; is out of range</source>
+        <translation>헤더 필드 &apos;%1&apos;이(가) 범위를 벗어났습니다</translation>
     </message>
     <message>
-        <source>header field '%1' must be at least 1</source>
-        <translation>헤더 필드 '%1'은(는) 1 이상이어야 합니다</translation>
+        <source>header field &apos;%1&apos; must be at least 1</source>
+        <translation>헤더 필드 &apos;%1&apos;은(는) 1 이상이어야 합니다</translation>
     </message>
     <message>
         <source>project file error: %1 (at %2)</source>
@@ -976,11 +976,11 @@ Replies will go to: %1</source>
         <translation>텍스트 속성 파일의 루트는 구조체여야 합니다</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': its value %2 is not a finite number</source>
-        <translation>속성 '%1'을(를) 저장할 수 없습니다: 값 %2이(가) 유한한 숫자가 아닙니다</translation>
+        <source>cannot save the property &apos;%1&apos;: its value %2 is not a finite number</source>
+        <translation>속성 &apos;%1&apos;을(를) 저장할 수 없습니다: 값 %2이(가) 유한한 숫자가 아닙니다</translation>
     </message>
     <message>
-        <source>property editor: type conflict in multi-selection'</source>
+        <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>속성 편집기: 다중 선택 항목의 유형이 서로 다릅니다</translation>
     </message>
 </context>
@@ -1006,15 +1006,15 @@ Replies will go to: %1</source>
         <translation>업데이트 확인용 주소가 설정되어 있지 않습니다.</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No XML)</source>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
         <translation>앱캐스트 피드를 읽을 수 없습니다. (XML 아님)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (Not RSS)</source>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
         <translation>앱캐스트 피드를 읽을 수 없습니다. (RSS 아님)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No channel found)</source>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
         <translation>앱캐스트 피드를 읽을 수 없습니다. (채널을 찾을 수 없음)</translation>
     </message>
     <message>
@@ -1059,27 +1059,27 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>in</source>
-        <extracomment>Zoom tooltip, beside "Ctrl +": zooms in.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl +&quot;: zooms in.</extracomment>
         <translation>확대</translation>
     </message>
     <message>
         <source>out</source>
-        <extracomment>Zoom tooltip, beside "Ctrl -": zooms out.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl -&quot;: zooms out.</extracomment>
         <translation>축소</translation>
     </message>
     <message>
         <source>fit</source>
-        <extracomment>Zoom tooltip, beside "Ctrl 0": zooms so that the whole design fits the view.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl 0&quot;: zooms so that the whole design fits the view.</extracomment>
         <translation>맞추기</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <extracomment>Zoom tooltip: turning the mouse wheel, after "Alt+".</extracomment>
+        <extracomment>Zoom tooltip: turning the mouse wheel, after &quot;Alt+&quot;.</extracomment>
         <translation>휠</translation>
     </message>
     <message>
         <source>continuous</source>
-        <extracomment>Zoom tooltip, beside "Alt+Scroll": zooms smoothly rather than in steps.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Alt+Scroll&quot;: zooms smoothly rather than in steps.</extracomment>
         <translation>연속</translation>
     </message>
     <message>
@@ -1094,12 +1094,12 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Drag</source>
-        <extracomment>Zoom tooltip: dragging with the mouse, after "Space +".</extracomment>
+        <extracomment>Zoom tooltip: dragging with the mouse, after &quot;Space +&quot;.</extracomment>
         <translation>드래그</translation>
     </message>
     <message>
         <source>pan view</source>
-        <extracomment>Zoom tooltip, beside "Space + Drag": moves the view.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Space + Drag&quot;: moves the view.</extracomment>
         <translation>보기 이동</translation>
     </message>
 </context>

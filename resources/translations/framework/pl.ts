@@ -85,7 +85,7 @@
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory '%1'</source>
+        <source>Scanning directory &apos;%1&apos;</source>
         <translation>Skanowanie folderu „%1”</translation>
     </message>
 </context>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Downloading %1</source>
-        <extracomment>Window title; %1 is the application's name.</extracomment>
+        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
         <translation>Pobieranie programu %1</translation>
     </message>
     <message>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Please try again later. If it continues to fail please contact %1.</source>
-        <extracomment>%1 is the support's e-mail address, or "our support" when none is configured.</extracomment>
+        <extracomment>%1 is the support&apos;s e-mail address, or &quot;our support&quot; when none is configured.</extracomment>
         <translation>Spróbuj ponownie później. Jeśli problem będzie się powtarzał, skontaktuj się z %1.</translation>
     </message>
     <message>
@@ -154,12 +154,12 @@
     <name>FeedbackDialog</name>
     <message>
         <source>%1 crash reporter</source>
-        <extracomment>Window title; %1 is the application's name.</extracomment>
+        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
         <translation>%1 – zgłaszanie awarii</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry, %1 crashed!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Please describe what you did just before the crash. (optional)</source>
-        <extracomment>Rich text; %1 is the application's name. Keep the tags.</extracomment>
+        <extracomment>Rich text; %1 is the application&apos;s name. Keep the tags.</extracomment>
         <translation>&lt;b&gt;Przepraszamy, program %1 uległ awarii!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Opisz, co działo się tuż przed awarią. (opcjonalnie)</translation>
     </message>
     <message>
@@ -183,9 +183,9 @@
         <translation>Twoje pytanie:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
-        <extracomment>Rich text; %1 is the knowledge base's web address. Keep the link tags.</extracomment>
-        <translation>Sprawdź, czy odpowiedzi nie ma w naszej &lt;a href='%1'&gt;bazie wiedzy&lt;/a&gt;.</translation>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <extracomment>Rich text; %1 is the knowledge base&apos;s web address. Keep the link tags.</extracomment>
+        <translation>Sprawdź, czy odpowiedzi nie ma w naszej &lt;a href=&apos;%1&apos;&gt;bazie wiedzy&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Support Question</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Nice to have</source>
-        <extracomment>Choices of "How important is this to you?", from least to most important.</extracomment>
+        <extracomment>Choices of &quot;How important is this to you?&quot;, from least to most important.</extracomment>
         <translation>Przydałoby się</translation>
     </message>
     <message>
@@ -239,21 +239,21 @@
     </message>
     <message>
         <source>privacy policy</source>
-        <extracomment>Fills "our %2" in the consent note below the form; may become a link.</extracomment>
+        <extracomment>Fills &quot;our %2&quot; in the consent note below the form; may become a link.</extracomment>
         <translation>polityką prywatności</translation>
     </message>
     <message>
         <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us for the purpose of answering your request. The data travels over an encrypted connection and is processed according to our %2. You can withdraw this consent at any time for the future.</source>
-        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after ", "; %2 is "privacy policy", possibly a link. "Send" is the button's name.</extracomment>
+        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after &quot;, &quot;; %2 is &quot;privacy policy&quot;, possibly a link. &quot;Send&quot; is the button&apos;s name.</extracomment>
         <translation>Klikając Wyślij, zgadzasz się, aby wprowadzone powyżej dane, w tym nazwa i wersja aplikacji oraz system operacyjny%1, zostały do nas przesłane i były przez nas przechowywane w celu udzielenia odpowiedzi na twoje zgłoszenie. Dane są przesyłane połączeniem szyfrowanym i przetwarzane zgodnie z naszą %2. Zgodę możesz w każdej chwili wycofać ze skutkiem na przyszłość.</translation>
     </message>
     <message>
         <source>Your &amp;email:</source>
-        <extracomment>Label of the e-mail field; "&amp;" marks the access key.</extracomment>
+        <extracomment>Label of the e-mail field; &quot;&amp;&quot; marks the access key.</extracomment>
         <translation>Twój &amp;e-mail:</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it's fixed</source>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
         <translation>Opcjonalnie: aby poinformować cię o naprawie</translation>
     </message>
     <message>
@@ -355,8 +355,8 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
         <translation>&amp;Okno</translation>
     </message>
     <message>
-        <source>Please report to &lt;a href="mailto:%1"&gt;%2&lt;/a&gt;</source>
-        <translation>Zgłoś to na adres &lt;a href="mailto:%1"&gt;%2&lt;/a&gt;</translation>
+        <source>Please report to &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>Zgłoś to na adres &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Caught unhandled error:&lt;br/&gt;%1&lt;br/&gt;</source>
@@ -407,7 +407,7 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
         <translation>&amp;O programie %1</translation>
     </message>
     <message>
-        <source>Show the application's About box</source>
+        <source>Show the application&apos;s About box</source>
         <translation>Pokaż informacje o programie</translation>
     </message>
     <message>
@@ -452,7 +452,7 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of "Send feedback ..." (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
         <translation>Opinia</translation>
     </message>
     <message>
@@ -465,7 +465,7 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <extracomment>Menu entry: ends the program (verb). The status tip's %1 is the application's name.</extracomment>
+        <extracomment>Menu entry: ends the program (verb). The status tip&apos;s %1 is the application&apos;s name.</extracomment>
         <translation>&amp;Zakończ</translation>
     </message>
     <message>
@@ -505,7 +505,7 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit's name</source>
+        <source>Bit&apos;s name</source>
         <translation>Nazwa bitu</translation>
     </message>
     <message>
@@ -520,12 +520,12 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
     </message>
     <message>
         <source>Inv.</source>
-        <extracomment>Button under a column of bits: inverts every bit (short for "Invert").</extracomment>
+        <extracomment>Button under a column of bits: inverts every bit (short for &quot;Invert&quot;).</extracomment>
         <translation>Odwr.</translation>
     </message>
     <message>
         <source>value (hex)</source>
-        <extracomment>Caption of the row with each column's value as a hexadecimal number.</extracomment>
+        <extracomment>Caption of the row with each column&apos;s value as a hexadecimal number.</extracomment>
         <translation>wartość (hex)</translation>
     </message>
 </context>
@@ -625,7 +625,7 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
         <translation>Przypomnij później</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Nie pokazuj ponownie</translation>
     </message>
 </context>
@@ -662,12 +662,12 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
     <name>GListDialog</name>
     <message>
         <source>Dialog</source>
-        <extracomment>Stand-in of the form, replaced by the caller's title before the dialog is shown.</extracomment>
+        <extracomment>Stand-in of the form, replaced by the caller&apos;s title before the dialog is shown.</extracomment>
         <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Something happened:</source>
-        <extracomment>Stand-in of the form, replaced by the caller's message before the dialog is shown.</extracomment>
+        <extracomment>Stand-in of the form, replaced by the caller&apos;s message before the dialog is shown.</extracomment>
         <translation>Coś się stało:</translation>
     </message>
 </context>
@@ -691,7 +691,7 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <extracomment>Menu entry: closes the project's window (verb).</extracomment>
+        <extracomment>Menu entry: closes the project&apos;s window (verb).</extracomment>
         <translation>Zamknij</translation>
     </message>
     <message>
@@ -742,7 +742,7 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>kolekcja ustawień predefiniowanych typu „%1” nie istnieje</translation>
     </message>
 </context>
@@ -791,11 +791,11 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
 <context>
     <name>PropertyDescription</name>
     <message>
-        <source>property '%1' already exists in preset '%2'</source>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
         <translation>właściwość „%1” już istnieje w ustawieniu predefiniowanym „%2”</translation>
     </message>
     <message>
-        <source>property '%1' does not exist in preset '%2'</source>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
         <translation>właściwość „%1” nie istnieje w ustawieniu predefiniowanym „%2”</translation>
     </message>
 </context>
@@ -809,33 +809,33 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Unknown preset type '%1'</source>
+        <source>Unknown preset type &apos;%1&apos;</source>
         <translation>Nieznany typ ustawienia predefiniowanego „%1”</translation>
     </message>
     <message>
-        <source>Failed to read list '%1' from XML!
+        <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
         <translation>Nie udało się odczytać listy „%1” z XML!
 (%2)</translation>
     </message>
     <message>
-        <source>Unknown list element '%1'</source>
+        <source>Unknown list element &apos;%1&apos;</source>
         <translation>Nieznany element listy „%1”</translation>
     </message>
     <message>
-        <source>Invalid integer '%1'</source>
+        <source>Invalid integer &apos;%1&apos;</source>
         <translation>Nieprawidłowa liczba całkowita „%1”</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer '%1'</source>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
         <translation>Nieprawidłowa liczba całkowita bez znaku „%1”</translation>
     </message>
     <message>
-        <source>Invalid number '%1'</source>
+        <source>Invalid number &apos;%1&apos;</source>
         <translation>Nieprawidłowa liczba „%1”</translation>
     </message>
     <message>
-        <source>Invalid integer '%1' in int list</source>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
         <translation>Nieprawidłowa liczba całkowita „%1” na liście liczb całkowitych</translation>
     </message>
 </context>
@@ -855,15 +855,15 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset '%1' not found in '%2'</source>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
         <translation>nie znaleziono predefiniowanego ustawienia właściwości „%1” w „%2”</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection '%1'</source>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
         <translation>nie można dodać nienazwanego predefiniowanego ustawienia właściwości do kolekcji „%1”</translation>
     </message>
     <message>
-        <source>property preset '%1' already exists in '%2'</source>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
         <translation>predefiniowane ustawienie właściwości „%1” już istnieje w „%2”</translation>
     </message>
 </context>
@@ -874,7 +874,7 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
         <translation>właściwość referencyjna nie może mieć wartości NULL</translation>
     </message>
     <message>
-        <source>cannot assign type '%1' to reference property of type '%2'</source>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
         <translation>nie można przypisać typu „%1” do właściwości referencyjnej typu „%2”</translation>
     </message>
 </context>
@@ -888,7 +888,7 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>preset collection of type '%1' already exists</source>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
         <translation>kolekcja ustawień predefiniowanych typu „%1” już istnieje</translation>
     </message>
     <message>
@@ -896,55 +896,55 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
         <translation>przekroczono maksymalną głębokość zagnieżdżenia elementów (%1)</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': no serializer for its bytes</source>
+        <source>cannot save the property &apos;%1&apos;: no serializer for its bytes</source>
         <translation>nie można zapisać właściwości „%1”: brak serializatora dla jej bajtów</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': its list holds the negative number %2</source>
+        <source>cannot save the property &apos;%1&apos;: its list holds the negative number %2</source>
         <translation>nie można zapisać właściwości „%1”: jej lista zawiera liczbę ujemną %2</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
         <translation>element o indeksie %1 na liście (oczekiwany znacznik elementu „%2”) ma nieprawidłowy typ</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
         <translation>nie można dodać właściwości do listy (oczekiwany znacznik elementu „%1”): nieprawidłowy typ</translation>
     </message>
     <message>
-        <source>requested undefined property '%1'</source>
+        <source>requested undefined property &apos;%1&apos;</source>
         <translation>zażądano niezdefiniowanej właściwości „%1”</translation>
     </message>
     <message>
-        <source>requested property '%1' has wrong type</source>
+        <source>requested property &apos;%1&apos; has wrong type</source>
         <translation>żądana właściwość „%1” ma nieprawidłowy typ</translation>
     </message>
     <message>
-        <source>property '%1' already exists in struct '%2'</source>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
         <translation>właściwość „%1” już istnieje w strukturze „%2”</translation>
     </message>
     <message>
-        <source>duplicate key '%1'</source>
+        <source>duplicate key &apos;%1&apos;</source>
         <translation>zduplikowany klucz „%1”</translation>
     </message>
     <message>
-        <source>malformed number '%1'</source>
+        <source>malformed number &apos;%1&apos;</source>
         <translation>nieprawidłowo zapisana liczba „%1”</translation>
     </message>
     <message>
-        <source>malformed boolean '%1'</source>
+        <source>malformed boolean &apos;%1&apos;</source>
         <translation>nieprawidłowo zapisana wartość logiczna „%1”</translation>
     </message>
     <message>
-        <source>unknown preset type '%1'</source>
+        <source>unknown preset type &apos;%1&apos;</source>
         <translation>nieznany typ ustawienia predefiniowanego „%1”</translation>
     </message>
     <message>
-        <source>negative id '%1' in int list</source>
+        <source>negative id &apos;%1&apos; in int list</source>
         <translation>ujemny identyfikator „%1” na liście liczb całkowitych</translation>
     </message>
     <message>
-        <source>cannot create a list item of type '%1'</source>
+        <source>cannot create a list item of type &apos;%1&apos;</source>
         <translation>nie można utworzyć elementu listy typu „%1”</translation>
     </message>
     <message>
@@ -952,19 +952,19 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
         <translation>błąd pliku projektu: długość tekstu w bajtach to %1; tekstów o rozmiarze 2 GiB lub większym nie można odczytać</translation>
     </message>
     <message>
-        <source>header field '%1' is empty</source>
+        <source>header field &apos;%1&apos; is empty</source>
         <translation>pole nagłówka „%1” jest puste</translation>
     </message>
     <message>
-        <source>header field '%1' is not a number</source>
+        <source>header field &apos;%1&apos; is not a number</source>
         <translation>pole nagłówka „%1” nie jest liczbą</translation>
     </message>
     <message>
-        <source>header field '%1' is out of range</source>
+        <source>header field &apos;%1&apos; is out of range</source>
         <translation>pole nagłówka „%1” jest poza zakresem</translation>
     </message>
     <message>
-        <source>header field '%1' must be at least 1</source>
+        <source>header field &apos;%1&apos; must be at least 1</source>
         <translation>pole nagłówka „%1” musi mieć wartość co najmniej 1</translation>
     </message>
     <message>
@@ -976,11 +976,11 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
         <translation>korzeniem tekstowego pliku właściwości musi być struktura</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': its value %2 is not a finite number</source>
+        <source>cannot save the property &apos;%1&apos;: its value %2 is not a finite number</source>
         <translation>nie można zapisać właściwości „%1”: jej wartość %2 nie jest liczbą skończoną</translation>
     </message>
     <message>
-        <source>property editor: type conflict in multi-selection'</source>
+        <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>edytor właściwości: konflikt typów w zaznaczeniu wielokrotnym</translation>
     </message>
 </context>
@@ -1006,15 +1006,15 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
         <translation>Nie skonfigurowano adresu do sprawdzania aktualizacji.</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No XML)</source>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
         <translation>Nie można odczytać kanału appcast. (To nie jest XML)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (Not RSS)</source>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
         <translation>Nie można odczytać kanału appcast. (To nie jest RSS)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No channel found)</source>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
         <translation>Nie można odczytać kanału appcast. (Nie znaleziono elementu channel)</translation>
     </message>
     <message>
@@ -1059,27 +1059,27 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
     </message>
     <message>
         <source>in</source>
-        <extracomment>Zoom tooltip, beside "Ctrl +": zooms in.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl +&quot;: zooms in.</extracomment>
         <translation>powiększ</translation>
     </message>
     <message>
         <source>out</source>
-        <extracomment>Zoom tooltip, beside "Ctrl -": zooms out.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl -&quot;: zooms out.</extracomment>
         <translation>pomniejsz</translation>
     </message>
     <message>
         <source>fit</source>
-        <extracomment>Zoom tooltip, beside "Ctrl 0": zooms so that the whole design fits the view.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl 0&quot;: zooms so that the whole design fits the view.</extracomment>
         <translation>dopasuj</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <extracomment>Zoom tooltip: turning the mouse wheel, after "Alt+".</extracomment>
+        <extracomment>Zoom tooltip: turning the mouse wheel, after &quot;Alt+&quot;.</extracomment>
         <translation>Kółko</translation>
     </message>
     <message>
         <source>continuous</source>
-        <extracomment>Zoom tooltip, beside "Alt+Scroll": zooms smoothly rather than in steps.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Alt+Scroll&quot;: zooms smoothly rather than in steps.</extracomment>
         <translation>płynnie</translation>
     </message>
     <message>
@@ -1094,12 +1094,12 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
     </message>
     <message>
         <source>Drag</source>
-        <extracomment>Zoom tooltip: dragging with the mouse, after "Space +".</extracomment>
+        <extracomment>Zoom tooltip: dragging with the mouse, after &quot;Space +&quot;.</extracomment>
         <translation>Przeciąganie</translation>
     </message>
     <message>
         <source>pan view</source>
-        <extracomment>Zoom tooltip, beside "Space + Drag": moves the view.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Space + Drag&quot;: moves the view.</extracomment>
         <translation>przesuń widok</translation>
     </message>
 </context>

@@ -85,7 +85,7 @@
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory '%1'</source>
+        <source>Scanning directory &apos;%1&apos;</source>
         <translation>正在扫描文件夹“%1”</translation>
     </message>
 </context>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Downloading %1</source>
-        <extracomment>Window title; %1 is the application's name.</extracomment>
+        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
         <translation>正在下载 %1</translation>
     </message>
     <message>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Please try again later. If it continues to fail please contact %1.</source>
-        <extracomment>%1 is the support's e-mail address, or "our support" when none is configured.</extracomment>
+        <extracomment>%1 is the support&apos;s e-mail address, or &quot;our support&quot; when none is configured.</extracomment>
         <translation>请稍后重试。如果仍然失败，请联系 %1。</translation>
     </message>
     <message>
@@ -154,12 +154,12 @@
     <name>FeedbackDialog</name>
     <message>
         <source>%1 crash reporter</source>
-        <extracomment>Window title; %1 is the application's name.</extracomment>
+        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
         <translation>%1 崩溃报告程序</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry, %1 crashed!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Please describe what you did just before the crash. (optional)</source>
-        <extracomment>Rich text; %1 is the application's name. Keep the tags.</extracomment>
+        <extracomment>Rich text; %1 is the application&apos;s name. Keep the tags.</extracomment>
         <translation>&lt;b&gt;很抱歉，%1 崩溃了！&lt;/b&gt;&lt;br&gt;&lt;br&gt;请描述崩溃前您进行的操作。（可选）</translation>
     </message>
     <message>
@@ -183,9 +183,9 @@
         <translation>您的问题：</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
-        <extracomment>Rich text; %1 is the knowledge base's web address. Keep the link tags.</extracomment>
-        <translation>您查阅过我们的&lt;a href='%1'&gt;知识库&lt;/a&gt;吗？</translation>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <extracomment>Rich text; %1 is the knowledge base&apos;s web address. Keep the link tags.</extracomment>
+        <translation>您查阅过我们的&lt;a href=&apos;%1&apos;&gt;知识库&lt;/a&gt;吗？</translation>
     </message>
     <message>
         <source>Support Question</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Nice to have</source>
-        <extracomment>Choices of "How important is this to you?", from least to most important.</extracomment>
+        <extracomment>Choices of &quot;How important is this to you?&quot;, from least to most important.</extracomment>
         <translation>有则更好</translation>
     </message>
     <message>
@@ -239,21 +239,21 @@
     </message>
     <message>
         <source>privacy policy</source>
-        <extracomment>Fills "our %2" in the consent note below the form; may become a link.</extracomment>
+        <extracomment>Fills &quot;our %2&quot; in the consent note below the form; may become a link.</extracomment>
         <translation>隐私政策</translation>
     </message>
     <message>
         <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us for the purpose of answering your request. The data travels over an encrypted connection and is processed according to our %2. You can withdraw this consent at any time for the future.</source>
-        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after ", "; %2 is "privacy policy", possibly a link. "Send" is the button's name.</extracomment>
+        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after &quot;, &quot;; %2 is &quot;privacy policy&quot;, possibly a link. &quot;Send&quot; is the button&apos;s name.</extracomment>
         <translation>点击“发送”即表示您同意：上方填写的数据，包括应用程序名称和版本以及操作系统%1，将发送给我们并由我们存储，用于答复您的请求。数据通过加密连接传输，并依据我们的%2进行处理。您可以随时撤回此同意，撤回对今后生效。</translation>
     </message>
     <message>
         <source>Your &amp;email:</source>
-        <extracomment>Label of the e-mail field; "&amp;" marks the access key.</extracomment>
+        <extracomment>Label of the e-mail field; &quot;&amp;&quot; marks the access key.</extracomment>
         <translation>您的电子邮件(&amp;E)：</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it's fixed</source>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
         <translation>可选：以便我们在问题修复后通知您</translation>
     </message>
     <message>
@@ -355,8 +355,8 @@ Replies will go to: %1</source>
         <translation>窗口(&amp;W)</translation>
     </message>
     <message>
-        <source>Please report to &lt;a href="mailto:%1"&gt;%2&lt;/a&gt;</source>
-        <translation>请向 &lt;a href="mailto:%1"&gt;%2&lt;/a&gt; 报告</translation>
+        <source>Please report to &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>请向 &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt; 报告</translation>
     </message>
     <message>
         <source>Caught unhandled error:&lt;br/&gt;%1&lt;br/&gt;</source>
@@ -407,7 +407,7 @@ Replies will go to: %1</source>
         <translation>关于 %1(&amp;A)</translation>
     </message>
     <message>
-        <source>Show the application's About box</source>
+        <source>Show the application&apos;s About box</source>
         <translation>显示应用程序的“关于”对话框</translation>
     </message>
     <message>
@@ -452,7 +452,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of "Send feedback ..." (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
         <translation>反馈</translation>
     </message>
     <message>
@@ -465,7 +465,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <extracomment>Menu entry: ends the program (verb). The status tip's %1 is the application's name.</extracomment>
+        <extracomment>Menu entry: ends the program (verb). The status tip&apos;s %1 is the application&apos;s name.</extracomment>
         <translation>退出(&amp;Q)</translation>
     </message>
     <message>
@@ -505,7 +505,7 @@ Replies will go to: %1</source>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit's name</source>
+        <source>Bit&apos;s name</source>
         <translation>位名称</translation>
     </message>
     <message>
@@ -520,12 +520,12 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Inv.</source>
-        <extracomment>Button under a column of bits: inverts every bit (short for "Invert").</extracomment>
+        <extracomment>Button under a column of bits: inverts every bit (short for &quot;Invert&quot;).</extracomment>
         <translation>反选</translation>
     </message>
     <message>
         <source>value (hex)</source>
-        <extracomment>Caption of the row with each column's value as a hexadecimal number.</extracomment>
+        <extracomment>Caption of the row with each column&apos;s value as a hexadecimal number.</extracomment>
         <translation>值（十六进制）</translation>
     </message>
 </context>
@@ -625,7 +625,7 @@ Replies will go to: %1</source>
         <translation>稍后提醒我</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>不再显示</translation>
     </message>
 </context>
@@ -662,12 +662,12 @@ Replies will go to: %1</source>
     <name>GListDialog</name>
     <message>
         <source>Dialog</source>
-        <extracomment>Stand-in of the form, replaced by the caller's title before the dialog is shown.</extracomment>
+        <extracomment>Stand-in of the form, replaced by the caller&apos;s title before the dialog is shown.</extracomment>
         <translation>对话框</translation>
     </message>
     <message>
         <source>Something happened:</source>
-        <extracomment>Stand-in of the form, replaced by the caller's message before the dialog is shown.</extracomment>
+        <extracomment>Stand-in of the form, replaced by the caller&apos;s message before the dialog is shown.</extracomment>
         <translation>发生了以下情况：</translation>
     </message>
 </context>
@@ -691,7 +691,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Close</source>
-        <extracomment>Menu entry: closes the project's window (verb).</extracomment>
+        <extracomment>Menu entry: closes the project&apos;s window (verb).</extracomment>
         <translation>关闭</translation>
     </message>
     <message>
@@ -742,7 +742,7 @@ Replies will go to: %1</source>
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>类型为“%1”的预设集合不存在</translation>
     </message>
 </context>
@@ -791,11 +791,11 @@ Replies will go to: %1</source>
 <context>
     <name>PropertyDescription</name>
     <message>
-        <source>property '%1' already exists in preset '%2'</source>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
         <translation>属性“%1”已存在于预设“%2”中</translation>
     </message>
     <message>
-        <source>property '%1' does not exist in preset '%2'</source>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
         <translation>预设“%2”中不存在属性“%1”</translation>
     </message>
 </context>
@@ -809,33 +809,33 @@ Replies will go to: %1</source>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Unknown preset type '%1'</source>
+        <source>Unknown preset type &apos;%1&apos;</source>
         <translation>未知的预设类型“%1”</translation>
     </message>
     <message>
-        <source>Failed to read list '%1' from XML!
+        <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
         <translation>无法从 XML 读取列表“%1”！
 （%2）</translation>
     </message>
     <message>
-        <source>Unknown list element '%1'</source>
+        <source>Unknown list element &apos;%1&apos;</source>
         <translation>未知的列表元素“%1”</translation>
     </message>
     <message>
-        <source>Invalid integer '%1'</source>
+        <source>Invalid integer &apos;%1&apos;</source>
         <translation>无效的整数“%1”</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer '%1'</source>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
         <translation>无效的无符号整数“%1”</translation>
     </message>
     <message>
-        <source>Invalid number '%1'</source>
+        <source>Invalid number &apos;%1&apos;</source>
         <translation>无效的数字“%1”</translation>
     </message>
     <message>
-        <source>Invalid integer '%1' in int list</source>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
         <translation>整数列表中的整数“%1”无效</translation>
     </message>
 </context>
@@ -855,15 +855,15 @@ Replies will go to: %1</source>
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset '%1' not found in '%2'</source>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
         <translation>在“%2”中找不到属性预设“%1”</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection '%1'</source>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
         <translation>无法将未命名的属性预设添加到集合“%1”</translation>
     </message>
     <message>
-        <source>property preset '%1' already exists in '%2'</source>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
         <translation>属性预设“%1”已存在于“%2”中</translation>
     </message>
 </context>
@@ -874,7 +874,7 @@ Replies will go to: %1</source>
         <translation>引用属性不能设置为 NULL</translation>
     </message>
     <message>
-        <source>cannot assign type '%1' to reference property of type '%2'</source>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
         <translation>无法将类型“%1”赋给类型为“%2”的引用属性</translation>
     </message>
 </context>
@@ -888,7 +888,7 @@ Replies will go to: %1</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>preset collection of type '%1' already exists</source>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
         <translation>类型为“%1”的预设集合已存在</translation>
     </message>
     <message>
@@ -896,55 +896,55 @@ Replies will go to: %1</source>
         <translation>元素嵌套超过 %1 层</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': no serializer for its bytes</source>
+        <source>cannot save the property &apos;%1&apos;: no serializer for its bytes</source>
         <translation>无法保存属性“%1”：没有可处理其字节数据的序列化器</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': its list holds the negative number %2</source>
+        <source>cannot save the property &apos;%1&apos;: its list holds the negative number %2</source>
         <translation>无法保存属性“%1”：其列表包含负数 %2</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
         <translation>列表中索引 %1 处的元素（预期项标签“%2”）类型错误</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
         <translation>无法将属性添加到列表（预期项标签“%1”）：类型错误</translation>
     </message>
     <message>
-        <source>requested undefined property '%1'</source>
+        <source>requested undefined property &apos;%1&apos;</source>
         <translation>请求了未定义的属性“%1”</translation>
     </message>
     <message>
-        <source>requested property '%1' has wrong type</source>
+        <source>requested property &apos;%1&apos; has wrong type</source>
         <translation>请求的属性“%1”类型错误</translation>
     </message>
     <message>
-        <source>property '%1' already exists in struct '%2'</source>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
         <translation>属性“%1”已存在于结构“%2”中</translation>
     </message>
     <message>
-        <source>duplicate key '%1'</source>
+        <source>duplicate key &apos;%1&apos;</source>
         <translation>重复的键“%1”</translation>
     </message>
     <message>
-        <source>malformed number '%1'</source>
+        <source>malformed number &apos;%1&apos;</source>
         <translation>格式错误的数字“%1”</translation>
     </message>
     <message>
-        <source>malformed boolean '%1'</source>
+        <source>malformed boolean &apos;%1&apos;</source>
         <translation>格式错误的布尔值“%1”</translation>
     </message>
     <message>
-        <source>unknown preset type '%1'</source>
+        <source>unknown preset type &apos;%1&apos;</source>
         <translation>未知的预设类型“%1”</translation>
     </message>
     <message>
-        <source>negative id '%1' in int list</source>
+        <source>negative id &apos;%1&apos; in int list</source>
         <translation>整数列表中有负 ID“%1”</translation>
     </message>
     <message>
-        <source>cannot create a list item of type '%1'</source>
+        <source>cannot create a list item of type &apos;%1&apos;</source>
         <translation>无法创建类型为“%1”的列表项</translation>
     </message>
     <message>
@@ -952,19 +952,19 @@ Replies will go to: %1</source>
         <translation>项目文件错误：文本长度为 %1 字节；无法读取 2 GiB 或更大的文本</translation>
     </message>
     <message>
-        <source>header field '%1' is empty</source>
+        <source>header field &apos;%1&apos; is empty</source>
         <translation>标头字段“%1”为空</translation>
     </message>
     <message>
-        <source>header field '%1' is not a number</source>
+        <source>header field &apos;%1&apos; is not a number</source>
         <translation>标头字段“%1”不是数字</translation>
     </message>
     <message>
-        <source>header field '%1' is out of range</source>
+        <source>header field &apos;%1&apos; is out of range</source>
         <translation>标头字段“%1”超出范围</translation>
     </message>
     <message>
-        <source>header field '%1' must be at least 1</source>
+        <source>header field &apos;%1&apos; must be at least 1</source>
         <translation>标头字段“%1”必须至少为 1</translation>
     </message>
     <message>
@@ -976,11 +976,11 @@ Replies will go to: %1</source>
         <translation>文本属性文件的根必须是结构</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': its value %2 is not a finite number</source>
+        <source>cannot save the property &apos;%1&apos;: its value %2 is not a finite number</source>
         <translation>无法保存属性“%1”：其值 %2 不是有限数</translation>
     </message>
     <message>
-        <source>property editor: type conflict in multi-selection'</source>
+        <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>属性编辑器：多选中的类型冲突</translation>
     </message>
 </context>
@@ -1006,15 +1006,15 @@ Replies will go to: %1</source>
         <translation>未配置检查更新所用的地址。</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No XML)</source>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
         <translation>无法读取 appcast 更新源。（不是 XML）</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (Not RSS)</source>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
         <translation>无法读取 appcast 更新源。（不是 RSS）</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No channel found)</source>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
         <translation>无法读取 appcast 更新源。（未找到 channel 元素）</translation>
     </message>
     <message>
@@ -1059,27 +1059,27 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>in</source>
-        <extracomment>Zoom tooltip, beside "Ctrl +": zooms in.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl +&quot;: zooms in.</extracomment>
         <translation>放大</translation>
     </message>
     <message>
         <source>out</source>
-        <extracomment>Zoom tooltip, beside "Ctrl -": zooms out.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl -&quot;: zooms out.</extracomment>
         <translation>缩小</translation>
     </message>
     <message>
         <source>fit</source>
-        <extracomment>Zoom tooltip, beside "Ctrl 0": zooms so that the whole design fits the view.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl 0&quot;: zooms so that the whole design fits the view.</extracomment>
         <translation>适应视图</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <extracomment>Zoom tooltip: turning the mouse wheel, after "Alt+".</extracomment>
+        <extracomment>Zoom tooltip: turning the mouse wheel, after &quot;Alt+&quot;.</extracomment>
         <translation>滚轮</translation>
     </message>
     <message>
         <source>continuous</source>
-        <extracomment>Zoom tooltip, beside "Alt+Scroll": zooms smoothly rather than in steps.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Alt+Scroll&quot;: zooms smoothly rather than in steps.</extracomment>
         <translation>连续缩放</translation>
     </message>
     <message>
@@ -1094,12 +1094,12 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Drag</source>
-        <extracomment>Zoom tooltip: dragging with the mouse, after "Space +".</extracomment>
+        <extracomment>Zoom tooltip: dragging with the mouse, after &quot;Space +&quot;.</extracomment>
         <translation>拖动</translation>
     </message>
     <message>
         <source>pan view</source>
-        <extracomment>Zoom tooltip, beside "Space + Drag": moves the view.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Space + Drag&quot;: moves the view.</extracomment>
         <translation>平移视图</translation>
     </message>
 </context>

@@ -85,7 +85,7 @@
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory '%1'</source>
+        <source>Scanning directory &apos;%1&apos;</source>
         <translation>正在掃描資料夾「%1」</translation>
     </message>
 </context>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Downloading %1</source>
-        <extracomment>Window title; %1 is the application's name.</extracomment>
+        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
         <translation>正在下載 %1</translation>
     </message>
     <message>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Please try again later. If it continues to fail please contact %1.</source>
-        <extracomment>%1 is the support's e-mail address, or "our support" when none is configured.</extracomment>
+        <extracomment>%1 is the support&apos;s e-mail address, or &quot;our support&quot; when none is configured.</extracomment>
         <translation>請稍後再試。若仍然失敗，請聯絡 %1。</translation>
     </message>
     <message>
@@ -154,12 +154,12 @@
     <name>FeedbackDialog</name>
     <message>
         <source>%1 crash reporter</source>
-        <extracomment>Window title; %1 is the application's name.</extracomment>
+        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
         <translation>%1 當機回報程式</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry, %1 crashed!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Please describe what you did just before the crash. (optional)</source>
-        <extracomment>Rich text; %1 is the application's name. Keep the tags.</extracomment>
+        <extracomment>Rich text; %1 is the application&apos;s name. Keep the tags.</extracomment>
         <translation>&lt;b&gt;很抱歉，%1 發生當機！&lt;/b&gt;&lt;br&gt;&lt;br&gt;請描述當機前您所進行的操作。（選填）</translation>
     </message>
     <message>
@@ -183,9 +183,9 @@
         <translation>您的問題：</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
-        <extracomment>Rich text; %1 is the knowledge base's web address. Keep the link tags.</extracomment>
-        <translation>您是否已查閱我們的&lt;a href='%1'&gt;知識庫&lt;/a&gt;？</translation>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <extracomment>Rich text; %1 is the knowledge base&apos;s web address. Keep the link tags.</extracomment>
+        <translation>您是否已查閱我們的&lt;a href=&apos;%1&apos;&gt;知識庫&lt;/a&gt;？</translation>
     </message>
     <message>
         <source>Support Question</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Nice to have</source>
-        <extracomment>Choices of "How important is this to you?", from least to most important.</extracomment>
+        <extracomment>Choices of &quot;How important is this to you?&quot;, from least to most important.</extracomment>
         <translation>有的話更好</translation>
     </message>
     <message>
@@ -239,21 +239,21 @@
     </message>
     <message>
         <source>privacy policy</source>
-        <extracomment>Fills "our %2" in the consent note below the form; may become a link.</extracomment>
+        <extracomment>Fills &quot;our %2&quot; in the consent note below the form; may become a link.</extracomment>
         <translation>隱私權政策</translation>
     </message>
     <message>
         <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us for the purpose of answering your request. The data travels over an encrypted connection and is processed according to our %2. You can withdraw this consent at any time for the future.</source>
-        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after ", "; %2 is "privacy policy", possibly a link. "Send" is the button's name.</extracomment>
+        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after &quot;, &quot;; %2 is &quot;privacy policy&quot;, possibly a link. &quot;Send&quot; is the button&apos;s name.</extracomment>
         <translation>按下「傳送」即表示您同意：上方輸入的資料，包括應用程式名稱與版本以及作業系統%1，將傳送給我們並由我們儲存，用於回覆您的請求。資料透過加密連線傳輸，並依據我們的%2處理。您可隨時撤回此同意，撤回後對日後生效。</translation>
     </message>
     <message>
         <source>Your &amp;email:</source>
-        <extracomment>Label of the e-mail field; "&amp;" marks the access key.</extracomment>
+        <extracomment>Label of the e-mail field; &quot;&amp;&quot; marks the access key.</extracomment>
         <translation>您的電子郵件(&amp;E)：</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it's fixed</source>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
         <translation>選填：以便我們在問題修正後通知您</translation>
     </message>
     <message>
@@ -355,8 +355,8 @@ Replies will go to: %1</source>
         <translation>視窗(&amp;W)</translation>
     </message>
     <message>
-        <source>Please report to &lt;a href="mailto:%1"&gt;%2&lt;/a&gt;</source>
-        <translation>請回報至 &lt;a href="mailto:%1"&gt;%2&lt;/a&gt;</translation>
+        <source>Please report to &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>請回報至 &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Caught unhandled error:&lt;br/&gt;%1&lt;br/&gt;</source>
@@ -407,7 +407,7 @@ Replies will go to: %1</source>
         <translation>關於 %1(&amp;A)</translation>
     </message>
     <message>
-        <source>Show the application's About box</source>
+        <source>Show the application&apos;s About box</source>
         <translation>顯示應用程式的「關於」對話框</translation>
     </message>
     <message>
@@ -452,7 +452,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of "Send feedback ..." (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
         <translation>意見回饋</translation>
     </message>
     <message>
@@ -465,7 +465,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <extracomment>Menu entry: ends the program (verb). The status tip's %1 is the application's name.</extracomment>
+        <extracomment>Menu entry: ends the program (verb). The status tip&apos;s %1 is the application&apos;s name.</extracomment>
         <translation>結束(&amp;Q)</translation>
     </message>
     <message>
@@ -505,7 +505,7 @@ Replies will go to: %1</source>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit's name</source>
+        <source>Bit&apos;s name</source>
         <translation>位元名稱</translation>
     </message>
     <message>
@@ -520,12 +520,12 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Inv.</source>
-        <extracomment>Button under a column of bits: inverts every bit (short for "Invert").</extracomment>
+        <extracomment>Button under a column of bits: inverts every bit (short for &quot;Invert&quot;).</extracomment>
         <translation>反選</translation>
     </message>
     <message>
         <source>value (hex)</source>
-        <extracomment>Caption of the row with each column's value as a hexadecimal number.</extracomment>
+        <extracomment>Caption of the row with each column&apos;s value as a hexadecimal number.</extracomment>
         <translation>值（十六進位）</translation>
     </message>
 </context>
@@ -625,7 +625,7 @@ Replies will go to: %1</source>
         <translation>稍後提醒我</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>不再顯示</translation>
     </message>
 </context>
@@ -662,12 +662,12 @@ Replies will go to: %1</source>
     <name>GListDialog</name>
     <message>
         <source>Dialog</source>
-        <extracomment>Stand-in of the form, replaced by the caller's title before the dialog is shown.</extracomment>
+        <extracomment>Stand-in of the form, replaced by the caller&apos;s title before the dialog is shown.</extracomment>
         <translation>對話框</translation>
     </message>
     <message>
         <source>Something happened:</source>
-        <extracomment>Stand-in of the form, replaced by the caller's message before the dialog is shown.</extracomment>
+        <extracomment>Stand-in of the form, replaced by the caller&apos;s message before the dialog is shown.</extracomment>
         <translation>發生了下列狀況：</translation>
     </message>
 </context>
@@ -691,7 +691,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Close</source>
-        <extracomment>Menu entry: closes the project's window (verb).</extracomment>
+        <extracomment>Menu entry: closes the project&apos;s window (verb).</extracomment>
         <translation>關閉</translation>
     </message>
     <message>
@@ -742,7 +742,7 @@ Replies will go to: %1</source>
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>類型為「%1」的預設集合不存在</translation>
     </message>
 </context>
@@ -791,11 +791,11 @@ Replies will go to: %1</source>
 <context>
     <name>PropertyDescription</name>
     <message>
-        <source>property '%1' already exists in preset '%2'</source>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
         <translation>屬性「%1」已存在於預設「%2」中</translation>
     </message>
     <message>
-        <source>property '%1' does not exist in preset '%2'</source>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
         <translation>預設「%2」中不存在屬性「%1」</translation>
     </message>
 </context>
@@ -809,33 +809,33 @@ Replies will go to: %1</source>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Unknown preset type '%1'</source>
+        <source>Unknown preset type &apos;%1&apos;</source>
         <translation>未知的預設類型「%1」</translation>
     </message>
     <message>
-        <source>Failed to read list '%1' from XML!
+        <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
         <translation>無法從 XML 讀取清單「%1」！
 （%2）</translation>
     </message>
     <message>
-        <source>Unknown list element '%1'</source>
+        <source>Unknown list element &apos;%1&apos;</source>
         <translation>未知的清單元素「%1」</translation>
     </message>
     <message>
-        <source>Invalid integer '%1'</source>
+        <source>Invalid integer &apos;%1&apos;</source>
         <translation>無效的整數「%1」</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer '%1'</source>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
         <translation>無效的無號整數「%1」</translation>
     </message>
     <message>
-        <source>Invalid number '%1'</source>
+        <source>Invalid number &apos;%1&apos;</source>
         <translation>無效的數字「%1」</translation>
     </message>
     <message>
-        <source>Invalid integer '%1' in int list</source>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
         <translation>整數清單中的整數「%1」無效</translation>
     </message>
 </context>
@@ -855,15 +855,15 @@ Replies will go to: %1</source>
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset '%1' not found in '%2'</source>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
         <translation>在「%2」中找不到屬性預設「%1」</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection '%1'</source>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
         <translation>無法將未命名的屬性預設加入集合「%1」</translation>
     </message>
     <message>
-        <source>property preset '%1' already exists in '%2'</source>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
         <translation>屬性預設「%1」已存在於「%2」中</translation>
     </message>
 </context>
@@ -874,7 +874,7 @@ Replies will go to: %1</source>
         <translation>參照屬性不可設為 NULL</translation>
     </message>
     <message>
-        <source>cannot assign type '%1' to reference property of type '%2'</source>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
         <translation>無法將類型「%1」指派給類型為「%2」的參照屬性</translation>
     </message>
 </context>
@@ -888,7 +888,7 @@ Replies will go to: %1</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>preset collection of type '%1' already exists</source>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
         <translation>類型為「%1」的預設集合已存在</translation>
     </message>
     <message>
@@ -896,55 +896,55 @@ Replies will go to: %1</source>
         <translation>元素巢狀超過 %1 層</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': no serializer for its bytes</source>
+        <source>cannot save the property &apos;%1&apos;: no serializer for its bytes</source>
         <translation>無法儲存屬性「%1」：沒有可處理其位元組資料的序列化程式</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': its list holds the negative number %2</source>
+        <source>cannot save the property &apos;%1&apos;: its list holds the negative number %2</source>
         <translation>無法儲存屬性「%1」：其清單含有負數 %2</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
         <translation>清單中索引 %1 的元素（預期項目標籤「%2」）類型錯誤</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
         <translation>無法將屬性加入清單（預期項目標籤「%1」）：類型錯誤</translation>
     </message>
     <message>
-        <source>requested undefined property '%1'</source>
+        <source>requested undefined property &apos;%1&apos;</source>
         <translation>要求了未定義的屬性「%1」</translation>
     </message>
     <message>
-        <source>requested property '%1' has wrong type</source>
+        <source>requested property &apos;%1&apos; has wrong type</source>
         <translation>要求的屬性「%1」類型錯誤</translation>
     </message>
     <message>
-        <source>property '%1' already exists in struct '%2'</source>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
         <translation>屬性「%1」已存在於結構「%2」中</translation>
     </message>
     <message>
-        <source>duplicate key '%1'</source>
+        <source>duplicate key &apos;%1&apos;</source>
         <translation>重複的鍵「%1」</translation>
     </message>
     <message>
-        <source>malformed number '%1'</source>
+        <source>malformed number &apos;%1&apos;</source>
         <translation>格式錯誤的數字「%1」</translation>
     </message>
     <message>
-        <source>malformed boolean '%1'</source>
+        <source>malformed boolean &apos;%1&apos;</source>
         <translation>格式錯誤的布林值「%1」</translation>
     </message>
     <message>
-        <source>unknown preset type '%1'</source>
+        <source>unknown preset type &apos;%1&apos;</source>
         <translation>未知的預設類型「%1」</translation>
     </message>
     <message>
-        <source>negative id '%1' in int list</source>
+        <source>negative id &apos;%1&apos; in int list</source>
         <translation>整數清單中有負數 ID「%1」</translation>
     </message>
     <message>
-        <source>cannot create a list item of type '%1'</source>
+        <source>cannot create a list item of type &apos;%1&apos;</source>
         <translation>無法建立類型為「%1」的清單項目</translation>
     </message>
     <message>
@@ -952,19 +952,19 @@ Replies will go to: %1</source>
         <translation>專案檔錯誤：文字長度為 %1 位元組；無法讀取 2 GiB 以上的文字</translation>
     </message>
     <message>
-        <source>header field '%1' is empty</source>
+        <source>header field &apos;%1&apos; is empty</source>
         <translation>標頭欄位「%1」為空白</translation>
     </message>
     <message>
-        <source>header field '%1' is not a number</source>
+        <source>header field &apos;%1&apos; is not a number</source>
         <translation>標頭欄位「%1」不是數字</translation>
     </message>
     <message>
-        <source>header field '%1' is out of range</source>
+        <source>header field &apos;%1&apos; is out of range</source>
         <translation>標頭欄位「%1」超出範圍</translation>
     </message>
     <message>
-        <source>header field '%1' must be at least 1</source>
+        <source>header field &apos;%1&apos; must be at least 1</source>
         <translation>標頭欄位「%1」至少須為 1</translation>
     </message>
     <message>
@@ -976,11 +976,11 @@ Replies will go to: %1</source>
         <translation>文字屬性檔的根必須是結構</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': its value %2 is not a finite number</source>
+        <source>cannot save the property &apos;%1&apos;: its value %2 is not a finite number</source>
         <translation>無法儲存屬性「%1」：其值 %2 不是有限數值</translation>
     </message>
     <message>
-        <source>property editor: type conflict in multi-selection'</source>
+        <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>屬性編輯器：多重選取中的類型衝突</translation>
     </message>
 </context>
@@ -1006,15 +1006,15 @@ Replies will go to: %1</source>
         <translation>尚未設定檢查更新用的位址。</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No XML)</source>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
         <translation>無法讀取 appcast 更新來源。（不是 XML）</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (Not RSS)</source>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
         <translation>無法讀取 appcast 更新來源。（不是 RSS）</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No channel found)</source>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
         <translation>無法讀取 appcast 更新來源。（找不到 channel 元素）</translation>
     </message>
     <message>
@@ -1059,27 +1059,27 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>in</source>
-        <extracomment>Zoom tooltip, beside "Ctrl +": zooms in.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl +&quot;: zooms in.</extracomment>
         <translation>放大</translation>
     </message>
     <message>
         <source>out</source>
-        <extracomment>Zoom tooltip, beside "Ctrl -": zooms out.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl -&quot;: zooms out.</extracomment>
         <translation>縮小</translation>
     </message>
     <message>
         <source>fit</source>
-        <extracomment>Zoom tooltip, beside "Ctrl 0": zooms so that the whole design fits the view.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl 0&quot;: zooms so that the whole design fits the view.</extracomment>
         <translation>符合檢視</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <extracomment>Zoom tooltip: turning the mouse wheel, after "Alt+".</extracomment>
+        <extracomment>Zoom tooltip: turning the mouse wheel, after &quot;Alt+&quot;.</extracomment>
         <translation>滾輪</translation>
     </message>
     <message>
         <source>continuous</source>
-        <extracomment>Zoom tooltip, beside "Alt+Scroll": zooms smoothly rather than in steps.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Alt+Scroll&quot;: zooms smoothly rather than in steps.</extracomment>
         <translation>連續縮放</translation>
     </message>
     <message>
@@ -1094,12 +1094,12 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Drag</source>
-        <extracomment>Zoom tooltip: dragging with the mouse, after "Space +".</extracomment>
+        <extracomment>Zoom tooltip: dragging with the mouse, after &quot;Space +&quot;.</extracomment>
         <translation>拖曳</translation>
     </message>
     <message>
         <source>pan view</source>
-        <extracomment>Zoom tooltip, beside "Space + Drag": moves the view.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Space + Drag&quot;: moves the view.</extracomment>
         <translation>平移檢視</translation>
     </message>
 </context>
