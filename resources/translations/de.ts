@@ -253,19 +253,19 @@
     </message>
     <message>
         <source>You do not have permission to read “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Leseberechtigung für „%1“.</translation>
     </message>
     <message>
         <source>No application is set up to open “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für „%1“ ist keine Anwendung zum Öffnen eingerichtet.</translation>
     </message>
     <message>
         <source>The desktop refused to open “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsumgebung hat das Öffnen von „%1“ abgelehnt.</translation>
     </message>
     <message>
         <source>Choose an application for embroidery files in your desktop&apos;s settings, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie in den Einstellungen Ihrer Arbeitsumgebung eine Anwendung für Stickdateien aus und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -1608,17 +1608,17 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     <name>TrackingAgreementDialog</name>
     <message>
         <source>Data collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenerfassung</translation>
     </message>
     <message>
         <source>Accept</source>
         <extracomment>Accepts the data-collection agreement.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annehmen</translation>
     </message>
     <message>
         <source>Decline</source>
         <extracomment>Declines the data-collection agreement; data collection stays off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnen</translation>
     </message>
 </context>
 <context>

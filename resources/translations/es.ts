@@ -253,19 +253,19 @@
     </message>
     <message>
         <source>You do not have permission to read “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tienes permiso para leer «%1».</translation>
     </message>
     <message>
         <source>No application is set up to open “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna aplicación configurada para abrir «%1».</translation>
     </message>
     <message>
         <source>The desktop refused to open “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>El escritorio se negó a abrir «%1».</translation>
     </message>
     <message>
         <source>Choose an application for embroidery files in your desktop&apos;s settings, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una aplicación para los archivos de bordado en la configuración del escritorio y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -1608,17 +1608,17 @@ Se borrarán tu lista de carpetas, tus etiquetas y tus favoritos.</translation>
     <name>TrackingAgreementDialog</name>
     <message>
         <source>Data collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Recopilación de datos</translation>
     </message>
     <message>
         <source>Accept</source>
         <extracomment>Accepts the data-collection agreement.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Decline</source>
         <extracomment>Declines the data-collection agreement; data collection stays off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechazar</translation>
     </message>
 </context>
 <context>

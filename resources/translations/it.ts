@@ -253,19 +253,19 @@
     </message>
     <message>
         <source>You do not have permission to read “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai il permesso di leggere «%1».</translation>
     </message>
     <message>
         <source>No application is set up to open “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna applicazione è configurata per aprire «%1».</translation>
     </message>
     <message>
         <source>The desktop refused to open “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il desktop ha rifiutato di aprire «%1».</translation>
     </message>
     <message>
         <source>Choose an application for embroidery files in your desktop&apos;s settings, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un&apos;applicazione per i file da ricamo nelle impostazioni del desktop, poi riprova.</translation>
     </message>
 </context>
 <context>
@@ -1608,17 +1608,17 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
     <name>TrackingAgreementDialog</name>
     <message>
         <source>Data collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccolta dati</translation>
     </message>
     <message>
         <source>Accept</source>
         <extracomment>Accepts the data-collection agreement.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Accetta</translation>
     </message>
     <message>
         <source>Decline</source>
         <extracomment>Declines the data-collection agreement; data collection stays off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rifiuta</translation>
     </message>
 </context>
 <context>

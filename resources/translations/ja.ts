@@ -245,19 +245,19 @@
     </message>
     <message>
         <source>You do not have permission to read “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を読み取る権限がありません。</translation>
     </message>
     <message>
         <source>No application is set up to open “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を開くアプリケーションが設定されていません。</translation>
     </message>
     <message>
         <source>The desktop refused to open “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップが「%1」を開くことを拒否しました。</translation>
     </message>
     <message>
         <source>Choose an application for embroidery files in your desktop&apos;s settings, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップの設定で刺しゅうファイル用のアプリケーションを選択してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -1575,17 +1575,17 @@ This will remove your folder list, tags, and favorites.</source>
     <name>TrackingAgreementDialog</name>
     <message>
         <source>Data collection</source>
-        <translation type="unfinished"></translation>
+        <translation>データ収集</translation>
     </message>
     <message>
         <source>Accept</source>
         <extracomment>Accepts the data-collection agreement.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>同意する</translation>
     </message>
     <message>
         <source>Decline</source>
         <extracomment>Declines the data-collection agreement; data collection stays off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>同意しない</translation>
     </message>
 </context>
 <context>

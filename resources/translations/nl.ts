@@ -253,19 +253,19 @@
     </message>
     <message>
         <source>You do not have permission to read “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt geen toestemming om “%1” te lezen.</translation>
     </message>
     <message>
         <source>No application is set up to open “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen toepassing ingesteld om “%1” te openen.</translation>
     </message>
     <message>
         <source>The desktop refused to open “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bureaubladomgeving weigerde “%1” te openen.</translation>
     </message>
     <message>
         <source>Choose an application for embroidery files in your desktop&apos;s settings, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies in de instellingen van je bureaublad een toepassing voor borduurbestanden en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -1608,17 +1608,17 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
     <name>TrackingAgreementDialog</name>
     <message>
         <source>Data collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensverzameling</translation>
     </message>
     <message>
         <source>Accept</source>
         <extracomment>Accepts the data-collection agreement.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Accepteren</translation>
     </message>
     <message>
         <source>Decline</source>
         <extracomment>Declines the data-collection agreement; data collection stays off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weigeren</translation>
     </message>
 </context>
 <context>
