@@ -1,6 +1,7 @@
 #include "support/TempHome.h"
 #include "support/main/TestMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -13,6 +14,7 @@ class TestMenuEntry : public QObject
 
 private Q_SLOTS:
     void installedEntryIsValid();
+    void entrySpeaksEveryInterfaceLanguage();
 };
 
 void TestMenuEntry::installedEntryIsValid()
@@ -40,6 +42,30 @@ void TestMenuEntry::installedEntryIsValid()
              said.constData());
     // Hints count too: the entry must pass without a remark.
     QVERIFY2(said.trimmed().isEmpty(), said.constData());
+}
+
+// A desktop in a language the interface speaks names and describes the program in it too.
+void TestMenuEntry::entrySpeaksEveryInterfaceLanguage()
+{
+    QFile file(qEnvironmentVariable("QY_SOURCE_DIR")
+               + QStringLiteral("/app/desktop/quillory-organizer.desktop.in"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QStringList languages = QDir(QStringLiteral(":/translations"))
+                                .entryList({QStringLiteral("*.qm")}, QDir::Files);
+    languages.removeAll(QStringLiteral("en.qm"));
+    QVERIFY(!languages.isEmpty());
+    for (QString language : std::as_const(languages)) {
+        language.chop(3);
+        for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
+            const QString prefix = QStringLiteral("%1[%2]=").arg(QLatin1String(key), language);
+            QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                                 [&prefix](const QString& line) {
+                                     return line.startsWith(prefix) && line.size() > prefix.size();
+                                 }),
+                     qPrintable(prefix));
+        }
+    }
 }
 
 QY_TEST_GUILESS_MAIN(TestMenuEntry)

@@ -149,8 +149,8 @@ private slots:
         QCOMPARE(titles.size(), 3);
         if (!expected.menuTitles.isEmpty())
             QCOMPARE(titles, expected.menuTitles);
-        for (const QString& english : {"&File", "&Edit", "&Help"})
-            QVERIFY2(!titles.contains(english), qPrintable(titles.join(' ')));
+        // Italian keeps "File" and Dutch "Help", but no language keeps all three.
+        QVERIFY2(titles != (QStringList{"&File", "&Edit", "&Help"}), qPrintable(titles.join(' ')));
 
         CatalogExportDialog dialog(&window, 0, 40000, 40000, 0);
         QCOMPARE(dialog.buttons()->button(QDialogButtonBox::Cancel)->text(), expected.cancel);
