@@ -4,8 +4,8 @@
 <context>
     <name>BackgroundImportHelpProvider</name>
     <message>
-        <source>We're importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
-        <translation>Nous importons vos motifs — vous pouvez commencer à les parcourir dès maintenant ! L'affichage peut être un peu lent tant que tout n'est pas prêt, et les filtres de taille s'activent une fois tous les fichiers importés. Vous pouvez même fermer l'application entre-temps : l'importation reprendra simplement à la prochaine ouverture.</translation>
+        <source>We&apos;re importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
+        <translation>Nous importons vos motifs — vous pouvez commencer à les parcourir dès maintenant&#xa0;! L&apos;affichage peut être un peu lent tant que tout n&apos;est pas prêt, et les filtres de taille s&apos;activent une fois tous les fichiers importés. Vous pouvez même fermer l&apos;application entre-temps&#xa0;: l&apos;importation reprendra simplement à la prochaine ouverture.</translation>
     </message>
 </context>
 <context>
@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>The chosen set holds no designs. Choose other designs for the catalog.</source>
-        <translation>L'ensemble choisi ne contient aucun motif. Choisissez d'autres motifs pour le catalogue.</translation>
+        <translation>L&apos;ensemble choisi ne contient aucun motif. Choisissez d&apos;autres motifs pour le catalogue.</translation>
     </message>
     <message>
         <source>No valid design to export</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Some designs could not be read</source>
-        <translation>Certains motifs n'ont pas pu être lus</translation>
+        <translation>Certains motifs n&apos;ont pas pu être lus</translation>
     </message>
     <message>
         <source>PDF Files</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>The catalog could not be drawn.</source>
-        <translation>Le catalogue n'a pas pu être généré.</translation>
+        <translation>Le catalogue n&apos;a pas pu être généré.</translation>
     </message>
     <message>
         <source>Embroidery pattern catalog</source>
@@ -46,26 +46,26 @@
     </message>
     <message>
         <source>The catalog could not be saved.</source>
-        <translation>Le catalogue n'a pas pu être enregistré.</translation>
+        <translation>Le catalogue n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The catalog could not be printed.</source>
-        <extracomment>Followed by the printer's name.</extracomment>
-        <translation>Le catalogue n'a pas pu être imprimé.</translation>
+        <extracomment>Followed by the printer&apos;s name.</extracomment>
+        <translation>Le catalogue n&apos;a pas pu être imprimé.</translation>
     </message>
     <message numerus="yes">
         <source>None of the %Ln chosen designs could be read, so the catalog would be empty.</source>
         <translation>
-            <numerusform>Le motif choisi n'a pas pu être lu ; le catalogue serait donc vide.</numerusform>
-            <numerusform>Aucun des %Ln motifs choisis n'a pu être lu ; le catalogue serait donc vide.</numerusform>
+            <numerusform>Le motif choisi n&apos;a pas pu être lu&#xa0;; le catalogue serait donc vide.</numerusform>
+            <numerusform>Aucun des %Ln motifs choisis n&apos;a pu être lu&#xa0;; le catalogue serait donc vide.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln of %1 designs could not be read and are left out of the catalog.</source>
         <extracomment>%Ln is the number of designs left out, %1 the number of all chosen.</extracomment>
         <translation>
-            <numerusform>%Ln motif sur %1 n'a pas pu être lu et ne figure pas dans le catalogue.</numerusform>
-            <numerusform>%Ln motifs sur %1 n'ont pas pu être lus et ne figurent pas dans le catalogue.</numerusform>
+            <numerusform>%Ln motif sur %1 n&apos;a pas pu être lu et ne figure pas dans le catalogue.</numerusform>
+            <numerusform>%Ln motifs sur %1 n&apos;ont pas pu être lus et ne figurent pas dans le catalogue.</numerusform>
         </translation>
     </message>
 </context>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>%1mm x %2mm</source>
-        <extracomment>A design's width and height in millimetres, under its name on a card a quarter of the page wide.</extracomment>
+        <extracomment>A design&apos;s width and height in millimetres, under its name on a card a quarter of the page wide.</extracomment>
         <translation>%1 mm × %2 mm</translation>
     </message>
 </context>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Chart</source>
-        <extracomment>Column header: the thread maker's colour chart of the colour.</extracomment>
+        <extracomment>Column header: the thread maker&apos;s colour chart of the colour.</extracomment>
         <translation>Nuancier</translation>
     </message>
     <message>
@@ -164,48 +164,48 @@
 <context>
     <name>DataModelReader</name>
     <message>
-        <source>Failed to open file '%1'</source>
-        <translation>Impossible d'ouvrir le fichier « %1 »</translation>
+        <source>Failed to open file &apos;%1&apos;</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>'%1' is not a valid QuilloryOrganizer project file</source>
-        <translation>« %1 » n'est pas un fichier de projet QuilloryOrganizer valide</translation>
+        <source>&apos;%1&apos; is not a valid QuilloryOrganizer project file</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier de projet QuilloryOrganizer valide</translation>
     </message>
     <message>
-        <source>'%1' is a '%2' file, not a QuilloryOrganizer project</source>
-        <translation>« %1 » est un fichier « %2 », pas un projet QuilloryOrganizer</translation>
+        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a QuilloryOrganizer project</source>
+        <translation>«&#xa0;%1&#xa0;» est un fichier «&#xa0;%2&#xa0;», pas un projet QuilloryOrganizer</translation>
     </message>
     <message>
-        <source>'%1' uses text schema %2; this build reads up to schema %3.</source>
-        <translation>« %1 » utilise le schéma de texte %2 ; cette version lit jusqu'au schéma %3.</translation>
+        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
+        <translation>«&#xa0;%1&#xa0;» utilise le schéma de texte %2&#xa0;; cette version lit jusqu&apos;au schéma %3.</translation>
     </message>
     <message>
-        <source>'%1' is not a QuilloryOrganizer project file</source>
-        <translation>« %1 » n'est pas un fichier de projet QuilloryOrganizer</translation>
+        <source>&apos;%1&apos; is not a QuilloryOrganizer project file</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier de projet QuilloryOrganizer</translation>
     </message>
     <message>
-        <source>'%1' has no valid format version</source>
-        <translation>« %1 » n'a pas de version de format valide</translation>
+        <source>&apos;%1&apos; has no valid format version</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas de version de format valide</translation>
     </message>
     <message>
-        <source>'%1' uses project format %2; this build reads up to format %3.</source>
-        <translation>« %1 » utilise le format de projet %2 ; cette version lit jusqu'au format %3.</translation>
+        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
+        <translation>«&#xa0;%1&#xa0;» utilise le format de projet %2&#xa0;; cette version lit jusqu&apos;au format %3.</translation>
     </message>
     <message>
         <source>XML parser error: %1</source>
-        <translation>Erreur de l'analyseur XML : %1</translation>
+        <translation>Erreur de l&apos;analyseur XML&#xa0;: %1</translation>
     </message>
     <message>
         <source>XML parser error: %1 (line %2)</source>
-        <translation>Erreur de l'analyseur XML : %1 (ligne %2)</translation>
+        <translation>Erreur de l&apos;analyseur XML&#xa0;: %1 (ligne %2)</translation>
     </message>
     <message>
         <source>This file cannot be loaded because it was created with a newer version of QuilloryOrganizer</source>
         <translation>Ce fichier ne peut pas être chargé, car il a été créé avec une version plus récente de QuilloryOrganizer</translation>
     </message>
     <message>
-        <source>Unknown list element '%1'</source>
-        <translation>Élément de liste inconnu « %1 »</translation>
+        <source>Unknown list element &apos;%1&apos;</source>
+        <translation>Élément de liste inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -229,7 +229,7 @@
     <message>
         <source>Open in Default App</source>
         <extracomment>Design menu entry: opens the design file in the application the system associates with it.</extracomment>
-        <translation>Ouvrir avec l'application par défaut</translation>
+        <translation>Ouvrir avec l&apos;application par défaut</translation>
     </message>
     <message>
         <source>Go to Folder</source>
@@ -237,35 +237,35 @@
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <extracomment>%1 is the design's file name.</extracomment>
-        <translation>« %1 » ne se trouve plus à cet emplacement.</translation>
+        <extracomment>%1 is the design&apos;s file name.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» ne se trouve plus à cet emplacement.</translation>
     </message>
     <message>
         <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
-        <translation>Il a été déplacé ou supprimé depuis la dernière analyse, ou son disque n'est pas connecté.</translation>
+        <translation>Il a été déplacé ou supprimé depuis la dernière analyse, ou son disque n&apos;est pas connecté.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln design(s) could not be opened.</source>
         <translation>
-            <numerusform>%Ln motif n'a pas pu être ouvert.</numerusform>
-            <numerusform>%Ln motifs n'ont pas pu être ouverts.</numerusform>
+            <numerusform>%Ln motif n&apos;a pas pu être ouvert.</numerusform>
+            <numerusform>%Ln motifs n&apos;ont pas pu être ouverts.</numerusform>
         </translation>
     </message>
     <message>
         <source>You do not have permission to read “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas l&apos;autorisation de lire «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>No application is set up to open “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune application n&apos;est configurée pour ouvrir «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The desktop refused to open “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau a refusé d&apos;ouvrir «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Choose an application for embroidery files in your desktop&apos;s settings, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une application pour les fichiers de broderie dans les paramètres de votre bureau, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>No folders yet</source>
-        <translation>Aucun dossier pour l'instant</translation>
+        <translation>Aucun dossier pour l&apos;instant</translation>
     </message>
     <message>
         <source>Add folder</source>
@@ -294,17 +294,17 @@
 <context>
     <name>DropController</name>
     <message>
-        <source>Several folders are named '%1'</source>
-        <translation>Plusieurs dossiers s'appellent « %1 »</translation>
+        <source>Several folders are named &apos;%1&apos;</source>
+        <translation>Plusieurs dossiers s&apos;appellent «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click 'Select New Location...'</source>
-        <extracomment>'Folders' is the title of the folder list in the left side bar and 'Select New Location...' the button shown for a missing folder: use their translations.</extracomment>
-        <translation>Pour l'utiliser comme nouvel emplacement du dossier manquant, sélectionnez le dossier manquant dans « Dossiers » et cliquez sur « Choisir un nouvel emplacement... »</translation>
+        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
+        <extracomment>&apos;Folders&apos; is the title of the folder list in the left side bar and &apos;Select New Location...&apos; the button shown for a missing folder: use their translations.</extracomment>
+        <translation>Pour l&apos;utiliser comme nouvel emplacement du dossier manquant, sélectionnez le dossier manquant dans «&#xa0;Dossiers&#xa0;» et cliquez sur «&#xa0;Choisir un nouvel emplacement...&#xa0;»</translation>
     </message>
     <message>
-        <source>Add folder '%1' to your library?</source>
-        <translation>Ajouter le dossier « %1 » à votre bibliothèque ?</translation>
+        <source>Add folder &apos;%1&apos; to your library?</source>
+        <translation>Ajouter le dossier «&#xa0;%1&#xa0;» à votre bibliothèque&#xa0;?</translation>
     </message>
     <message>
         <source>Nothing to add</source>
@@ -312,11 +312,11 @@
     </message>
     <message>
         <source>QuilloryOrganizer keeps your embroidery designs in order: drop design files or the folder containing them.</source>
-        <translation>QuilloryOrganizer met de l'ordre dans vos motifs de broderie : déposez des fichiers de motifs ou le dossier qui les contient.</translation>
+        <translation>QuilloryOrganizer met de l&apos;ordre dans vos motifs de broderie&#xa0;: déposez des fichiers de motifs ou le dossier qui les contient.</translation>
     </message>
     <message>
         <source>Supported formats: %1</source>
-        <translation>Formats pris en charge : %1</translation>
+        <translation>Formats pris en charge&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>It contains %Ln+ designs.</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>Add the folders containing the dropped designs to your library?</source>
-        <translation>Ajouter à votre bibliothèque les dossiers qui contiennent les motifs déposés ?</translation>
+        <translation>Ajouter à votre bibliothèque les dossiers qui contiennent les motifs déposés&#xa0;?</translation>
     </message>
     <message>
         <source>Add</source>
@@ -351,7 +351,7 @@
     </message>
     <message numerus="yes">
         <source>%1 (%Ln+ designs)</source>
-        <extracomment>%1 is a folder's name; the count stopped early, the folder holds at least this many.</extracomment>
+        <extracomment>%1 is a folder&apos;s name; the count stopped early, the folder holds at least this many.</extracomment>
         <translation>
             <numerusform>%1 (au moins %Ln motif)</numerusform>
             <numerusform>%1 (au moins %Ln motifs)</numerusform>
@@ -359,7 +359,7 @@
     </message>
     <message numerus="yes">
         <source>%1 (%Ln designs)</source>
-        <extracomment>%1 is a folder's name.</extracomment>
+        <extracomment>%1 is a folder&apos;s name.</extracomment>
         <translation>
             <numerusform>%1 (%Ln motif)</numerusform>
             <numerusform>%1 (%Ln motifs)</numerusform>
@@ -383,12 +383,12 @@
     </message>
     <message>
         <source>They may have been moved, renamed, deleted, or are on a drive that is not connected. Use Rescan to update your library.</source>
-        <extracomment>'Rescan' is the entry of the File menu and the toolbar: use its translation.</extracomment>
-        <translation>Ils ont peut-être été déplacés, renommés ou supprimés, ou se trouvent sur un disque qui n'est pas connecté. Utilisez « Réanalyser » pour mettre à jour votre bibliothèque.</translation>
+        <extracomment>&apos;Rescan&apos; is the entry of the File menu and the toolbar: use its translation.</extracomment>
+        <translation>Ils ont peut-être été déplacés, renommés ou supprimés, ou se trouvent sur un disque qui n&apos;est pas connecté. Utilisez «&#xa0;Réanalyser&#xa0;» pour mettre à jour votre bibliothèque.</translation>
     </message>
     <message>
         <source>Each of them will be copied under a name of its own.</source>
-        <translation>Chacun d'eux sera copié sous un nom distinct.</translation>
+        <translation>Chacun d&apos;eux sera copié sous un nom distinct.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Replace the files on the drive, or keep both under different names?</source>
-        <translation>Remplacer les fichiers présents sur la clé USB, ou conserver les deux sous des noms différents ?</translation>
+        <translation>Remplacer les fichiers présents sur la clé USB, ou conserver les deux sous des noms différents&#xa0;?</translation>
     </message>
     <message>
         <source>Keep Both</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>%1 needed, %2 available.</source>
-        <translation>Espace nécessaire : %1, disponible : %2.</translation>
+        <translation>Espace nécessaire&#xa0;: %1, disponible&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Copying file %1...</source>
@@ -432,12 +432,12 @@
     </message>
     <message>
         <source>Use Rescan to update your library.</source>
-        <extracomment>'Rescan' is the entry of the File menu and the toolbar: use its translation.</extracomment>
-        <translation>Utilisez « Réanalyser » pour mettre à jour votre bibliothèque.</translation>
+        <extracomment>&apos;Rescan&apos; is the entry of the File menu and the toolbar: use its translation.</extracomment>
+        <translation>Utilisez «&#xa0;Réanalyser&#xa0;» pour mettre à jour votre bibliothèque.</translation>
     </message>
     <message>
         <source>The USB drive is no longer available.</source>
-        <translation>La clé USB n'est plus disponible.</translation>
+        <translation>La clé USB n&apos;est plus disponible.</translation>
     </message>
     <message>
         <source>Re-connect the drive and try again.</source>
@@ -457,8 +457,8 @@
     </message>
     <message>
         <source>%1 is blocking QuilloryOrganizer from writing to the USB drive.</source>
-        <extracomment>%1 is "your system" (translated on its own), its first letter made upper case.</extracomment>
-        <translation>%1 empêche QuilloryOrganizer d'écrire sur la clé USB.</translation>
+        <extracomment>%1 is &quot;your system&quot; (translated on its own), its first letter made upper case.</extracomment>
+        <translation>%1 empêche QuilloryOrganizer d&apos;écrire sur la clé USB.</translation>
     </message>
     <message>
         <source>Check that the drive is mounted with write access for your user.</source>
@@ -466,12 +466,12 @@
     </message>
     <message>
         <source>The files could not be copied.</source>
-        <translation>Les fichiers n'ont pas pu être copiés.</translation>
+        <translation>Les fichiers n&apos;ont pas pu être copiés.</translation>
     </message>
     <message>
         <source>Technical detail: %1</source>
-        <extracomment>%1 is the system's error text.</extracomment>
-        <translation>Détail technique : %1</translation>
+        <extracomment>%1 is the system&apos;s error text.</extracomment>
+        <translation>Détail technique&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) will be copied.</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>An entry of the USB drive list: %1 is the drive's name, %2 its size ("512 MB").</extracomment>
+        <extracomment>An entry of the USB drive list: %1 is the drive&apos;s name, %2 its size (&quot;512 MB&quot;).</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
@@ -503,8 +503,8 @@
     <message numerus="yes">
         <source>Copy the remaining %Ln file(s)?</source>
         <translation>
-            <numerusform>Copier le fichier restant ?</numerusform>
-            <numerusform>Copier les %Ln fichiers restants ?</numerusform>
+            <numerusform>Copier le fichier restant&#xa0;?</numerusform>
+            <numerusform>Copier les %Ln fichiers restants&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -524,8 +524,8 @@
     <message numerus="yes">
         <source>%Ln file(s) were not copied.</source>
         <translation>
-            <numerusform>%Ln fichier n'a pas été copié.</numerusform>
-            <numerusform>%Ln fichiers n'ont pas été copiés.</numerusform>
+            <numerusform>%Ln fichier n&apos;a pas été copié.</numerusform>
+            <numerusform>%Ln fichiers n&apos;ont pas été copiés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -543,15 +543,15 @@
     <message numerus="yes">
         <source>%Ln further file(s) were not copied.</source>
         <translation>
-            <numerusform>%Ln autre fichier n'a pas été copié.</numerusform>
-            <numerusform>%Ln autres fichiers n'ont pas été copiés.</numerusform>
+            <numerusform>%Ln autre fichier n&apos;a pas été copié.</numerusform>
+            <numerusform>%Ln autres fichiers n&apos;ont pas été copiés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) could not be copied.</source>
         <translation>
-            <numerusform>%Ln fichier n'a pas pu être copié.</numerusform>
-            <numerusform>%Ln fichiers n'ont pas pu être copiés.</numerusform>
+            <numerusform>%Ln fichier n&apos;a pas pu être copié.</numerusform>
+            <numerusform>%Ln fichiers n&apos;ont pas pu être copiés.</numerusform>
         </translation>
     </message>
     <message>
@@ -561,7 +561,7 @@
     <message>
         <source>Select target:</source>
         <extracomment>Label of the list of USB drives.</extracomment>
-        <translation>Destination :</translation>
+        <translation>Destination&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>remove tag</source>
-        <translation>retirer l'étiquette</translation>
+        <translation>retirer l&apos;étiquette</translation>
     </message>
     <message>
         <source>mark as favorite</source>
@@ -599,11 +599,11 @@
     <name>FileSync</name>
     <message>
         <source>Importer error:</source>
-        <translation>Erreur de l'importateur :</translation>
+        <translation>Erreur de l&apos;importateur&#xa0;:</translation>
     </message>
     <message>
         <source>Checking designs %1 of %2</source>
-        <translation>Vérification des motifs : %1 sur %2</translation>
+        <translation>Vérification des motifs&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>Matching %1</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Available once importing finishes</source>
-        <translation>Disponible une fois l'importation terminée</translation>
+        <translation>Disponible une fois l&apos;importation terminée</translation>
     </message>
 </context>
 <context>
@@ -645,24 +645,24 @@
     <message>
         <source>Filter:</source>
         <extracomment>Leading label of the filter bar above the design grid.</extracomment>
-        <translation>Filtre :</translation>
+        <translation>Filtre&#xa0;:</translation>
     </message>
     <message>
         <source>Type:</source>
         <extracomment>Label of the list of design file types (pes, dst, ...).</extracomment>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Text:</source>
         <extracomment>Label of the search field: designs whose name contains this text.</extracomment>
-        <translation>Texte :</translation>
+        <translation>Texte&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>FolderActionsMenu</name>
     <message>
         <source>Open in %1</source>
-        <extracomment>Folder menu entry; %1 is "file manager".</extracomment>
+        <extracomment>Folder menu entry; %1 is &quot;file manager&quot;.</extracomment>
         <translation>Ouvrir dans le %1</translation>
     </message>
 </context>
@@ -697,8 +697,8 @@
 <context>
     <name>InstallationMigration</name>
     <message>
-        <source>Your library stays in "%1": it could not be moved to "%2".</source>
-        <translation>Votre bibliothèque reste dans « %1 » : elle n'a pas pu être déplacée vers « %2 ».</translation>
+        <source>Your library stays in &quot;%1&quot;: it could not be moved to &quot;%2&quot;.</source>
+        <translation>Votre bibliothèque reste dans «&#xa0;%1&#xa0;»&#xa0;: elle n&apos;a pas pu être déplacée vers «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -722,28 +722,28 @@
     <message>
         <source>Remove selected folder from list?</source>
         <extracomment>The folder stays on disk; only the library stops watching it.</extracomment>
-        <translation>Retirer le dossier sélectionné de la liste ?</translation>
+        <translation>Retirer le dossier sélectionné de la liste&#xa0;?</translation>
     </message>
     <message>
         <source>Remove them from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>Les retirer de votre bibliothèque QuilloryOrganizer ? Les étiquettes, les notes et les favoris de ces fichiers seront également supprimés.</translation>
+        <translation>Les retirer de votre bibliothèque QuilloryOrganizer&#xa0;? Les étiquettes, les notes et les favoris de ces fichiers seront également supprimés.</translation>
     </message>
     <message>
         <source>Select New Location</source>
         <translation>Choisir un nouvel emplacement</translation>
     </message>
     <message>
-        <source>'%1' is already in your library</source>
-        <translation>« %1 » est déjà dans votre bibliothèque</translation>
+        <source>&apos;%1&apos; is already in your library</source>
+        <translation>«&#xa0;%1&#xa0;» est déjà dans votre bibliothèque</translation>
     </message>
     <message>
-        <source>Use '%1' as the new location of '%2'?</source>
+        <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
         <extracomment>%1 is the folder just chosen, %2 the missing folder of the library.</extracomment>
-        <translation>Utiliser « %1 » comme nouvel emplacement de « %2 » ?</translation>
+        <translation>Utiliser «&#xa0;%1&#xa0;» comme nouvel emplacement de «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Update</source>
-        <extracomment>Button: take the chosen folder as the missing folder's new location.</extracomment>
+        <extracomment>Button: take the chosen folder as the missing folder&apos;s new location.</extracomment>
         <translation>Appliquer</translation>
     </message>
     <message>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>Could not write the backup to that location.</source>
-        <translation>Impossible d'écrire la sauvegarde à cet emplacement.</translation>
+        <translation>Impossible d&apos;écrire la sauvegarde à cet emplacement.</translation>
     </message>
     <message>
         <source>Restore Backup</source>
@@ -780,7 +780,7 @@
     </message>
     <message>
         <source>Restore backup?</source>
-        <translation>Restaurer la sauvegarde ?</translation>
+        <translation>Restaurer la sauvegarde&#xa0;?</translation>
     </message>
     <message>
         <source>This will replace your current configuration with the backup.</source>
@@ -793,7 +793,7 @@
     <message numerus="yes">
         <source>%Ln file(s) are no longer accessible.</source>
         <translation>
-            <numerusform>%Ln fichier n'est plus accessible.</numerusform>
+            <numerusform>%Ln fichier n&apos;est plus accessible.</numerusform>
             <numerusform>%Ln fichiers ne sont plus accessibles.</numerusform>
         </translation>
     </message>
@@ -816,13 +816,13 @@
     <name>LocaleAwareFunctions</name>
     <message>
         <source>%1mm x %2mm</source>
-        <extracomment>A design's width and height in millimetres, in the grid under the design's name and in the properties box.</extracomment>
+        <extracomment>A design&apos;s width and height in millimetres, in the grid under the design&apos;s name and in the properties box.</extracomment>
         <translation>%1 mm × %2 mm</translation>
     </message>
     <message>
-        <source>%1" x %2"</source>
-        <extracomment>A design's width and height in inches (one decimal, each followed by an inch mark), in the grid under the design's name and in the properties box.</extracomment>
-        <translation>%1" × %2"</translation>
+        <source>%1&quot; x %2&quot;</source>
+        <extracomment>A design&apos;s width and height in inches (one decimal, each followed by an inch mark), in the grid under the design&apos;s name and in the properties box.</extracomment>
+        <translation>%1&quot; × %2&quot;</translation>
     </message>
 </context>
 <context>
@@ -833,13 +833,13 @@
     </message>
     <message>
         <source>Failed to load configuration:</source>
-        <extracomment>Followed by the reader's error and the path of the library file.</extracomment>
-        <translation>Impossible de charger la configuration :</translation>
+        <extracomment>Followed by the reader&apos;s error and the path of the library file.</extracomment>
+        <translation>Impossible de charger la configuration&#xa0;:</translation>
     </message>
     <message>
         <source>To start fresh, delete this file and restart the application.
 This will remove your folder list, tags, and favorites.</source>
-        <translation>Pour repartir de zéro, supprimez ce fichier et redémarrez l'application.
+        <translation>Pour repartir de zéro, supprimez ce fichier et redémarrez l&apos;application.
 Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</translation>
     </message>
     <message>
@@ -877,7 +877,7 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>Re&amp;scan</source>
-        <extracomment>Menu entry and toolbar button (text under the icon): looks for new, changed and missing designs in the library's folders.</extracomment>
+        <extracomment>Menu entry and toolbar button (text under the icon): looks for new, changed and missing designs in the library&apos;s folders.</extracomment>
         <translation>Réa&amp;nalyser</translation>
     </message>
     <message>
@@ -916,25 +916,25 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>Toolbar</source>
-        <extracomment>The name of the window's toolbar.</extracomment>
-        <translation>Barre d'outils</translation>
+        <extracomment>The name of the window&apos;s toolbar.</extracomment>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
-        <source>Couldn't save your library — will retry on the next change.</source>
-        <extracomment>Status bar message; the library is saved again after the user's next change.</extracomment>
-        <translation>Impossible d'enregistrer votre bibliothèque — nouvel essai à la prochaine modification.</translation>
+        <source>Couldn&apos;t save your library — will retry on the next change.</source>
+        <extracomment>Status bar message; the library is saved again after the user&apos;s next change.</extracomment>
+        <translation>Impossible d&apos;enregistrer votre bibliothèque — nouvel essai à la prochaine modification.</translation>
     </message>
     <message>
-        <source>Couldn't save your library</source>
-        <translation>Impossible d'enregistrer votre bibliothèque</translation>
+        <source>Couldn&apos;t save your library</source>
+        <translation>Impossible d&apos;enregistrer votre bibliothèque</translation>
     </message>
     <message>
         <source>Your library could not be saved.</source>
-        <translation>Votre bibliothèque n'a pas pu être enregistrée.</translation>
+        <translation>Votre bibliothèque n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation>Votre disque est peut-être plein. Libérez de l'espace et réessayez, ou enregistrez une sauvegarde de votre bibliothèque à un autre emplacement.</translation>
+        <translation>Votre disque est peut-être plein. Libérez de l&apos;espace et réessayez, ou enregistrez une sauvegarde de votre bibliothèque à un autre emplacement.</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -951,7 +951,7 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>No embroidery files selected!</source>
-        <translation>Aucun fichier de broderie sélectionné !</translation>
+        <translation>Aucun fichier de broderie sélectionné&#xa0;!</translation>
     </message>
     <message>
         <source>Please select the files you want to copy to your USB drive.</source>
@@ -962,22 +962,22 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     <name>PlatformTexts</name>
     <message>
         <source>file manager</source>
-        <extracomment>The desktop's program that shows folders and files; put into texts such as "Open in %1".</extracomment>
+        <extracomment>The desktop&apos;s program that shows folders and files; put into texts such as &quot;Open in %1&quot;.</extracomment>
         <translation>gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <extracomment>Menu entry and button: shows the selected files in the desktop's file manager.</extracomment>
+        <extracomment>Menu entry and button: shows the selected files in the desktop&apos;s file manager.</extracomment>
         <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Ctrl-click</source>
-        <extracomment>The click that adds an item to a selection; put into "%1 to combine tags".</extracomment>
+        <extracomment>The click that adds an item to a selection; put into &quot;%1 to combine tags&quot;.</extracomment>
         <translation>Ctrl+clic</translation>
     </message>
     <message>
         <source>your system</source>
-        <extracomment>The system as a whole; the subject of sentences such as "%1 is blocking QuilloryOrganizer from writing to the USB drive.", with its first letter made upper case there.</extracomment>
+        <extracomment>The system as a whole; the subject of sentences such as &quot;%1 is blocking QuilloryOrganizer from writing to the USB drive.&quot;, with its first letter made upper case there.</extracomment>
         <translation>votre système</translation>
     </message>
 </context>
@@ -992,8 +992,8 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
         <translation>Notre politique de confidentialité explique comment les données sont utilisées.</translation>
     </message>
     <message>
-        <source>Our &lt;a href="%1"&gt;privacy policy&lt;/a&gt; explains how the data is used.</source>
-        <translation>Notre &lt;a href="%1"&gt;politique de confidentialité&lt;/a&gt; explique comment les données sont utilisées.</translation>
+        <source>Our &lt;a href=&quot;%1&quot;&gt;privacy policy&lt;/a&gt; explains how the data is used.</source>
+        <translation>Notre &lt;a href=&quot;%1&quot;&gt;politique de confidentialité&lt;/a&gt; explique comment les données sont utilisées.</translation>
     </message>
     <message>
         <source>Language changed</source>
@@ -1001,7 +1001,7 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>Please restart the application to apply the new language.</source>
-        <translation>Veuillez redémarrer l'application pour appliquer la nouvelle langue.</translation>
+        <translation>Veuillez redémarrer l&apos;application pour appliquer la nouvelle langue.</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -1009,7 +1009,7 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>Language:</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
         <source>use imperial units (inch)</source>
@@ -1017,11 +1017,11 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>Tags, notes and design previews are stored in this directory:</source>
-        <translation>Les étiquettes, les notes et les aperçus des motifs sont enregistrés dans ce dossier :</translation>
+        <translation>Les étiquettes, les notes et les aperçus des motifs sont enregistrés dans ce dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Open...</source>
-        <extracomment>Button under the data folder's path: shows that folder in the file manager.</extracomment>
+        <extracomment>Button under the data folder&apos;s path: shows that folder in the file manager.</extracomment>
         <translation>Ouvrir...</translation>
     </message>
     <message>
@@ -1044,7 +1044,7 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     <message>
         <source>&lt;p&gt;&lt;b&gt;Help us improve QuilloryOrganizer&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enabling this option transmits the following data. No private or personal data is transferred.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Number of processor cores, memory, display size&lt;/li&gt;&lt;li&gt;Operating system (type, version)&lt;/li&gt;&lt;li&gt;Application version and timings&lt;/li&gt;&lt;li&gt;Anonymous usage events (screens, widgets)&lt;/li&gt;&lt;li&gt;Random user identifier: %1&lt;/li&gt;&lt;li&gt;Days since the application was installed&lt;/li&gt;&lt;li&gt;File information (format, number of stitches)&lt;/li&gt;&lt;li&gt;Do-not-track status&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;%2&lt;/p&gt;</source>
         <extracomment>Rich text. %1 is the random user identifier, %2 the closing sentence about the privacy policy (translated on its own).</extracomment>
-        <translation>&lt;p&gt;&lt;b&gt;Aidez-nous à améliorer QuilloryOrganizer&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Si vous activez cette option, les données suivantes sont transmises. Aucune donnée privée ou personnelle n'est transmise.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Nombre de cœurs du processeur, mémoire, taille de l'écran&lt;/li&gt;&lt;li&gt;Système d'exploitation (type, version)&lt;/li&gt;&lt;li&gt;Version de l'application et temps d'exécution&lt;/li&gt;&lt;li&gt;Événements d'utilisation anonymes (écrans, éléments d'interface)&lt;/li&gt;&lt;li&gt;Identifiant utilisateur aléatoire : %1&lt;/li&gt;&lt;li&gt;Nombre de jours depuis l'installation de l'application&lt;/li&gt;&lt;li&gt;Informations sur les fichiers (format, nombre de points)&lt;/li&gt;&lt;li&gt;État de l'option « Do Not Track »&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Aidez-nous à améliorer QuilloryOrganizer&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Si vous activez cette option, les données suivantes sont transmises. Aucune donnée privée ou personnelle n&apos;est transmise.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Nombre de cœurs du processeur, mémoire, taille de l&apos;écran&lt;/li&gt;&lt;li&gt;Système d&apos;exploitation (type, version)&lt;/li&gt;&lt;li&gt;Version de l&apos;application et temps d&apos;exécution&lt;/li&gt;&lt;li&gt;Événements d&apos;utilisation anonymes (écrans, éléments d&apos;interface)&lt;/li&gt;&lt;li&gt;Identifiant utilisateur aléatoire&#xa0;: %1&lt;/li&gt;&lt;li&gt;Nombre de jours depuis l&apos;installation de l&apos;application&lt;/li&gt;&lt;li&gt;Informations sur les fichiers (format, nombre de points)&lt;/li&gt;&lt;li&gt;État de l&apos;option «&#xa0;Do Not Track&#xa0;»&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enable data collection</source>
@@ -1052,7 +1052,7 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>Updates &amp;&amp; Privacy</source>
-        <extracomment>Tab title; "&amp;&amp;" shows as a single "&amp;".</extracomment>
+        <extracomment>Tab title; &quot;&amp;&amp;&quot; shows as a single &quot;&amp;&quot;.</extracomment>
         <translation>Mises à jour et confidentialité</translation>
     </message>
     <message>
@@ -1078,8 +1078,8 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
 <context>
     <name>Project</name>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
-        <translation>impossible d'ajouter la propriété à la liste (balise d'élément attendue « %1 ») : type incorrect</translation>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
+        <translation>impossible d&apos;ajouter la propriété à la liste (balise d&apos;élément attendue «&#xa0;%1&#xa0;»)&#xa0;: type incorrect</translation>
     </message>
     <message>
         <source>new tag</source>
@@ -1087,15 +1087,15 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>remove tag</source>
-        <translation>supprimer l'étiquette</translation>
+        <translation>supprimer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Corrupt project: file references unknown thread id %1</source>
-        <translation>Projet corrompu : le fichier fait référence à un identifiant de fil inconnu %1</translation>
+        <translation>Projet corrompu&#xa0;: le fichier fait référence à un identifiant de fil inconnu %1</translation>
     </message>
     <message>
         <source>Corrupt project: more than one record for the file %1</source>
-        <translation>Projet corrompu : plusieurs enregistrements pour le fichier %1</translation>
+        <translation>Projet corrompu&#xa0;: plusieurs enregistrements pour le fichier %1</translation>
     </message>
 </context>
 <context>
@@ -1106,27 +1106,27 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>Backup file is not a valid QuilloryOrganizer backup.</source>
-        <translation>Le fichier de sauvegarde n'est pas une sauvegarde QuilloryOrganizer valide.</translation>
+        <translation>Le fichier de sauvegarde n&apos;est pas une sauvegarde QuilloryOrganizer valide.</translation>
     </message>
     <message>
         <source>Failed to copy the catalog for reading: %1</source>
-        <translation>Impossible de copier le fichier de données de la bibliothèque pour le lire : %1</translation>
+        <translation>Impossible de copier le fichier de données de la bibliothèque pour le lire&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Failed to open file '%1'</source>
-        <translation>Impossible d'ouvrir le fichier « %1 »</translation>
+        <source>Failed to open file &apos;%1&apos;</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Failed to read file '%1': %2</source>
-        <translation>Impossible de lire le fichier « %1 » : %2</translation>
+        <source>Failed to read file &apos;%1&apos;: %2</source>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>This backup uses text schema %1; this build restores up to schema %2.</source>
-        <translation>Cette sauvegarde utilise le schéma de texte %1 ; cette version restaure jusqu'au schéma %2.</translation>
+        <translation>Cette sauvegarde utilise le schéma de texte %1&#xa0;; cette version restaure jusqu&apos;au schéma %2.</translation>
     </message>
     <message>
         <source>This backup uses project format %1; this build restores up to format %2.</source>
-        <translation>Cette sauvegarde utilise le format de projet %1 ; cette version restaure jusqu'au format %2.</translation>
+        <translation>Cette sauvegarde utilise le format de projet %1&#xa0;; cette version restaure jusqu&apos;au format %2.</translation>
     </message>
     <message>
         <source>Cannot read backup file.</source>
@@ -1138,7 +1138,7 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>Cannot write project file.</source>
-        <translation>Impossible d'écrire le fichier de projet.</translation>
+        <translation>Impossible d&apos;écrire le fichier de projet.</translation>
     </message>
 </context>
 <context>
@@ -1149,17 +1149,17 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>File</source>
-        <extracomment>Caption of the design's file name (noun).</extracomment>
+        <extracomment>Caption of the design&apos;s file name (noun).</extracomment>
         <translation>Fichier</translation>
     </message>
     <message>
         <source>Name</source>
-        <extracomment>Caption of the design's name as stored inside the design file.</extracomment>
+        <extracomment>Caption of the design&apos;s name as stored inside the design file.</extracomment>
         <translation>Nom</translation>
     </message>
     <message>
         <source>Size</source>
-        <extracomment>Caption of the design's width and height.</extracomment>
+        <extracomment>Caption of the design&apos;s width and height.</extracomment>
         <translation>Taille</translation>
     </message>
     <message>
@@ -1176,11 +1176,11 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>Notes:</source>
-        <translation>Notes :</translation>
+        <translation>Notes&#xa0;:</translation>
     </message>
     <message>
         <source>Tags:</source>
-        <translation>Étiquettes :</translation>
+        <translation>Étiquettes&#xa0;:</translation>
     </message>
     <message>
         <source>none selected</source>
@@ -1189,8 +1189,8 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>A caption of the Properties box followed by its colon; %1 is "File", "Name", ...</extracomment>
-        <translation>%1 :</translation>
+        <extracomment>A caption of the Properties box followed by its colon; %1 is &quot;File&quot;, &quot;Name&quot;, ...</extracomment>
+        <translation>%1&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%Ln selected</source>
@@ -1222,12 +1222,12 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>w</source>
-        <extracomment>Size filter tooltip: one-letter abbreviation of "width".</extracomment>
+        <extracomment>Size filter tooltip: one-letter abbreviation of &quot;width&quot;.</extracomment>
         <translation>l</translation>
     </message>
     <message>
         <source>h</source>
-        <extracomment>Size filter tooltip: one-letter abbreviation of "height".</extracomment>
+        <extracomment>Size filter tooltip: one-letter abbreviation of &quot;height&quot;.</extracomment>
         <translation>h</translation>
     </message>
     <message>
@@ -1237,8 +1237,8 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>&lt;enter tag name&gt;</source>
-        <extracomment>Text of a new row in the tag list until the user types the tag's name.</extracomment>
-        <translation>&lt;saisissez le nom de l'étiquette&gt;</translation>
+        <extracomment>Text of a new row in the tag list until the user types the tag&apos;s name.</extracomment>
+        <translation>&lt;saisissez le nom de l&apos;étiquette&gt;</translation>
     </message>
 </context>
 <context>
@@ -1257,7 +1257,7 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>or drop files and folders here</source>
-        <extracomment>Small line under the "Add folder..." button of the empty grid.</extracomment>
+        <extracomment>Small line under the &quot;Add folder...&quot; button of the empty grid.</extracomment>
         <translation>ou déposez des fichiers et des dossiers ici</translation>
     </message>
     <message>
@@ -1267,12 +1267,12 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     <message>
         <source>Folder not available:</source>
         <extracomment>Title over the path of a watched folder that is not on disk; the path follows below.</extracomment>
-        <translation>Dossier non disponible :</translation>
+        <translation>Dossier non disponible&#xa0;:</translation>
     </message>
     <message>
         <source>%1 blocks access to this folder. Allow it for QuilloryOrganizer in Privacy &amp; Security.</source>
-        <extracomment>%1 is "your system", with a capital first letter.</extracomment>
-        <translation>%1 bloque l'accès à ce dossier. Autorisez-le pour QuilloryOrganizer dans Confidentialité et sécurité.</translation>
+        <extracomment>%1 is &quot;your system&quot;, with a capital first letter.</extracomment>
+        <translation>%1 bloque l&apos;accès à ce dossier. Autorisez-le pour QuilloryOrganizer dans Confidentialité et sécurité.</translation>
     </message>
     <message>
         <source>Open Privacy Settings</source>
@@ -1340,11 +1340,11 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     <message>
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;</source>
         <extracomment>%1 is the technical description of the error (usually English).</extracomment>
-        <translation>Exception non gérée interceptée :&lt;br/&gt;%1&lt;br/&gt;</translation>
+        <translation>Exception non gérée interceptée&#xa0;:&lt;br/&gt;%1&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>Please report this problem to &lt;a href="mailto:%1"&gt;%1&lt;/a&gt;.</source>
-        <translation>Veuillez signaler ce problème à &lt;a href="mailto:%1"&gt;%1&lt;/a&gt;.</translation>
+        <source>Please report this problem to &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;.</source>
+        <translation>Veuillez signaler ce problème à &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Caught unhandled exception of unknown type.</source>
@@ -1356,7 +1356,7 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>Please contact %1.</source>
-        <extracomment>%1 is the support's e-mail address.</extracomment>
+        <extracomment>%1 is the support&apos;s e-mail address.</extracomment>
         <translation>Veuillez contacter %1.</translation>
     </message>
 </context>
@@ -1364,21 +1364,21 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     <name>SingleApplication</name>
     <message>
         <source>%1 is already running (process %2) but does not respond. End that process and start the program again.</source>
-        <extracomment>Written to the terminal. %1 is the program's name, %2 the number of its process.</extracomment>
-        <translation>%1 est déjà en cours d'exécution (processus %2) mais ne répond pas. Terminez ce processus, puis relancez le programme.</translation>
+        <extracomment>Written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
+        <translation>%1 est déjà en cours d&apos;exécution (processus %2) mais ne répond pas. Terminez ce processus, puis relancez le programme.</translation>
     </message>
 </context>
 <context>
     <name>SizeFilterPanel</name>
     <message>
         <source>Width (%1):</source>
-        <extracomment>%1 is the unit symbol, "mm" or "in".</extracomment>
-        <translation>Largeur (%1) :</translation>
+        <extracomment>%1 is the unit symbol, &quot;mm&quot; or &quot;in&quot;.</extracomment>
+        <translation>Largeur (%1)&#xa0;:</translation>
     </message>
     <message>
         <source>Height (%1):</source>
-        <extracomment>%1 is the unit symbol, "mm" or "in".</extracomment>
-        <translation>Hauteur (%1) :</translation>
+        <extracomment>%1 is the unit symbol, &quot;mm&quot; or &quot;in&quot;.</extracomment>
+        <translation>Hauteur (%1)&#xa0;:</translation>
     </message>
     <message>
         <source>include rotated designs</source>
@@ -1400,17 +1400,17 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     <name>SizeFilterRange</name>
     <message>
         <source>%1 ≤ %2 ≤ %3 %4</source>
-        <extracomment>Size filter tooltip line: %1 is the lower bound, %2 the axis ("w" or "h"), %3 the upper bound, %4 the unit ("mm" or "in").</extracomment>
+        <extracomment>Size filter tooltip line: %1 is the lower bound, %2 the axis (&quot;w&quot; or &quot;h&quot;), %3 the upper bound, %4 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
         <translation>%1 ≤ %2 ≤ %3 %4</translation>
     </message>
     <message>
         <source>%1 ≥ %2 %3</source>
-        <extracomment>Size filter tooltip line: %1 is the axis ("w" or "h"), %2 the lower bound, %3 the unit ("mm" or "in").</extracomment>
+        <extracomment>Size filter tooltip line: %1 is the axis (&quot;w&quot; or &quot;h&quot;), %2 the lower bound, %3 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
         <translation>%1 ≥ %2 %3</translation>
     </message>
     <message>
         <source>%1 ≤ %2 %3</source>
-        <extracomment>Size filter tooltip line: %1 is the axis ("w" or "h"), %2 the upper bound, %3 the unit ("mm" or "in").</extracomment>
+        <extracomment>Size filter tooltip line: %1 is the axis (&quot;w&quot; or &quot;h&quot;), %2 the upper bound, %3 the unit (&quot;mm&quot; or &quot;in&quot;).</extracomment>
         <translation>%1 ≤ %2 %3</translation>
     </message>
 </context>
@@ -1423,22 +1423,22 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     <message>
         <source>Importing designs %1 of %2</source>
         <extracomment>Status bar, beside a small progress bar: %1 designs of %2 have their previews.</extracomment>
-        <translation>Importation des motifs : %1 sur %2</translation>
+        <translation>Importation des motifs&#xa0;: %1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>TagLabel</name>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on all selected files.</source>
-        <translation>L'étiquette &lt;b&gt;%1&lt;/b&gt; est attribuée à tous les fichiers sélectionnés.</translation>
+        <translation>L&apos;étiquette &lt;b&gt;%1&lt;/b&gt; est attribuée à tous les fichiers sélectionnés.</translation>
     </message>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on some of the selected files.</source>
-        <translation>L'étiquette &lt;b&gt;%1&lt;/b&gt; est attribuée à certains des fichiers sélectionnés.</translation>
+        <translation>L&apos;étiquette &lt;b&gt;%1&lt;/b&gt; est attribuée à certains des fichiers sélectionnés.</translation>
     </message>
     <message>
         <source>Remove tag &lt;b&gt;%1&lt;/b&gt; from all selected files</source>
-        <translation>Retirer l'étiquette &lt;b&gt;%1&lt;/b&gt; de tous les fichiers sélectionnés</translation>
+        <translation>Retirer l&apos;étiquette &lt;b&gt;%1&lt;/b&gt; de tous les fichiers sélectionnés</translation>
     </message>
 </context>
 <context>
@@ -1449,14 +1449,14 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
         <translation>- fichiers sans étiquette -</translation>
     </message>
     <message>
-        <source>Remove '%1'</source>
-        <extracomment>Context menu of a tag; %1 is the tag's name.</extracomment>
-        <translation>Supprimer « %1 »</translation>
+        <source>Remove &apos;%1&apos;</source>
+        <extracomment>Context menu of a tag; %1 is the tag&apos;s name.</extracomment>
+        <translation>Supprimer «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Rename '%1'</source>
-        <extracomment>Context menu of a tag; %1 is the tag's name.</extracomment>
-        <translation>Renommer « %1 »</translation>
+        <source>Rename &apos;%1&apos;</source>
+        <extracomment>Context menu of a tag; %1 is the tag&apos;s name.</extracomment>
+        <translation>Renommer «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>Remove %Ln tags</source>
@@ -1475,11 +1475,11 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>&lt;p&gt;Select an existing tag from the drop down list or enter a new tag. The tag is added to all selected files.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Sélectionnez une étiquette existante dans la liste déroulante ou saisissez-en une nouvelle. L'étiquette est ajoutée à tous les fichiers sélectionnés.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Sélectionnez une étiquette existante dans la liste déroulante ou saisissez-en une nouvelle. L&apos;étiquette est ajoutée à tous les fichiers sélectionnés.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Add tag to all selected files.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Ajouter l'étiquette à tous les fichiers sélectionnés.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Ajouter l&apos;étiquette à tous les fichiers sélectionnés.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1487,15 +1487,15 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>Tag name not allowed!</source>
-        <translation>Nom d'étiquette non autorisé !</translation>
+        <translation>Nom d&apos;étiquette non autorisé&#xa0;!</translation>
     </message>
     <message>
-        <source>add tag '%1'</source>
-        <translation>ajouter l'étiquette « %1 »</translation>
+        <source>add tag &apos;%1&apos;</source>
+        <translation>ajouter l&apos;étiquette «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>remove tag '%1'</source>
-        <translation>retirer l'étiquette « %1 »</translation>
+        <source>remove tag &apos;%1&apos;</source>
+        <translation>retirer l&apos;étiquette «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1512,11 +1512,11 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>Remove tag</source>
-        <translation>Supprimer l'étiquette</translation>
+        <translation>Supprimer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Rename tag</source>
-        <translation>Renommer l'étiquette</translation>
+        <translation>Renommer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Remove all unused tags</source>
@@ -1529,15 +1529,15 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>Empty tag name not allowed!</source>
-        <translation>Le nom d'étiquette ne peut pas être vide !</translation>
+        <translation>Le nom d&apos;étiquette ne peut pas être vide&#xa0;!</translation>
     </message>
     <message>
         <source>Tag name not allowed!</source>
-        <translation>Nom d'étiquette non autorisé !</translation>
+        <translation>Nom d&apos;étiquette non autorisé&#xa0;!</translation>
     </message>
     <message>
         <source>Tag with this name already exists!</source>
-        <translation>Une étiquette portant ce nom existe déjà !</translation>
+        <translation>Une étiquette portant ce nom existe déjà&#xa0;!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1545,15 +1545,15 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>rename tag</source>
-        <translation>renommer l'étiquette</translation>
+        <translation>renommer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Deleting the tag will also remove it from these files. Continue?</source>
-        <translation>Supprimer l'étiquette la retirera aussi de ces fichiers. Continuer ?</translation>
+        <translation>Supprimer l&apos;étiquette la retirera aussi de ces fichiers. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>%1 to combine tags</source>
-        <extracomment>Tip under the tag list; %1 is the click that adds to a selection ("Ctrl-click").</extracomment>
+        <extracomment>Tip under the tag list; %1 is the click that adds to a selection (&quot;Ctrl-click&quot;).</extracomment>
         <translation>%1 pour combiner des étiquettes</translation>
     </message>
     <message>
@@ -1570,8 +1570,8 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     <message numerus="yes">
         <source>Delete %Ln tags?</source>
         <translation>
-            <numerusform>Supprimer %Ln étiquette ?</numerusform>
-            <numerusform>Supprimer %Ln étiquettes ?</numerusform>
+            <numerusform>Supprimer %Ln étiquette&#xa0;?</numerusform>
+            <numerusform>Supprimer %Ln étiquettes&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1584,8 +1584,8 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     <message numerus="yes">
         <source>Delete %Ln unused tags?</source>
         <translation>
-            <numerusform>Supprimer %Ln étiquette inutilisée ?</numerusform>
-            <numerusform>Supprimer %Ln étiquettes inutilisées ?</numerusform>
+            <numerusform>Supprimer %Ln étiquette inutilisée&#xa0;?</numerusform>
+            <numerusform>Supprimer %Ln étiquettes inutilisées&#xa0;?</numerusform>
         </translation>
     </message>
 </context>
@@ -1593,32 +1593,32 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     <name>ThreadPool</name>
     <message>
         <source>The thread pool has no free thread id left</source>
-        <translation>La palette de fils n'a plus d'identifiant de fil libre</translation>
+        <translation>La palette de fils n&apos;a plus d&apos;identifiant de fil libre</translation>
     </message>
     <message>
         <source>Corrupt project: duplicate thread id %1 in pool</source>
-        <translation>Projet corrompu : identifiant de fil %1 en double dans la palette</translation>
+        <translation>Projet corrompu&#xa0;: identifiant de fil %1 en double dans la palette</translation>
     </message>
     <message>
         <source>Corrupt project: thread id %1 in pool is out of range</source>
-        <translation>Projet corrompu : l'identifiant de fil %1 de la palette est hors limites</translation>
+        <translation>Projet corrompu&#xa0;: l&apos;identifiant de fil %1 de la palette est hors limites</translation>
     </message>
 </context>
 <context>
     <name>TrackingAgreementDialog</name>
     <message>
         <source>Data collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Collecte de données</translation>
     </message>
     <message>
         <source>Accept</source>
         <extracomment>Accepts the data-collection agreement.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
     <message>
         <source>Decline</source>
         <extracomment>Declines the data-collection agreement; data collection stays off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Refuser</translation>
     </message>
 </context>
 <context>
@@ -1643,16 +1643,16 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     <message>
         <source>QuilloryOrganizer closed unexpectedly while generating previews.
 Your design files are being checked — this happens only once.</source>
-        <translation>QuilloryOrganizer s'est fermé de manière inattendue pendant la génération des aperçus.
-Vos fichiers de motifs sont en cours de vérification — cela n'a lieu qu'une seule fois.</translation>
+        <translation>QuilloryOrganizer s&apos;est fermé de manière inattendue pendant la génération des aperçus.
+Vos fichiers de motifs sont en cours de vérification — cela n&apos;a lieu qu&apos;une seule fois.</translation>
     </message>
     <message>
         <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our privacy policy.</source>
-        <translation>L'envoi transmet ces fichiers de motifs à Parvane dans le seul but de déboguer et de corriger QuilloryOrganizer. Nous ne les utilisons à aucune autre fin. Les fichiers sont transmis par une connexion chiffrée et traités conformément à notre politique de confidentialité.</translation>
+        <translation>L&apos;envoi transmet ces fichiers de motifs à Parvane dans le seul but de déboguer et de corriger QuilloryOrganizer. Nous ne les utilisons à aucune autre fin. Les fichiers sont transmis par une connexion chiffrée et traités conformément à notre politique de confidentialité.</translation>
     </message>
     <message>
-        <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our &lt;a href="%1"&gt;privacy policy&lt;/a&gt;.</source>
-        <translation>L'envoi transmet ces fichiers de motifs à Parvane dans le seul but de déboguer et de corriger QuilloryOrganizer. Nous ne les utilisons à aucune autre fin. Les fichiers sont transmis par une connexion chiffrée et traités conformément à notre &lt;a href="%1"&gt;politique de confidentialité&lt;/a&gt;.</translation>
+        <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our &lt;a href=&quot;%1&quot;&gt;privacy policy&lt;/a&gt;.</source>
+        <translation>L&apos;envoi transmet ces fichiers de motifs à Parvane dans le seul but de déboguer et de corriger QuilloryOrganizer. Nous ne les utilisons à aucune autre fin. Les fichiers sont transmis par une connexion chiffrée et traités conformément à notre &lt;a href=&quot;%1&quot;&gt;politique de confidentialité&lt;/a&gt;.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln design file(s) crashed preview generation and were skipped.</source>

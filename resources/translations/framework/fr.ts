@@ -12,21 +12,6 @@
         <translation>Quillory Organizer contient du code utilisé sous licence de tiers.</translation>
     </message>
     <message>
-        <source>under the GNU Lesser General Public License 3</source>
-        <extracomment>Follows a product's name in the list of credits; the licence's name stays in English.</extracomment>
-        <translation>sous licence GNU Lesser General Public License 3</translation>
-    </message>
-    <message>
-        <source>(development only)</source>
-        <extracomment>Follows a product's name in the list of credits: it is used only to build the program, and is not part of it.</extracomment>
-        <translation>(développement uniquement)</translation>
-    </message>
-    <message>
-        <source>under the Apache License 2.0</source>
-        <extracomment>Follows a product's name in the list of credits; the licence's name stays in English.</extracomment>
-        <translation>sous licence Apache License 2.0</translation>
-    </message>
-    <message>
         <source>See the acknowledgements document for the full licence texts.</source>
         <translation>Consultez le document des remerciements pour le texte complet des licences.</translation>
     </message>
@@ -35,34 +20,24 @@
         <translation>Toutes les marques citées appartiennent à leurs propriétaires respectifs.</translation>
     </message>
     <message>
-        <source>Managing director:</source>
-        <extracomment>Caption in the maker's imprint: the company's managing director.</extracomment>
-        <translation>Directeur général :</translation>
-    </message>
-    <message>
-        <source>Postal address:</source>
-        <extracomment>Caption in the maker's imprint.</extracomment>
-        <translation>Adresse postale :</translation>
-    </message>
-    <message>
-        <source>Commercial register:</source>
-        <extracomment>Caption in the maker's imprint: the company's entry in the commercial register.</extracomment>
-        <translation>Registre du commerce :</translation>
-    </message>
-    <message>
-        <source>Support:</source>
-        <extracomment>Caption in the maker's imprint, before the support e-mail address.</extracomment>
-        <translation>Assistance :</translation>
-    </message>
-    <message>
-        <source>Web:</source>
-        <extracomment>Caption in the maker's imprint, before the web site's address.</extracomment>
-        <translation>Site web :</translation>
-    </message>
-    <message>
         <source>About %1</source>
-        <extracomment>Window title of the About box; %1 is the application's name.</extracomment>
         <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>%1, under the GNU Lesser General Public License 3</source>
+        <translation>%1, sous la GNU Lesser General Public License 3</translation>
+    </message>
+    <message>
+        <source>%1 (development only), under the Apache License 2.0</source>
+        <translation>%1 (développement uniquement), sous l&apos;Apache License 2.0</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Assistance&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Web: %1</source>
+        <translation>Web&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -73,7 +48,7 @@
     </message>
     <message>
         <source>The verified update has been saved as %1. Nothing has been installed.</source>
-        <translation>La mise à jour vérifiée a été enregistrée sous %1. Rien n'a été installé.</translation>
+        <translation>La mise à jour vérifiée a été enregistrée sous %1. Rien n&apos;a été installé.</translation>
     </message>
     <message>
         <source>Version %1 of %2 is available.</source>
@@ -81,11 +56,11 @@
     </message>
     <message>
         <source>Release notes: %1</source>
-        <translation>Notes de version : %1</translation>
+        <translation>Notes de version&#xa0;: %1</translation>
     </message>
     <message>
         <source>Download: %1</source>
-        <translation>Téléchargement : %1</translation>
+        <translation>Téléchargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>An update is available</source>
@@ -102,7 +77,7 @@
         <source>The desktop has no program set up to open it. It is here:
 
 %1</source>
-        <translation>Aucun programme n'est configuré sur le bureau pour l'ouvrir. Il se trouve ici :
+        <translation>Aucun programme n&apos;est configuré sur le bureau pour l&apos;ouvrir. Il se trouve ici&#xa0;:
 
 %1</translation>
     </message>
@@ -110,8 +85,8 @@
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory '%1'</source>
-        <translation>Analyse du dossier « %1 »</translation>
+        <source>Scanning directory &apos;%1&apos;</source>
+        <translation>Analyse du dossier «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -141,7 +116,7 @@
     </message>
     <message>
         <source>Downloading %1</source>
-        <extracomment>Window title; %1 is the application's name.</extracomment>
+        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
         <translation>Téléchargement de %1</translation>
     </message>
     <message>
@@ -150,7 +125,7 @@
     </message>
     <message>
         <source>The download address is not a web address.</source>
-        <translation>L'adresse de téléchargement n'est pas une adresse web.</translation>
+        <translation>L&apos;adresse de téléchargement n&apos;est pas une adresse web.</translation>
     </message>
     <message>
         <source>Failed to verify download</source>
@@ -158,7 +133,7 @@
     </message>
     <message>
         <source>Please try again later. If it continues to fail please contact %1.</source>
-        <extracomment>%1 is the support's e-mail address, or "our support" when none is configured.</extracomment>
+        <extracomment>%1 is the support&apos;s e-mail address, or &quot;our support&quot; when none is configured.</extracomment>
         <translation>Veuillez réessayer plus tard. Si le problème persiste, contactez %1.</translation>
     </message>
     <message>
@@ -167,33 +142,33 @@
     </message>
     <message>
         <source>Failed to save update</source>
-        <translation>Échec de l'enregistrement de la mise à jour</translation>
+        <translation>Échec de l&apos;enregistrement de la mise à jour</translation>
     </message>
     <message>
         <source>Failed to write update to %1</source>
         <extracomment>%1 is the path of the file.</extracomment>
-        <translation>Impossible d'écrire la mise à jour dans %1</translation>
+        <translation>Impossible d&apos;écrire la mise à jour dans %1</translation>
     </message>
 </context>
 <context>
     <name>FeedbackDialog</name>
     <message>
         <source>%1 crash reporter</source>
-        <extracomment>Window title; %1 is the application's name.</extracomment>
+        <extracomment>Window title; %1 is the application&apos;s name.</extracomment>
         <translation>Rapport de plantage de %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry, %1 crashed!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Please describe what you did just before the crash. (optional)</source>
-        <extracomment>Rich text; %1 is the application's name. Keep the tags.</extracomment>
-        <translation>&lt;b&gt;Désolé, %1 a planté !&lt;/b&gt;&lt;br&gt;&lt;br&gt;Veuillez décrire ce que vous faisiez juste avant le plantage. (facultatif)</translation>
+        <extracomment>Rich text; %1 is the application&apos;s name. Keep the tags.</extracomment>
+        <translation>&lt;b&gt;Désolé, %1 a planté&#xa0;!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Veuillez décrire ce que vous faisiez juste avant le plantage. (facultatif)</translation>
     </message>
     <message>
         <source>You are sending the following information:</source>
-        <translation>Vous envoyez les informations suivantes :</translation>
+        <translation>Vous envoyez les informations suivantes&#xa0;:</translation>
     </message>
     <message>
         <source>What do you like, what can we do better?</source>
-        <translation>Qu'est-ce qui vous plaît, que pouvons-nous améliorer ?</translation>
+        <translation>Qu&apos;est-ce qui vous plaît, que pouvons-nous améliorer&#xa0;?</translation>
     </message>
     <message>
         <source>Quick Feedback</source>
@@ -201,32 +176,32 @@
     </message>
     <message>
         <source>Topic:</source>
-        <translation>Sujet :</translation>
+        <translation>Sujet&#xa0;:</translation>
     </message>
     <message>
         <source>Your question:</source>
-        <translation>Votre question :</translation>
+        <translation>Votre question&#xa0;:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
-        <extracomment>Rich text; %1 is the knowledge base's web address. Keep the link tags.</extracomment>
-        <translation>Avez-vous consulté notre &lt;a href='%1'&gt;base de connaissances&lt;/a&gt; ?</translation>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <extracomment>Rich text; %1 is the knowledge base&apos;s web address. Keep the link tags.</extracomment>
+        <translation>Avez-vous consulté notre &lt;a href=&apos;%1&apos;&gt;base de connaissances&lt;/a&gt;&#xa0;?</translation>
     </message>
     <message>
         <source>Support Question</source>
-        <translation>Question à l'assistance</translation>
+        <translation>Question à l&apos;assistance</translation>
     </message>
     <message>
         <source>What feature would you like to see added or improved?</source>
-        <translation>Quelle fonctionnalité aimeriez-vous voir ajoutée ou améliorée ?</translation>
+        <translation>Quelle fonctionnalité aimeriez-vous voir ajoutée ou améliorée&#xa0;?</translation>
     </message>
     <message>
         <source>How important is this to you?</source>
-        <translation>Quelle importance cela a-t-il pour vous ?</translation>
+        <translation>Quelle importance cela a-t-il pour vous&#xa0;?</translation>
     </message>
     <message>
         <source>Nice to have</source>
-        <extracomment>Choices of "How important is this to you?", from least to most important.</extracomment>
+        <extracomment>Choices of &quot;How important is this to you?&quot;, from least to most important.</extracomment>
         <translation>Ce serait bien</translation>
     </message>
     <message>
@@ -243,15 +218,15 @@
     </message>
     <message>
         <source>What did you expect to happen? What happened instead?</source>
-        <translation>Qu'attendiez-vous ? Que s'est-il passé à la place ?</translation>
+        <translation>Qu&apos;attendiez-vous&#xa0;? Que s&apos;est-il passé à la place&#xa0;?</translation>
     </message>
     <message>
         <source>What steps will reproduce this problem?</source>
-        <translation>Quelles étapes permettent de reproduire ce problème ?</translation>
+        <translation>Quelles étapes permettent de reproduire ce problème&#xa0;?</translation>
     </message>
     <message>
         <source>This is a critical bug</source>
-        <translation>Il s'agit d'un bug critique</translation>
+        <translation>Il s&apos;agit d&apos;un bug critique</translation>
     </message>
     <message>
         <source>Bug Report</source>
@@ -264,26 +239,26 @@
     </message>
     <message>
         <source>privacy policy</source>
-        <extracomment>Fills "our %2" in the consent note below the form; may become a link.</extracomment>
+        <extracomment>Fills &quot;our %2&quot; in the consent note below the form; may become a link.</extracomment>
         <translation>politique de confidentialité</translation>
     </message>
     <message>
         <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us for the purpose of answering your request. The data travels over an encrypted connection and is processed according to our %2. You can withdraw this consent at any time for the future.</source>
-        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after ", "; %2 is "privacy policy", possibly a link. "Send" is the button's name.</extracomment>
-        <translation>En cliquant sur « Envoyer », vous acceptez que les données saisies ci-dessus, y compris le nom et la version de l'application ainsi que le système d'exploitation%1, nous soient envoyées et soient conservées par nos soins afin de répondre à votre demande. Les données transitent par une connexion chiffrée et sont traitées conformément à notre %2. Vous pouvez retirer ce consentement à tout moment pour l'avenir.</translation>
+        <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after &quot;, &quot;; %2 is &quot;privacy policy&quot;, possibly a link. &quot;Send&quot; is the button&apos;s name.</extracomment>
+        <translation>En cliquant sur «&#xa0;Envoyer&#xa0;», vous acceptez que les données saisies ci-dessus, y compris le nom et la version de l&apos;application ainsi que le système d&apos;exploitation%1, nous soient envoyées et soient conservées par nos soins afin de répondre à votre demande. Les données transitent par une connexion chiffrée et sont traitées conformément à notre %2. Vous pouvez retirer ce consentement à tout moment pour l&apos;avenir.</translation>
     </message>
     <message>
         <source>Your &amp;email:</source>
-        <extracomment>Label of the e-mail field; "&amp;" marks the access key.</extracomment>
-        <translation>Votre &amp;adresse e-mail :</translation>
+        <extracomment>Label of the e-mail field; &quot;&amp;&quot; marks the access key.</extracomment>
+        <translation>Votre &amp;adresse e-mail&#xa0;:</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it's fixed</source>
-        <translation>Facultatif : pour vous prévenir quand le problème sera corrigé</translation>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
+        <translation>Facultatif&#xa0;: pour vous prévenir quand le problème sera corrigé</translation>
     </message>
     <message>
         <source>Required: we answer by email</source>
-        <translation>Obligatoire : nous répondons par e-mail</translation>
+        <translation>Obligatoire&#xa0;: nous répondons par e-mail</translation>
     </message>
     <message>
         <source>Optional</source>
@@ -292,39 +267,39 @@
     </message>
     <message>
         <source>Optional: so we can ask follow-up questions</source>
-        <translation>Facultatif : pour que nous puissions vous poser d'autres questions</translation>
+        <translation>Facultatif&#xa0;: pour que nous puissions vous poser d&apos;autres questions</translation>
     </message>
     <message>
         <source>Please enter a valid email address:</source>
-        <translation>Veuillez saisir une adresse e-mail valide :</translation>
+        <translation>Veuillez saisir une adresse e-mail valide&#xa0;:</translation>
     </message>
     <message>
         <source>Please enter a valid email address or leave the field empty:</source>
-        <translation>Veuillez saisir une adresse e-mail valide ou laisser le champ vide :</translation>
+        <translation>Veuillez saisir une adresse e-mail valide ou laisser le champ vide&#xa0;:</translation>
     </message>
     <message>
         <source>Sending message failed</source>
-        <translation>Échec de l'envoi du message</translation>
+        <translation>Échec de l&apos;envoi du message</translation>
     </message>
     <message>
         <source>No address is configured for sending messages.</source>
-        <translation>Aucune adresse n'est configurée pour l'envoi des messages.</translation>
+        <translation>Aucune adresse n&apos;est configurée pour l&apos;envoi des messages.</translation>
     </message>
     <message>
         <source>Messages are sent only over an encrypted connection (https). The configured address does not use one, so nothing was sent.</source>
-        <translation>Les messages ne sont envoyés que par une connexion chiffrée (https). L'adresse configurée n'en utilise pas ; rien n'a donc été envoyé.</translation>
+        <translation>Les messages ne sont envoyés que par une connexion chiffrée (https). L&apos;adresse configurée n&apos;en utilise pas&#xa0;; rien n&apos;a donc été envoyé.</translation>
     </message>
     <message>
         <source>Thank you! Your message has been sent.</source>
-        <translation>Merci ! Votre message a été envoyé.</translation>
+        <translation>Merci&#xa0;! Votre message a été envoyé.</translation>
     </message>
     <message>
         <source>Thank you! Your message has been sent.
 
 Replies will go to: %1</source>
-        <translation>Merci ! Votre message a été envoyé.
+        <translation>Merci&#xa0;! Votre message a été envoyé.
 
-Les réponses seront adressées à : %1</translation>
+Les réponses seront adressées à&#xa0;: %1</translation>
     </message>
     <message>
         <source>Message sent</source>
@@ -332,11 +307,11 @@ Les réponses seront adressées à : %1</translation>
     </message>
     <message>
         <source>Sending feedback</source>
-        <translation>Envoi de l'avis</translation>
+        <translation>Envoi de l&apos;avis</translation>
     </message>
     <message>
         <source>Sending feedback...</source>
-        <translation>Envoi de l'avis...</translation>
+        <translation>Envoi de l&apos;avis...</translation>
     </message>
 </context>
 <context>
@@ -354,23 +329,23 @@ Les réponses seront adressées à : %1</translation>
     <name>FileTools</name>
     <message>
         <source>Failed to write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot create folder %1: %2</source>
-        <translation>impossible de créer le dossier %1 : %2</translation>
+        <translation>impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Failed to load %1: %2</source>
-        <translation>Impossible de charger %1 : %2</translation>
+        <translation>Impossible de charger %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Failed to create folder %1: %2</source>
-        <translation>Impossible de créer le dossier %1 : %2</translation>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -380,16 +355,16 @@ Les réponses seront adressées à : %1</translation>
         <translation>Fe&amp;nêtre</translation>
     </message>
     <message>
-        <source>Please report to &lt;a href="mailto:%1"&gt;%2&lt;/a&gt;</source>
-        <translation>Veuillez le signaler à &lt;a href="mailto:%1"&gt;%2&lt;/a&gt;</translation>
+        <source>Please report to &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>Veuillez le signaler à &lt;a href=&quot;mailto:%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Caught unhandled error:&lt;br/&gt;%1&lt;br/&gt;</source>
-        <translation>Erreur non gérée interceptée :&lt;br/&gt;%1&lt;br/&gt;</translation>
+        <translation>Erreur non gérée interceptée&#xa0;:&lt;br/&gt;%1&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;</source>
-        <translation>Exception non gérée interceptée :&lt;br/&gt;%1&lt;br/&gt;</translation>
+        <translation>Exception non gérée interceptée&#xa0;:&lt;br/&gt;%1&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Critical Exception</source>
@@ -432,8 +407,8 @@ Les réponses seront adressées à : %1</translation>
         <translation>À &amp;propos de %1</translation>
     </message>
     <message>
-        <source>Show the application's About box</source>
-        <translation>Afficher la boîte « À propos » de l'application</translation>
+        <source>Show the application&apos;s About box</source>
+        <translation>Afficher la boîte «&#xa0;À propos&#xa0;» de l&apos;application</translation>
     </message>
     <message>
         <source>Documentation...</source>
@@ -477,7 +452,7 @@ Les réponses seront adressées à : %1</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of "Send feedback ..." (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
         <translation>Avis</translation>
     </message>
     <message>
@@ -490,7 +465,7 @@ Les réponses seront adressées à : %1</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <extracomment>Menu entry: ends the program (verb). The status tip's %1 is the application's name.</extracomment>
+        <extracomment>Menu entry: ends the program (verb). The status tip&apos;s %1 is the application&apos;s name.</extracomment>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
@@ -520,17 +495,17 @@ Les réponses seront adressées à : %1</translation>
     </message>
     <message>
         <source>Opening tutorials failed</source>
-        <translation>Échec de l'ouverture des tutoriels</translation>
+        <translation>Échec de l&apos;ouverture des tutoriels</translation>
     </message>
     <message>
         <source>No address is configured for the tutorials.</source>
-        <translation>Aucune adresse n'est configurée pour les tutoriels.</translation>
+        <translation>Aucune adresse n&apos;est configurée pour les tutoriels.</translation>
     </message>
 </context>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit's name</source>
+        <source>Bit&apos;s name</source>
         <translation>Nom du bit</translation>
     </message>
     <message>
@@ -545,12 +520,12 @@ Les réponses seront adressées à : %1</translation>
     </message>
     <message>
         <source>Inv.</source>
-        <extracomment>Button under a column of bits: inverts every bit (short for "Invert").</extracomment>
+        <extracomment>Button under a column of bits: inverts every bit (short for &quot;Invert&quot;).</extracomment>
         <translation>Inv.</translation>
     </message>
     <message>
         <source>value (hex)</source>
-        <extracomment>Caption of the row with each column's value as a hexadecimal number.</extracomment>
+        <extracomment>Caption of the row with each column&apos;s value as a hexadecimal number.</extracomment>
         <translation>valeur (hex)</translation>
     </message>
 </context>
@@ -601,7 +576,7 @@ Les réponses seront adressées à : %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Convert to framework:&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Convertir vers un framework :&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Convertir vers un framework&#xa0;:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Search</source>
@@ -650,7 +625,7 @@ Les réponses seront adressées à : %1</translation>
         <translation>Me le rappeler plus tard</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Ne plus afficher</translation>
     </message>
 </context>
@@ -663,17 +638,17 @@ Les réponses seront adressées à : %1</translation>
     <message>
         <source>The value must consist of %1 hex characters (currently: %2)</source>
         <extracomment>%1 is the required number of characters, %2 the number typed.</extracomment>
-        <translation>La valeur doit comporter %1 caractères hexadécimaux (actuellement : %2)</translation>
+        <translation>La valeur doit comporter %1 caractères hexadécimaux (actuellement&#xa0;: %2)</translation>
     </message>
     <message>
         <source>Minimum length: %1 hex characters (currently: %2)</source>
         <extracomment>%1 is the least number of characters, %2 the number typed.</extracomment>
-        <translation>Longueur minimale : %1 caractères hexadécimaux (actuellement : %2)</translation>
+        <translation>Longueur minimale&#xa0;: %1 caractères hexadécimaux (actuellement&#xa0;: %2)</translation>
     </message>
     <message>
         <source>Maximum length: %1 hex characters (currently: %2)</source>
         <extracomment>%1 is the greatest number of characters, %2 the number typed.</extracomment>
-        <translation>Longueur maximale : %1 caractères hexadécimaux (actuellement : %2)</translation>
+        <translation>Longueur maximale&#xa0;: %1 caractères hexadécimaux (actuellement&#xa0;: %2)</translation>
     </message>
 </context>
 <context>
@@ -687,13 +662,13 @@ Les réponses seront adressées à : %1</translation>
     <name>GListDialog</name>
     <message>
         <source>Dialog</source>
-        <extracomment>Stand-in of the form, replaced by the caller's title before the dialog is shown.</extracomment>
+        <extracomment>Stand-in of the form, replaced by the caller&apos;s title before the dialog is shown.</extracomment>
         <translation>Dialogue</translation>
     </message>
     <message>
         <source>Something happened:</source>
-        <extracomment>Stand-in of the form, replaced by the caller's message before the dialog is shown.</extracomment>
-        <translation>Un événement s'est produit :</translation>
+        <extracomment>Stand-in of the form, replaced by the caller&apos;s message before the dialog is shown.</extracomment>
+        <translation>Un événement s&apos;est produit&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -716,7 +691,7 @@ Les réponses seront adressées à : %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <extracomment>Menu entry: closes the project's window (verb).</extracomment>
+        <extracomment>Menu entry: closes the project&apos;s window (verb).</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
@@ -733,7 +708,7 @@ Les réponses seront adressées à : %1</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation>Voulez-vous enregistrer vos modifications ?</translation>
+        <translation>Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Open recent</source>
@@ -749,12 +724,12 @@ Les réponses seront adressées à : %1</translation>
     <message>
         <source>x:</source>
         <extracomment>Label of the horizontal coordinate.</extracomment>
-        <translation>x :</translation>
+        <translation>x&#xa0;:</translation>
     </message>
     <message>
         <source>y:</source>
         <extracomment>Label of the vertical coordinate.</extracomment>
-        <translation>y :</translation>
+        <translation>y&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -767,8 +742,8 @@ Les réponses seront adressées à : %1</translation>
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
-        <translation>la collection de préréglages de type « %1 » n'existe pas</translation>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
+        <translation>la collection de préréglages de type «&#xa0;%1&#xa0;» n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -810,18 +785,18 @@ Les réponses seront adressées à : %1</translation>
     <name>PropertyByteArray</name>
     <message>
         <source>byte delta could not be decompressed</source>
-        <translation>le delta d'octets n'a pas pu être décompressé</translation>
+        <translation>le delta d&apos;octets n&apos;a pas pu être décompressé</translation>
     </message>
 </context>
 <context>
     <name>PropertyDescription</name>
     <message>
-        <source>property '%1' already exists in preset '%2'</source>
-        <translation>la propriété « %1 » existe déjà dans le préréglage « %2 »</translation>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
+        <translation>la propriété «&#xa0;%1&#xa0;» existe déjà dans le préréglage «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>property '%1' does not exist in preset '%2'</source>
-        <translation>la propriété « %1 » n'existe pas dans le préréglage « %2 »</translation>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
+        <translation>la propriété «&#xa0;%1&#xa0;» n&apos;existe pas dans le préréglage «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -834,34 +809,34 @@ Les réponses seront adressées à : %1</translation>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Unknown preset type '%1'</source>
-        <translation>Type de préréglage inconnu « %1 »</translation>
+        <source>Unknown preset type &apos;%1&apos;</source>
+        <translation>Type de préréglage inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Failed to read list '%1' from XML!
+        <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
-        <translation>Impossible de lire la liste « %1 » depuis le XML !
+        <translation>Impossible de lire la liste «&#xa0;%1&#xa0;» depuis le XML&#xa0;!
 (%2)</translation>
     </message>
     <message>
-        <source>Unknown list element '%1'</source>
-        <translation>Élément de liste inconnu « %1 »</translation>
+        <source>Unknown list element &apos;%1&apos;</source>
+        <translation>Élément de liste inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Invalid integer '%1'</source>
-        <translation>Entier non valide « %1 »</translation>
+        <source>Invalid integer &apos;%1&apos;</source>
+        <translation>Entier non valide «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer '%1'</source>
-        <translation>Entier non signé non valide « %1 »</translation>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
+        <translation>Entier non signé non valide «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Invalid number '%1'</source>
-        <translation>Nombre non valide « %1 »</translation>
+        <source>Invalid number &apos;%1&apos;</source>
+        <translation>Nombre non valide «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Invalid integer '%1' in int list</source>
-        <translation>Entier non valide « %1 » dans la liste d'entiers</translation>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
+        <translation>Entier non valide «&#xa0;%1&#xa0;» dans la liste d&apos;entiers</translation>
     </message>
 </context>
 <context>
@@ -869,27 +844,27 @@ Les réponses seront adressées à : %1</translation>
     <message>
         <source>x:</source>
         <extracomment>Label of the horizontal coordinate.</extracomment>
-        <translation>x :</translation>
+        <translation>x&#xa0;:</translation>
     </message>
     <message>
         <source>y:</source>
         <extracomment>Label of the vertical coordinate.</extracomment>
-        <translation>y :</translation>
+        <translation>y&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset '%1' not found in '%2'</source>
-        <translation>préréglage de propriétés « %1 » introuvable dans « %2 »</translation>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
+        <translation>préréglage de propriétés «&#xa0;%1&#xa0;» introuvable dans «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection '%1'</source>
-        <translation>impossible d'ajouter un préréglage de propriétés sans nom à la collection « %1 »</translation>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
+        <translation>impossible d&apos;ajouter un préréglage de propriétés sans nom à la collection «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>property preset '%1' already exists in '%2'</source>
-        <translation>le préréglage de propriétés « %1 » existe déjà dans « %2 »</translation>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
+        <translation>le préréglage de propriétés «&#xa0;%1&#xa0;» existe déjà dans «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -899,8 +874,8 @@ Les réponses seront adressées à : %1</translation>
         <translation>une propriété de référence ne peut pas être définie à NULL</translation>
     </message>
     <message>
-        <source>cannot assign type '%1' to reference property of type '%2'</source>
-        <translation>impossible d'affecter le type « %1 » à une propriété de référence de type « %2 »</translation>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
+        <translation>impossible d&apos;affecter le type «&#xa0;%1&#xa0;» à une propriété de référence de type «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -913,100 +888,100 @@ Les réponses seront adressées à : %1</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>preset collection of type '%1' already exists</source>
-        <translation>la collection de préréglages de type « %1 » existe déjà</translation>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
+        <translation>la collection de préréglages de type «&#xa0;%1&#xa0;» existe déjà</translation>
     </message>
     <message>
         <source>elements are nested more than %1 deep</source>
         <translation>les éléments sont imbriqués sur plus de %1 niveaux</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': no serializer for its bytes</source>
-        <translation>impossible d'enregistrer la propriété « %1 » : aucun sérialiseur pour ses octets</translation>
+        <source>cannot save the property &apos;%1&apos;: no serializer for its bytes</source>
+        <translation>impossible d&apos;enregistrer la propriété «&#xa0;%1&#xa0;»&#xa0;: aucun sérialiseur pour ses octets</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': its list holds the negative number %2</source>
-        <translation>impossible d'enregistrer la propriété « %1 » : sa liste contient le nombre négatif %2</translation>
+        <source>cannot save the property &apos;%1&apos;: its list holds the negative number %2</source>
+        <translation>impossible d&apos;enregistrer la propriété «&#xa0;%1&#xa0;»&#xa0;: sa liste contient le nombre négatif %2</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
-        <translation>l'élément à l'index %1 de la liste (balise d'élément attendue « %2 ») est d'un type incorrect</translation>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
+        <translation>l&apos;élément à l&apos;index %1 de la liste (balise d&apos;élément attendue «&#xa0;%2&#xa0;») est d&apos;un type incorrect</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
-        <translation>impossible d'ajouter la propriété à la liste (balise d'élément attendue « %1 ») : type incorrect</translation>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
+        <translation>impossible d&apos;ajouter la propriété à la liste (balise d&apos;élément attendue «&#xa0;%1&#xa0;»)&#xa0;: type incorrect</translation>
     </message>
     <message>
-        <source>requested undefined property '%1'</source>
-        <translation>propriété non définie demandée : « %1 »</translation>
+        <source>requested undefined property &apos;%1&apos;</source>
+        <translation>propriété non définie demandée&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>requested property '%1' has wrong type</source>
-        <translation>la propriété demandée « %1 » est d'un type incorrect</translation>
+        <source>requested property &apos;%1&apos; has wrong type</source>
+        <translation>la propriété demandée «&#xa0;%1&#xa0;» est d&apos;un type incorrect</translation>
     </message>
     <message>
-        <source>property '%1' already exists in struct '%2'</source>
-        <translation>la propriété « %1 » existe déjà dans la structure « %2 »</translation>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
+        <translation>la propriété «&#xa0;%1&#xa0;» existe déjà dans la structure «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>duplicate key '%1'</source>
-        <translation>clé en double « %1 »</translation>
+        <source>duplicate key &apos;%1&apos;</source>
+        <translation>clé en double «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>malformed number '%1'</source>
-        <translation>nombre mal formé « %1 »</translation>
+        <source>malformed number &apos;%1&apos;</source>
+        <translation>nombre mal formé «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>malformed boolean '%1'</source>
-        <translation>booléen mal formé « %1 »</translation>
+        <source>malformed boolean &apos;%1&apos;</source>
+        <translation>booléen mal formé «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>unknown preset type '%1'</source>
-        <translation>type de préréglage inconnu « %1 »</translation>
+        <source>unknown preset type &apos;%1&apos;</source>
+        <translation>type de préréglage inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>negative id '%1' in int list</source>
-        <translation>identifiant négatif « %1 » dans la liste d'entiers</translation>
+        <source>negative id &apos;%1&apos; in int list</source>
+        <translation>identifiant négatif «&#xa0;%1&#xa0;» dans la liste d&apos;entiers</translation>
     </message>
     <message>
-        <source>cannot create a list item of type '%1'</source>
-        <translation>impossible de créer un élément de liste de type « %1 »</translation>
+        <source>cannot create a list item of type &apos;%1&apos;</source>
+        <translation>impossible de créer un élément de liste de type «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>project file error: the text is %1 bytes long; texts of 2 GiB or more cannot be read</source>
-        <translation>erreur de fichier de projet : le texte fait %1 octets ; les textes de 2 Gio ou plus ne peuvent pas être lus</translation>
+        <translation>erreur de fichier de projet&#xa0;: le texte fait %1 octets&#xa0;; les textes de 2 Gio ou plus ne peuvent pas être lus</translation>
     </message>
     <message>
-        <source>header field '%1' is empty</source>
-        <translation>le champ d'en-tête « %1 » est vide</translation>
+        <source>header field &apos;%1&apos; is empty</source>
+        <translation>le champ d&apos;en-tête «&#xa0;%1&#xa0;» est vide</translation>
     </message>
     <message>
-        <source>header field '%1' is not a number</source>
-        <translation>le champ d'en-tête « %1 » n'est pas un nombre</translation>
+        <source>header field &apos;%1&apos; is not a number</source>
+        <translation>le champ d&apos;en-tête «&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
     </message>
     <message>
-        <source>header field '%1' is out of range</source>
-        <translation>le champ d'en-tête « %1 » est hors limites</translation>
+        <source>header field &apos;%1&apos; is out of range</source>
+        <translation>le champ d&apos;en-tête «&#xa0;%1&#xa0;» est hors limites</translation>
     </message>
     <message>
-        <source>header field '%1' must be at least 1</source>
-        <translation>le champ d'en-tête « %1 » doit valoir au moins 1</translation>
+        <source>header field &apos;%1&apos; must be at least 1</source>
+        <translation>le champ d&apos;en-tête «&#xa0;%1&#xa0;» doit valoir au moins 1</translation>
     </message>
     <message>
         <source>project file error: %1 (at %2)</source>
-        <translation>erreur de fichier de projet : %1 (à %2)</translation>
+        <translation>erreur de fichier de projet&#xa0;: %1 (à %2)</translation>
     </message>
     <message>
         <source>the root of a text property file must be a struct</source>
-        <translation>la racine d'un fichier de propriétés texte doit être une structure</translation>
+        <translation>la racine d&apos;un fichier de propriétés texte doit être une structure</translation>
     </message>
     <message>
-        <source>cannot save the property '%1': its value %2 is not a finite number</source>
-        <translation>impossible d'enregistrer la propriété « %1 » : sa valeur %2 n'est pas un nombre fini</translation>
+        <source>cannot save the property &apos;%1&apos;: its value %2 is not a finite number</source>
+        <translation>impossible d&apos;enregistrer la propriété «&#xa0;%1&#xa0;»&#xa0;: sa valeur %2 n&apos;est pas un nombre fini</translation>
     </message>
     <message>
-        <source>property editor: type conflict in multi-selection'</source>
-        <translation>éditeur de propriétés : conflit de types dans la sélection multiple</translation>
+        <source>property editor: type conflict in multi-selection&apos;</source>
+        <translation>éditeur de propriétés&#xa0;: conflit de types dans la sélection multiple</translation>
     </message>
 </context>
 <context>
@@ -1028,18 +1003,18 @@ Les réponses seront adressées à : %1</translation>
     </message>
     <message>
         <source>No address is configured for the update check.</source>
-        <translation>Aucune adresse n'est configurée pour la recherche de mises à jour.</translation>
+        <translation>Aucune adresse n&apos;est configurée pour la recherche de mises à jour.</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No XML)</source>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
         <translation>Impossible de lire le flux de mises à jour. (Pas de XML)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (Not RSS)</source>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
         <translation>Impossible de lire le flux de mises à jour. (Pas de RSS)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No channel found)</source>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
         <translation>Impossible de lire le flux de mises à jour. (Aucun canal trouvé)</translation>
     </message>
     <message>
@@ -1048,14 +1023,14 @@ Les réponses seront adressées à : %1</translation>
     </message>
     <message>
         <source>There are no new updates available for %1</source>
-        <translation>Aucune nouvelle mise à jour n'est disponible pour %1</translation>
+        <translation>Aucune nouvelle mise à jour n&apos;est disponible pour %1</translation>
     </message>
 </context>
 <context>
     <name>ZoomWidget</name>
     <message>
         <source>Zoom:</source>
-        <translation>Zoom :</translation>
+        <translation>Zoom&#xa0;:</translation>
     </message>
     <message>
         <source>Zoom Out</source>
@@ -1084,27 +1059,27 @@ Les réponses seront adressées à : %1</translation>
     </message>
     <message>
         <source>in</source>
-        <extracomment>Zoom tooltip, beside "Ctrl +": zooms in.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl +&quot;: zooms in.</extracomment>
         <translation>avant</translation>
     </message>
     <message>
         <source>out</source>
-        <extracomment>Zoom tooltip, beside "Ctrl -": zooms out.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl -&quot;: zooms out.</extracomment>
         <translation>arrière</translation>
     </message>
     <message>
         <source>fit</source>
-        <extracomment>Zoom tooltip, beside "Ctrl 0": zooms so that the whole design fits the view.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Ctrl 0&quot;: zooms so that the whole design fits the view.</extracomment>
         <translation>ajuster à la vue</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <extracomment>Zoom tooltip: turning the mouse wheel, after "Alt+".</extracomment>
+        <extracomment>Zoom tooltip: turning the mouse wheel, after &quot;Alt+&quot;.</extracomment>
         <translation>Molette</translation>
     </message>
     <message>
         <source>continuous</source>
-        <extracomment>Zoom tooltip, beside "Alt+Scroll": zooms smoothly rather than in steps.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Alt+Scroll&quot;: zooms smoothly rather than in steps.</extracomment>
         <translation>continu</translation>
     </message>
     <message>
@@ -1119,12 +1094,12 @@ Les réponses seront adressées à : %1</translation>
     </message>
     <message>
         <source>Drag</source>
-        <extracomment>Zoom tooltip: dragging with the mouse, after "Space +".</extracomment>
+        <extracomment>Zoom tooltip: dragging with the mouse, after &quot;Space +&quot;.</extracomment>
         <translation>Glisser</translation>
     </message>
     <message>
         <source>pan view</source>
-        <extracomment>Zoom tooltip, beside "Space + Drag": moves the view.</extracomment>
+        <extracomment>Zoom tooltip, beside &quot;Space + Drag&quot;: moves the view.</extracomment>
         <translation>déplacer la vue</translation>
     </message>
 </context>
