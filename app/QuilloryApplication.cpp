@@ -253,6 +253,8 @@ void QuilloryApplication::launchAsync()
         return;
     try {
         openQueuedFiles();
+        // A run killed during its verification scan left the scan's file list behind.
+        VerificationScanController::removeStaleListFiles();
         const int mode = RecoveryStartupPolicy::decideStartMode(
             RenderDiagnostics::crashedLastRun(), RenderDiagnostics::unexplainedCrashCount());
         if (mode != RecoveryStartupPolicy::Normal)

@@ -87,6 +87,10 @@ public:
 
     // Makes room for n points ahead of a reading pass; stores none.
     void reservePoints(qsizetype n) { mPoints->reservePoints(n); }
+    // A reading pass stores at most limit points: one more throws std::length_error (see
+    // PointsDirect::setPointLimit). Set before the pass.
+    void setPointLimit(qsizetype limit) { mPoints->setPointLimit(limit); }
+    bool isAtPointLimit() const { return mPoints->isAtPointLimit(); }
 
     QPointF previousPosition() const { return QPointF(mPreviousX, mPreviousY); }
 

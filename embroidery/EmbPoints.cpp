@@ -1,5 +1,6 @@
 #include "embroidery/EmbPoints.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Embroidery {
@@ -156,7 +157,15 @@ void PointsDirect::ensureCapacity(int n)
 void PointsDirect::reservePoints(qsizetype n)
 {
     if (n > 0 && size_t(n) > mPoints.capacity())
-        mPoints.reserve(size_t(n));
+        mPoints.reserve(std::min(size_t(n), mPoints.max_size()));
+}
+
+void PointsDirect::setPointLimit(qsizetype limit)
+{
+    if (!mPoints.empty() || limit < 0)
+        return;
+    mPoints = std::vector<EmbPoint, PointAllocator<EmbPoint>>(
+        PointAllocator<EmbPoint>(std::min(size_t(limit), PointAllocator<EmbPoint>().max_size())));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,10 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <cstddef>
+#include <limits>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace Embroidery {
@@ -42,6 +46,35 @@ public:
 private:
     int mBlock = -1;
     bool mLeadingPoints = false;
+};
+
+// The allocator of the point storage: plain heap memory, with a limit that the vector takes as
+// its largest size. The vector's growth stops there, and a point beyond it throws
+// std::length_error, while the append itself stays the plain push_back of a vector.
+template <typename T>
+class PointAllocator
+{
+public:
+    using value_type = T;
+    // The limit goes with the storage when a vector is moved into another.
+    using propagate_on_container_move_assignment = std::true_type;
+
+    PointAllocator() = default;
+    explicit PointAllocator(size_t limit) : mLimit(limit) {}
+    template <typename U>
+    PointAllocator(const PointAllocator<U>& other) noexcept : mLimit(other.max_size())
+    {
+    }
+
+    T* allocate(size_t n) { return std::allocator<T>().allocate(n); }
+    void deallocate(T* p, size_t n) noexcept { std::allocator<T>().deallocate(p, n); }
+    size_t max_size() const noexcept { return mLimit; }
+
+    // Any one frees what another took.
+    friend bool operator==(const PointAllocator&, const PointAllocator&) noexcept { return true; }
+
+private:
+    size_t mLimit = size_t(std::numeric_limits<std::ptrdiff_t>::max()) / sizeof(T);
 };
 
 // Common type of the point containers.
@@ -99,9 +132,13 @@ public:
     bool isBoundEdge(float x, float y) const;
     // Makes room for n coordinates (n / 2 points) without storing any.
     void ensureCapacity(int n);
-    // Makes room for n points without storing any.
+    // Makes room for n points without storing any; never for more than the point limit.
     void reservePoints(qsizetype n);
     qsizetype pointCapacity() const { return qsizetype(mPoints.capacity()); }
+    // At most limit points are stored, and the storage never grows beyond them: one more
+    // throws std::length_error. Unlimited unless set; set it before points are added.
+    void setPointLimit(qsizetype limit);
+    bool isAtPointLimit() const { return mPoints.size() >= mPoints.max_size(); }
 
     // The stored points, in order.
     const EmbPoint* constData() const { return mPoints.data(); }
@@ -126,7 +163,7 @@ protected:
             mMaxY = y;
     }
 
-    std::vector<EmbPoint> mPoints;
+    std::vector<EmbPoint, PointAllocator<EmbPoint>> mPoints;
     // Bounds are a cache of the points: refreshed lazily from const queries.
     mutable float mMinX;
     mutable float mMinY;

@@ -84,10 +84,24 @@ bool DiskWriter::writeBytes(const QString& path, const QByteArray& png)
     bool opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (!opened && QDir().mkpath(QFileInfo(path).absolutePath()))
         opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (opened && file.write(png) == png.size())
+    if (!opened) {
+        GDebug("DiskWriter", GDebug::Warning)
+            << "failed to save preview to" << path << ":" << file.errorString();
+        return false;
+    }
+    QString failure;
+    if (file.write(png) != png.size())
+        failure = file.errorString();
+    // The last bytes reach the disk only when the file's buffer is flushed at the close: a
+    // full disk often shows only there.
+    file.close();
+    if (failure.isEmpty() && file.error() != QFileDevice::NoError)
+        failure = file.errorString();
+    if (failure.isEmpty())
         return true;
-    GDebug("DiskWriter", GDebug::Warning)
-        << "failed to save preview to" << path << ":" << file.errorString();
+    // An empty or cut file under the preview's name would pass for a stored preview.
+    QFile::remove(path);
+    GDebug("DiskWriter", GDebug::Warning) << "failed to save preview to" << path << ":" << failure;
     return false;
 }
 

@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 #include <vector>
 
 using namespace Embroidery;
@@ -21,6 +23,11 @@ using namespace Embroidery;
 namespace PreviewRender {
 
 Result renderBytes(const QString& fileName, const QByteArray& bytes)
+{
+    return renderBytesWithin(fileName, bytes, std::numeric_limits<qsizetype>::max());
+}
+
+Result renderBytesWithin(const QString& fileName, const QByteArray& bytes, qsizetype maxPoints)
 {
     Result result;
     result.md5 = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
@@ -33,13 +40,22 @@ Result renderBytes(const QString& fileName, const QByteArray& bytes)
         result.status = NoReader;
         return result;
     }
+    EmbPatternPtr pattern = EmbPattern::create();
+    pattern->setPointLimit(maxPoints);
     try {
-        EmbPatternPtr pattern = EmbPattern::create();
         reader->read(pattern, bytes, fileName);
         result.cacheable = !pattern->threadList().isEmpty() &&
                            !pattern->preferExternalColorFile() && !hasSidecarColorFile(fileName);
         pattern->fixupThreadList();
         result.image = PreviewRenderer().render(pattern, kPreviewSize);
+    } catch (const std::length_error&) {
+        result.image = QImage();
+        // The point storage stops growing at the limit and throws at the point beyond it.
+        if (pattern->isAtPointLimit()) {
+            result.cacheable = false;
+            result.status = TooLarge;
+            return result;
+        }
     } catch (...) {
         result.image = QImage();
     }

@@ -14,6 +14,8 @@ enum Status : int
     NoReader = 1,
     Failure = 2,
     Quarantined = 3,
+    // The design holds more points than the caller allowed (renderBytesWithin).
+    TooLarge = 4,
 };
 
 struct Result
@@ -29,6 +31,9 @@ struct Result
 constexpr double kPreviewSize = 400.0;
 
 Result renderBytes(const QString& fileName, const QByteArray& bytes);
+// As renderBytes, but the design is read only up to maxPoints points: a larger one stops being
+// read there and gives TooLarge, so what it takes in memory and time stays bounded.
+Result renderBytesWithin(const QString& fileName, const QByteArray& bytes, qsizetype maxPoints);
 bool isSupportedName(const QString& fileName);
 // PNG bytes (red, green, blue and alpha, 8 bits each); empty on failure. Every preview PNG is
 // made here.

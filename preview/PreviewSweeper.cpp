@@ -50,6 +50,10 @@ QSet<QByteArray> PreviewSweeper::listCachedKeys(const QString& dir, const QAtomi
             break;
         ++count;
         it.next();
+        // An empty file is what a write on a full disk, or one cut short, leaves behind: it
+        // holds no preview, and its design is painted again.
+        if (it.fileInfo().size() == 0)
+            continue;
         const QString name = it.fileName();
         keys.insert(QByteArray::fromHex(name.left(name.size() - 4).toUtf8()));
     }

@@ -1,6 +1,7 @@
 #include "preview/RenderServer.h"
 
 #include "catalog/GlobalSettings.h"
+#include "embroidery/DesignFileReader.h"
 #include "preview/DiskWriter.h"
 #include "preview/PreviewDiskGC.h"
 #include "preview/QuarantineList.h"
@@ -21,6 +22,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+
+// The server renders no larger designs than the program reads from disk.
+static_assert(RenderServer::kMaxDesignBytes == Embroidery::DesignFileReader::kMaxBytes);
 
 namespace {
 
@@ -72,6 +76,9 @@ RenderServer::RenderServer(const QString& previewsFolder, const QString& logPath
       diskWriter(std::make_unique<DiskWriter>())
 {
     exitProcess = [](int code) { std::_Exit(code); };
+    render = [this](const QString& name, const QByteArray& bytes) {
+        return PreviewRender::renderBytesWithin(name, bytes, maxDesignPoints);
+    };
     pool.setMaxThreadCount(2);
     diskWriter->start(QThread::InheritPriority);
     connect(&server, &QLocalServer::newConnection, this, &RenderServer::onNewConnection);
@@ -88,23 +95,29 @@ RenderServer::~RenderServer()
     // A render that hangs here would keep the process alive for good: past the wait it is
     // treated as the watchdog treats it.
     if (!pool.waitForDone(shutdownWaitMs)) {
-        const Job* oldest = nullptr;
-        for (const Job& job : std::as_const(jobs)) {
-            if (job.timer.isValid() && (!oldest || job.timer.elapsed() > oldest->timer.elapsed()))
-                oldest = &job;
+        int oldest = 0;
+        for (auto it = jobs.cbegin(); it != jobs.cend(); ++it) {
+            if (it->timer.isValid() &&
+                (!oldest || it->timer.elapsed() > jobs.value(oldest).timer.elapsed()))
+                oldest = it.key();
         }
         if (oldest) {
-            quarantineAndExit(*oldest, QStringLiteral("shutdown: render of %1 still running after "
-                                                      "%2 ms, quarantining and exiting")
-                                           .arg(RenderLog::describe(oldest->name, oldest->md5))
-                                           .arg(shutdownWaitMs));
+            const Job job = jobs.value(oldest);
+            quarantineAndExit(oldest, QStringLiteral("shutdown: render of %1 still running after "
+                                                     "%2 ms, quarantining and exiting")
+                                          .arg(RenderLog::describe(job.name, job.md5))
+                                          .arg(shutdownWaitMs));
         } else {
             log(QStringLiteral("shutdown: renders still running after %1 ms, exiting")
                     .arg(shutdownWaitMs));
+            answerUnfinished(0, false);
             exitProcess(kWatchdogExitCode);
         }
         pool.waitForDone();
     }
+    // Renders that came back after the event loop stopped (a shutdown while they ran) are
+    // answered still.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     // The open connections are children of the listening socket, which dies after the tables
     // their disconnect handling would update.
     for (QLocalSocket* socket : server.findChildren<QLocalSocket*>())
@@ -273,17 +286,8 @@ void RenderServer::onReadyRead(QLocalSocket* socket)
         refuse(socket, Unsupported);
         return;
     }
-    // Each connection is bounded by the limits above, but many of them at once could still
-    // take all memory.
-    const qint64 heldByOthers = heldBytes() - announcedBytes(buffer);
-    if (heldByOthers + payloadOffset + qint64(p) > maxHeldBytes) {
-        log(QStringLiteral("refused: busy, %1 bytes held by other requests").arg(heldByOthers));
-        refuse(socket, Unsupported);
-        return;
-    }
-    if (buffer.size() < payloadOffset + qsizetype(p))
-        return;
-
+    // Everything that can refuse the request is known before its payload: none of that is
+    // read only to be refused.
     QString name(qsizetype(n), Qt::Uninitialized);
     for (quint32 i = 0; i < n; ++i)
         name[i] = QChar(qFromLittleEndian<quint16>(buffer.constData() + 5 + 2 * i));
@@ -293,9 +297,36 @@ void RenderServer::onReadyRead(QLocalSocket* socket)
         refuse(socket, Unsupported);
         return;
     }
-    const QByteArray payload = buffer.mid(payloadOffset, p);
+    if (p > kMaxDesignBytes) {
+        log(QStringLiteral("refused: design of %1 bytes, above the %2 byte limit")
+                .arg(p)
+                .arg(kMaxDesignBytes));
+        refuse(socket, Unsupported);
+        return;
+    }
+    // Each connection is bounded by the limits above, but many of them at once could still
+    // take all memory.
+    const qint64 requestBytes = payloadOffset + qint64(p);
+    const qint64 heldByOthers = heldBytes() - announcedBytes(buffer);
+    if (heldByOthers + requestBytes > maxHeldBytes) {
+        log(QStringLiteral("refused: busy, %1 bytes held by other requests").arg(heldByOthers));
+        refuse(socket, Unsupported);
+        return;
+    }
+    if (buffer.size() < requestBytes) {
+        // The request fits: the rest arrives into room taken once, not into a buffer that
+        // doubles as it grows.
+        if (it->capacity() < requestBytes)
+            it->reserve(requestBytes);
+        return;
+    }
+
+    // The payload is the request's buffer without its header: no second copy of it is made.
+    QByteArray payload = std::move(*it);
     buffers.erase(it);
     bufferAge.remove(socket);
+    payload.truncate(requestBytes);
+    payload.remove(0, payloadOffset);
     busySockets.insert(socket);
     startJob(socket, name, payload);
 }
@@ -307,6 +338,7 @@ void RenderServer::startJob(QLocalSocket* socket, const QString& name, const QBy
     job.md5 = QCryptographicHash::hash(payload, QCryptographicHash::Md5);
     job.name = name;
     job.size = payload.size();
+    job.socket = socket;
     jobs.insert(id, job);
 
     QPointer<QLocalSocket> guarded(socket);
@@ -320,8 +352,15 @@ void RenderServer::startJob(QLocalSocket* socket, const QString& name, const QBy
                     found->timer.start();
             },
             Qt::QueuedConnection);
-        const PreviewRender::Result result = renderFunction(name, payload);
+        PreviewRender::Result result = renderFunction(name, payload);
         QByteArray png;
+        // A preview is 400 pixels on its longer side (one more where the scale rounds up); a
+        // larger picture is neither encoded nor kept.
+        if (result.status == PreviewRender::Image &&
+            (result.image.width() > kMaxImageSide || result.image.height() > kMaxImageSide)) {
+            result.status = PreviewRender::Failure;
+            result.image = QImage();
+        }
         if (result.status == PreviewRender::Image)
             png = PreviewRender::encodePng(result.image);
         QMetaObject::invokeMethod(
@@ -337,15 +376,19 @@ void RenderServer::finishJob(int id, QLocalSocket* socket, const PreviewRender::
     quint8 status = Failed;
     if (result.status == PreviewRender::Quarantined)
         status = Quarantined;
-    else if (result.status == PreviewRender::NoReader)
+    else if (result.status == PreviewRender::NoReader || result.status == PreviewRender::TooLarge)
         status = Unsupported;
     else if (result.status == PreviewRender::Image && !png.isEmpty() &&
              png.size() <= qsizetype(kMaxPngBytes))
         status = Ok;
-    if (status != Ok)
+    if (result.status == PreviewRender::TooLarge)
+        log(QStringLiteral("render %1: %2 holds more than %3 points")
+                .arg(statusName(status), RenderLog::describe(job.name, job.md5))
+                .arg(maxDesignPoints));
+    else if (status != Ok)
         log(QStringLiteral("render %1: %2")
                 .arg(statusName(status), RenderLog::describe(job.name, job.md5)));
-    if (socket)
+    if (socket && !job.answered)
         respond(socket, status, status == Ok ? png : QByteArray());
     if (status == Ok && result.cacheable)
         saveToCache(result, png.size());
@@ -362,6 +405,9 @@ void RenderServer::respond(QLocalSocket* socket, quint8 status, const QByteArray
     socket->write(header);
     if (!payload.isEmpty())
         socket->write(payload);
+    // Out at once, as far as the connection takes it: when the process ends right after (the
+    // watchdog), the answer still reaches the client.
+    socket->flush();
     buffers.remove(socket);
     bufferAge.remove(socket);
     socket->disconnectFromServer();
@@ -468,35 +514,57 @@ void RenderServer::checkWatchdog()
         }
     }
 
-    const Job* worst = nullptr;
+    int worst = 0;
     qint64 worstElapsed = -1;
     for (auto it = jobs.cbegin(); it != jobs.cend(); ++it) {
         if (!it->timer.isValid())
             continue;
         const qint64 elapsed = it->timer.elapsed();
         if (elapsed > watchdogTimeoutMs && elapsed > worstElapsed) {
-            worst = &it.value();
+            worst = it.key();
             worstElapsed = elapsed;
         }
     }
     if (!worst)
         return;
+    const Job job = jobs.value(worst);
     quarantineAndExit(
-        *worst, QStringLiteral("watchdog: render of %1 exceeded %2 ms, quarantining and exiting")
-                    .arg(RenderLog::describe(worst->name, worst->md5))
-                    .arg(watchdogTimeoutMs));
+        worst, QStringLiteral("watchdog: render of %1 exceeded %2 ms, quarantining and exiting")
+                   .arg(RenderLog::describe(job.name, job.md5))
+                   .arg(watchdogTimeoutMs));
     watchdogTimer.stop();
 }
 
-void RenderServer::quarantineAndExit(const Job& job, const QString& why)
+void RenderServer::quarantineAndExit(int id, const QString& why)
 {
     log(why);
+    const Job job = jobs.value(id);
     QuarantineList* quarantine = QuarantineList::instance();
     quarantine->reload();
     const QuarantineList::Record record{QString::fromLatin1(job.md5.toHex()), job.name, job.size,
                                         QDateTime::currentSecsSinceEpoch()};
-    if (!quarantine->add(record))
+    const bool stored = quarantine->add(record);
+    if (!stored)
         log(QStringLiteral("quarantine write failed for %1")
                 .arg(RenderLog::describe(job.name, job.md5)));
+    answerUnfinished(id, stored);
     exitProcess(kWatchdogExitCode);
+}
+
+void RenderServer::answerUnfinished(int culprit, bool culpritQuarantined)
+{
+    // The process ends next: every accepted request still open learns now that its render
+    // will not come, rather than from a connection cut without an answer. The design that
+    // hung is answered as quarantined once it is on the list.
+    for (auto it = jobs.begin(); it != jobs.end(); ++it) {
+        Job& job = it.value();
+        if (job.answered || !job.socket)
+            continue;
+        job.answered = true;
+        const quint8 status = it.key() == culprit && culpritQuarantined ? Quarantined : Failed;
+        if (it.key() != culprit)
+            log(QStringLiteral("render %1: %2, unfinished when the server ended")
+                    .arg(statusName(status), RenderLog::describe(job.name, job.md5)));
+        respond(job.socket, status, QByteArray());
+    }
 }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QLocalServer>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QThreadPool>
@@ -27,7 +28,10 @@ class QLockFile;
 //
 // Request: version (1 byte, 1), n (u32 LE, at most 260), file name (n UTF-16LE units),
 // p (u32 LE, at most 64 MiB), p payload bytes. Response: version 1, status, L (u32 LE), L bytes
-// of PNG when status is 0. One request and one response per connection.
+// of PNG when status is 0. One request and one response per connection. A request is refused
+// with status 1 as soon as its header shows that it breaks a limit (a name of no design format,
+// a design above 8 MiB) or would make the server hold too much; every accepted one is
+// answered, also when the watchdog ends the process.
 class RenderServer : public QObject
 {
     Q_OBJECT
@@ -47,6 +51,9 @@ public:
         QByteArray md5;
         QString name;
         qint64 size = 0;
+        QPointer<QLocalSocket> socket;
+        // Answered already, by the server leaving before the render came back.
+        bool answered = false;
     };
 
     static constexpr quint8 kVersion = 1;
@@ -55,6 +62,16 @@ public:
     static constexpr quint32 kMaxPngBytes = 16777216;
     // A request of the longest name and the largest payload.
     static constexpr qint64 kMaxRequestBytes = 9 + 2 * qint64(kMaxNameUnits) + kMaxPayloadBytes;
+    // The largest design rendered: as large as any design file the program reads (real ones
+    // stay far below). A larger payload is refused before it is read, as breaking a limit.
+    static constexpr quint32 kMaxDesignBytes = 8388608;
+    static constexpr qint64 kMaxDesignRequestBytes =
+        9 + 2 * qint64(kMaxNameUnits) + kMaxDesignBytes;
+    // The most points a design may decode to: some ten times the largest real designs. A
+    // design past it stops being read there and is refused, which bounds the memory and the
+    // time of a render well inside the watchdog's limit.
+    static constexpr qsizetype kMaxDesignPoints = 2000000;
+    static constexpr int kMaxImageSide = int(PreviewRender::kPreviewSize) + 1;
     // What a connection's socket reads ahead of the server; data beyond it waits in the system.
     static constexpr qint64 kSocketReadAheadBytes = 262144;
     static constexpr int kIdleMs = 60000;
@@ -86,9 +103,9 @@ public:
     static QString socketPath(const QString& name);
     static QString lockFilePath(const QString& name);
 
-    // Replaceable by the owner before listen().
-    std::function<PreviewRender::Result(const QString&, const QByteArray&)> render =
-        PreviewRender::renderBytes;
+    // Replaceable by the owner before listen(). The default reads a design up to
+    // maxDesignPoints points.
+    std::function<PreviewRender::Result(const QString&, const QByteArray&)> render;
     std::function<void(int)> exitProcess;
     int watchdogTimeoutMs = 15000;
     qint64 cacheByteCap = 262144000;
@@ -96,7 +113,8 @@ public:
     int requestTimeoutMs = 10000;
     // The bytes all connections together may hold (heldBytes()); a request that would go
     // beyond is refused as too large. Two of the largest requests fit, one per render thread.
-    qint64 maxHeldBytes = 2 * kMaxRequestBytes;
+    qint64 maxHeldBytes = 2 * kMaxDesignRequestBytes;
+    qsizetype maxDesignPoints = kMaxDesignPoints;
     // How long leaving waits for renders still running before it ends the process.
     int shutdownWaitMs = 20000;
 
@@ -114,7 +132,10 @@ private:
     void restartIdleTimerOrExit();
     void onIdle();
     void checkWatchdog();
-    void quarantineAndExit(const Job& job, const QString& why);
+    void quarantineAndExit(int id, const QString& why);
+    // Answers the accepted requests whose render has not come back; culprit is the job id of
+    // the render that hung (0: none).
+    void answerUnfinished(int culprit, bool culpritQuarantined);
     void leave();
     bool peerIsSameUser(QLocalSocket* socket) const;
 

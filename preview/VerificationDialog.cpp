@@ -116,6 +116,16 @@ void VerificationDialog::showSummaryState(const QList<QString>& paths)
     continueButton->show();
     submitButton->show();
     submitButton->setDefault(true);
+
+    // The dialog was laid out for the scan, and its set minimum width keeps the layout from
+    // raising its minimum height: it grows now to show the list and every line of the
+    // notice, the last one with its link included, and cannot be made smaller than that.
+    QLayout* box = layout();
+    box->activate();
+    setMinimumHeight(box->totalMinimumHeightForWidth(minimumWidth()));
+    const int wanted = box->totalHeightForWidth(width());
+    if (height() < wanted)
+        resize(width(), wanted);
 }
 
 void VerificationDialog::reject()

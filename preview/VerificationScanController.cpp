@@ -10,7 +10,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
+
+#include <cerrno>
+#include <climits>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,7 +48,50 @@ QString stateWord(int state)
     }
 }
 
+// Lists written before their names carried the program's process id: a list is read by its
+// child as the child starts, and a whole scan ends within ten minutes, so an hour-old one
+// serves no scan any more.
+constexpr qint64 kUnnamedListAgeSecs = 3600;
+
+bool processRuns(qint64 pid)
+{
+    if (pid <= 0 || pid > INT_MAX)
+        return false;
+    // A process of another user answers "not permitted", and still runs.
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
 } // namespace
+
+int VerificationScanController::removeStaleListFiles(const QString& folder)
+{
+    static const QRegularExpression named(
+        QStringLiteral("^quillory-verify-(\\d+)-[A-Za-z0-9]+\\.txt$"));
+    static const QRegularExpression unnamed(QStringLiteral("^quillory-verify-[A-Za-z0-9]+\\.txt$"));
+    const QDir dir(folder.isEmpty() ? QDir::tempPath() : folder);
+    const QFileInfoList lists = dir.entryInfoList({QStringLiteral("quillory-verify-*.txt")},
+                                                  QDir::Files | QDir::NoSymLinks);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    int removed = 0;
+    for (const QFileInfo& list : lists) {
+        if (list.ownerId() != uint(geteuid()))
+            continue;
+        const QString name = list.fileName();
+        bool stale = false;
+        const QRegularExpressionMatch match = named.match(name);
+        if (match.hasMatch()) {
+            // The program that wrote the list has ended: its scan is over, whether it finished
+            // or was killed. A process id taken over by another program keeps the list only
+            // until that one ends too.
+            stale = !processRuns(match.captured(1).toLongLong());
+        } else if (unnamed.match(name).hasMatch()) {
+            stale = list.lastModified().toUTC().secsTo(now) > kUnnamedListAgeSecs;
+        }
+        if (stale && QFile::remove(list.filePath()))
+            ++removed;
+    }
+    return removed;
+}
 
 VerificationScanController::VerificationScanController(const QList<QString>& files, QObject* parent)
     : QObject(parent), engine(withoutLineBreaks(files), kMaxCulprits),
@@ -95,7 +145,10 @@ void VerificationScanController::spawnChild(const QList<QString>& paths)
         finishScan();
         return;
     }
-    QTemporaryFile list(QDir::tempPath() + QStringLiteral("/quillory-verify-XXXXXX.txt"));
+    // The process id in the name tells the next start whether the list's scan may still run.
+    QTemporaryFile list(
+        QDir::tempPath() +
+        QStringLiteral("/quillory-verify-%1-XXXXXX.txt").arg(QCoreApplication::applicationPid()));
     list.setAutoRemove(false);
     if (!list.open()) {
         GDebug(kVerificationScanControllerFacility, GDebug::Warning) << "cannot create scan list file — skipping scan";

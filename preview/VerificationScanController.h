@@ -22,6 +22,11 @@ public:
 
     void start();
     void cancel();
+
+    // Removes the scan lists in folder (empty: the temporary folder) that no running scan can
+    // still need, as a program killed during its scan leaves them; returns how many. Only
+    // this user's lists are looked at.
+    static int removeStaleListFiles(const QString& folder = QString());
     void setTimeoutsForTest(int fileMs, int scanMs);
     // Tests run the children from the built program rather than from the test itself.
     void setExecutableForTest(const QString& path);

@@ -25,8 +25,10 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QMap>
 #include <QPointer>
 #include <QRegularExpression>
@@ -34,9 +36,12 @@
 #include <QTemporaryFile>
 #include <QUndoCommand>
 #include <QVersionNumber>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <private/qzipreader_p.h>
 #include <private/qzipwriter_p.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -95,6 +100,59 @@ bool looksLikeZip(const QString& path)
         return false;
     const QByteArray magic = file.read(4);
     return magic == QByteArray("PK\x03\x04", 4) || magic == QByteArray("PK\x05\x06", 4);
+}
+
+// What the backup archive holds for the catalog. Runs off the GUI thread: no texts here.
+struct BackupRead
+{
+    enum Outcome
+    {
+        Read,
+        Unreadable,
+        NoCatalog,
+        NotABackup,
+    };
+    Outcome outcome = Unreadable;
+    QByteArray payload;
+};
+
+BackupRead readBackupPayload(const QString& archivePath)
+{
+    BackupRead read;
+    if (!QFileInfo(archivePath).isFile())
+        return read;
+    QZipReader zip(archivePath);
+    // The directory of the archive is read on first use; only then is a broken one known.
+    const QList<QZipReader::FileInfo> entries = zip.fileInfoList();
+    if (!zip.isReadable() || zip.status() != QZipReader::NoError || !looksLikeZip(archivePath))
+        return read;
+
+    // The entry is outside input: its declared size is checked before anything is inflated,
+    // and it is a claim too: inflating stops as soon as the data holds more than it.
+    for (const QString& name : {kCatalogEntry, kLegacyEntry}) {
+        for (const QZipReader::FileInfo& entry : entries) {
+            if (entry.filePath != name || !entry.isFile)
+                continue;
+            if (entry.size < 0 || entry.size > ProjectController::kMaxBackupEntrySize) {
+                read.outcome = BackupRead::NotABackup;
+                return read;
+            }
+            if (ZipEntryReader::read(archivePath, name,
+                                     std::min(entry.size, ProjectController::kMaxBackupEntrySize),
+                                     read.payload) != ZipEntryReader::Result::Ok) {
+                read.outcome = BackupRead::NotABackup;
+                read.payload.clear();
+                return read;
+            }
+            break;
+        }
+        if (!read.payload.isEmpty()) {
+            read.outcome = BackupRead::Read;
+            return read;
+        }
+    }
+    read.outcome = BackupRead::NoCatalog;
+    return read;
 }
 
 // The filter's bulk bracket around a change of the file list; it closes also when the change
@@ -197,16 +255,18 @@ private:
 class ProjectController::SyncGuard
 {
 public:
-    explicit SyncGuard(ProjectController& controller) : mController(controller)
+    explicit SyncGuard(ProjectController& controller)
+        : mController(controller), mWasInProgress(controller.mSyncInProgress)
     {
         mController.mSyncInProgress = true;
     }
-    ~SyncGuard() { mController.mSyncInProgress = false; }
+    ~SyncGuard() { mController.mSyncInProgress = mWasInProgress; }
     SyncGuard(const SyncGuard&) = delete;
     SyncGuard& operator=(const SyncGuard&) = delete;
 
 private:
     ProjectController& mController;
+    bool mWasInProgress;
 };
 
 ProjectController::ProjectController() = default;
@@ -808,34 +868,30 @@ QString ProjectController::restoreProject(const QString& archivePath)
 
 QString ProjectController::restoreProject(const QString& archivePath, const QString& homeFolder)
 {
-    if (!QFileInfo(archivePath).isFile())
-        return ProjectController::tr("Cannot read backup file.");
-    QZipReader zip(archivePath);
-    // The directory of the archive is read on first use; only then is a broken one known.
-    const QList<QZipReader::FileInfo> entries = zip.fileInfoList();
-    if (!zip.isReadable() || zip.status() != QZipReader::NoError || !looksLikeZip(archivePath))
-        return ProjectController::tr("Cannot read backup file.");
-
-    // The entry is outside input: its declared size is checked before anything is inflated.
-    QByteArray payload;
-    for (const QString& name : {kCatalogEntry, kLegacyEntry}) {
-        for (const QZipReader::FileInfo& entry : entries) {
-            if (entry.filePath != name || !entry.isFile)
-                continue;
-            if (entry.size < 0 || entry.size > kMaxBackupEntrySize)
-                return notABackup();
-            // The declared size is a claim too: inflating stops as soon as the data holds
-            // more than it.
-            if (ZipEntryReader::read(archivePath, name, entry.size, payload)
-                != ZipEntryReader::Result::Ok)
-                return notABackup();
-            break;
-        }
-        if (!payload.isEmpty())
-            break;
+    // Inflating a large entry takes a while: it runs on another thread while the window goes
+    // on painting. The guard keeps the folder operations and the reload out meanwhile.
+    BackupRead read;
+    {
+        SyncGuard guard(*this);
+        QFutureWatcher<BackupRead> watcher;
+        QEventLoop loop;
+        QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+        // A future that has already finished still reports it, so the loop always ends.
+        watcher.setFuture(QtConcurrent::run(&readBackupPayload, archivePath));
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        read = watcher.result();
     }
-    if (payload.isEmpty())
+    switch (read.outcome) {
+    case BackupRead::Unreadable:
+        return ProjectController::tr("Cannot read backup file.");
+    case BackupRead::NoCatalog:
         return ProjectController::tr("Backup file does not contain project data.");
+    case BackupRead::NotABackup:
+        return notABackup();
+    case BackupRead::Read:
+        break;
+    }
+    const QByteArray payload = read.payload;
 
     const QString invalid = validateBackupPayload(payload);
     if (!invalid.isEmpty())

@@ -32,8 +32,10 @@ public:
         QString retired;
     };
 
-    // Backup entries larger than this are refused before they are inflated.
-    static constexpr qint64 kMaxBackupEntrySize = qint64(1) << 30;
+    // Backup entries larger than this are refused before they are inflated, and inflating
+    // stops as soon as an entry's data passes it. A catalog of 100,000 designs is about 30 MB;
+    // nothing the program wrote comes near this.
+    static constexpr qint64 kMaxBackupEntrySize = qint64(256) << 20;
 
     ProjectController();
     virtual ~ProjectController();

@@ -48,6 +48,14 @@ QByteArray announce(quint32 nameUnits, quint32 payloadBytes)
     return r + p;
 }
 
+// A request header with the given name that announces a payload without carrying it.
+QByteArray announce(const QString& name, quint32 payloadBytes)
+{
+    QByteArray r = request(name, QByteArray());
+    qToLittleEndian<quint32>(payloadBytes, r.data() + r.size() - 4);
+    return r;
+}
+
 struct Response
 {
     bool complete = false;
@@ -172,6 +180,10 @@ private slots:
     void requestLargerThanTheReadAheadIsServed();
     void thirdRequestWaitsWithoutCountingForTheWatchdog();
     void watchdogQuarantinesAndExits();
+    void watchdogAnswersEveryAcceptedRequest();
+    void shutdownAnswersTheRenderStillRunning();
+    void decodedDesignIsBounded_data();
+    void decodedDesignIsBounded();
     void idleTimerRestartsWhilePending();
     void leavingDoesNotWaitForeverOnAHungRender();
     void programServesAndLeavesOnVersionMismatch();
@@ -278,28 +290,38 @@ void TestRenderServer::answersAllAtOnceAndByteByByte()
 
 void TestRenderServer::limits_data()
 {
-    QTest::addColumn<quint32>("nameUnits");
-    QTest::addColumn<quint32>("payloadBytes");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("name 261") << 261u << 0u << true;
-    QTest::newRow("payload 64 MiB + 1") << 4u << 67108865u << true;
-    QTest::newRow("name 260, payload 64 MiB") << 260u << 67108864u << false;
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QByteArray>("logLine");
+    const QString longest = QString(256, 'a') + ".dst";
+    QTest::newRow("name 261") << announce(261u, 0u) << QByteArray("refused: oversize request");
+    QTest::newRow("payload 64 MiB + 1")
+        << announce("rose.dst", 67108865u) << QByteArray("refused: oversize request");
+    // Refused from the header alone, before any of the payload is read.
+    QTest::newRow("payload 64 MiB")
+        << announce("rose.dst", 67108864u)
+        << QByteArray("refused: design of 67108864 bytes, above the 8388608 byte limit");
+    QTest::newRow("design 8 MiB + 1")
+        << announce("rose.dst", RenderServer::kMaxDesignBytes + 1)
+        << QByteArray("refused: design of 8388609 bytes, above the 8388608 byte limit");
+    QTest::newRow("name of no design format")
+        << announce("/home/ann/notes.txt", 1000u) << QByteArray("refused: unsupported suffix .txt");
+    QTest::newRow("name 260, design 8 MiB")
+        << announce(longest, RenderServer::kMaxDesignBytes) << QByteArray();
 }
 
 void TestRenderServer::limits()
 {
-    QFETCH(quint32, nameUnits);
-    QFETCH(quint32, payloadBytes);
-    QFETCH(bool, refused);
+    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, logLine);
     const QString name = uniqueName();
     auto server = makeServer(name);
     QVERIFY(server);
     server->requestTimeoutMs = 1500;
-    // Only the announced lengths are sent: a refusal needs no more, an accepted header waits.
-    const QByteArray answer = exchange(name, announce(nameUnits, payloadBytes), 0, 4000);
-    if (refused) {
+    // Only the header is sent: a refusal needs no more, an accepted header waits.
+    const QByteArray answer = exchange(name, header, 0, 4000);
+    if (!logLine.isEmpty()) {
         QCOMPARE(answer, QByteArray("\x01\x01\x00\x00\x00\x00", 6));
-        QVERIFY(readLog(logPath()).contains("refused: oversize request"));
+        QVERIFY2(readLog(logPath()).contains(logLine), readLog(logPath()).constData());
     } else {
         QVERIFY(answer.isEmpty());
         QVERIFY(!readLog(logPath()).contains("refused"));
@@ -331,24 +353,27 @@ void TestRenderServer::fullPathIsReducedToItsName()
 void TestRenderServer::renderStatuses_data()
 {
     QTest::addColumn<int>("renderStatus");
-    QTest::addColumn<bool>("withImage");
+    QTest::addColumn<int>("imageSide");
     QTest::addColumn<int>("wire");
     QTest::addColumn<QString>("logLine");
-    QTest::newRow("image") << int(PreviewRender::Image) << true << int(RenderServer::Ok) << "";
+    QTest::newRow("image") << int(PreviewRender::Image) << 8 << int(RenderServer::Ok) << "";
     QTest::newRow("image status without image")
-        << int(PreviewRender::Image) << false << int(RenderServer::Failed) << "render failed: .dst";
-    QTest::newRow("no reader") << int(PreviewRender::NoReader) << false
+        << int(PreviewRender::Image) << 0 << int(RenderServer::Failed) << "render failed: .dst";
+    // Previews are 400 pixels across: a larger picture is neither encoded nor sent.
+    QTest::newRow("image beyond the preview size")
+        << int(PreviewRender::Image) << 4000 << int(RenderServer::Failed) << "render failed: .dst";
+    QTest::newRow("no reader") << int(PreviewRender::NoReader) << 0
                                << int(RenderServer::Unsupported) << "render unsupported: .dst";
-    QTest::newRow("failure") << int(PreviewRender::Failure) << false << int(RenderServer::Failed)
+    QTest::newRow("failure") << int(PreviewRender::Failure) << 0 << int(RenderServer::Failed)
                              << "render failed: .dst";
-    QTest::newRow("quarantined") << int(PreviewRender::Quarantined) << false
+    QTest::newRow("quarantined") << int(PreviewRender::Quarantined) << 0
                                  << int(RenderServer::Quarantined) << "render quarantined: .dst";
 }
 
 void TestRenderServer::renderStatuses()
 {
     QFETCH(int, renderStatus);
-    QFETCH(bool, withImage);
+    QFETCH(int, imageSide);
     QFETCH(int, wire);
     QFETCH(QString, logLine);
     const QString name = uniqueName();
@@ -358,8 +383,8 @@ void TestRenderServer::renderStatuses()
         PreviewRender::Result r;
         r.status = renderStatus;
         r.md5 = pvtest::md5(bytes);
-        if (withImage) {
-            r.image = QImage(8, 8, QImage::Format_ARGB32);
+        if (imageSide > 0) {
+            r.image = QImage(imageSide, imageSide, QImage::Format_ARGB32);
             r.image.fill(Qt::red);
         }
         return r;
@@ -441,10 +466,10 @@ void TestRenderServer::heldBytesAreBoundedAcrossConnections()
     const QString name = uniqueName();
     auto server = makeServer(name);
     QVERIFY(server);
-    // Two of the largest requests are announced and still arriving; each connection is within
+    // Two of the largest designs are announced and still arriving; each connection is within
     // its own limits, but together they hold all the server may hold.
-    const QByteArray largest = announce(4, RenderServer::kMaxPayloadBytes);
-    const qint64 largestBytes = largest.size() + RenderServer::kMaxPayloadBytes;
+    const QByteArray largest = announce("a.dst", RenderServer::kMaxDesignBytes);
+    const qint64 largestBytes = largest.size() + RenderServer::kMaxDesignBytes;
     QLocalSocket first;
     QLocalSocket second;
     QVERIFY(connectAndSend(first, name, largest));
@@ -453,7 +478,7 @@ void TestRenderServer::heldBytesAreBoundedAcrossConnections()
 
     // Larger than the room the two leave (twice the longest name they do not use).
     const QByteArray design = pvtest::dstDesign(400, 3);
-    QVERIFY(design.size() > 2 * 2 * qint64(RenderServer::kMaxNameUnits));
+    QVERIFY(design.size() > 2 * 2 * (qint64(RenderServer::kMaxNameUnits) - 5));
     QCOMPARE(parse(exchange(name, request("rose.dst", design))).status,
              quint8(RenderServer::Unsupported));
     QVERIFY(readLog(logPath()).contains("refused: busy"));
@@ -559,6 +584,107 @@ void TestRenderServer::watchdogQuarantinesAndExits()
     QCOMPARE(codes.size(), 1);
 }
 
+// The watchdog ends the process, but not before every accepted request has its answer: the
+// design that hung as quarantined, the others (running or still waiting) as failed.
+void TestRenderServer::watchdogAnswersEveryAcceptedRequest()
+{
+    const QString name = uniqueName();
+    auto server = makeServer(name);
+    QVERIFY(server);
+    server->watchdogTimeoutMs = 400;
+    QSemaphore started;
+    QSemaphore release;
+    server->render = [&](const QString&, const QByteArray& bytes) {
+        started.release();
+        release.acquire();
+        PreviewRender::Result r;
+        r.status = PreviewRender::NoReader;
+        r.md5 = pvtest::md5(bytes);
+        return r;
+    };
+    QList<int> codes;
+    server->exitProcess = [&codes](int code) { codes << code; };
+
+    QLocalSocket hung;
+    QVERIFY(connectAndSend(hung, name, request("hung.dst", "hangs the decoder")));
+    QTRY_COMPARE(started.available(), 1);
+    QTest::qWait(200);
+    QLocalSocket running;
+    QLocalSocket waiting;
+    QVERIFY(connectAndSend(running, name, request("running.dst", "runs beside it")));
+    QTRY_COMPARE(started.available(), 2);
+    QVERIFY(connectAndSend(waiting, name, request("waiting.dst", "waits for a thread")));
+    QTRY_COMPARE_WITH_TIMEOUT(codes, QList<int>{3}, 5000);
+
+    for (QLocalSocket* socket : {&hung, &running, &waiting})
+        QTRY_COMPARE(socket->state(), QLocalSocket::UnconnectedState);
+    QCOMPARE(parse(hung.readAll()).status, quint8(RenderServer::Quarantined));
+    const Response runningAnswer = parse(running.readAll());
+    QVERIFY(runningAnswer.complete);
+    QCOMPARE(runningAnswer.status, quint8(RenderServer::Failed));
+    QCOMPARE(parse(waiting.readAll()).status, quint8(RenderServer::Failed));
+    QVERIFY(readLog(logPath()).contains("render failed: .dst " +
+                                        pvtest::md5("runs beside it").toHex().left(8) +
+                                        ", unfinished when the server ended"));
+    release.release(3);
+}
+
+// Asked to leave while a render runs: the event loop ends, and the render's answer is still
+// sent when it comes back.
+void TestRenderServer::shutdownAnswersTheRenderStillRunning()
+{
+    const QString name = uniqueName();
+    auto server = makeServer(name);
+    QVERIFY(server);
+    QSemaphore started;
+    server->render = [&](const QString&, const QByteArray& bytes) {
+        started.release();
+        QThread::msleep(300);
+        PreviewRender::Result r;
+        r.status = PreviewRender::NoReader;
+        r.md5 = pvtest::md5(bytes);
+        return r;
+    };
+    QLocalSocket socket;
+    QVERIFY(connectAndSend(socket, name, request("slow.dst", "takes a while")));
+    QTRY_COMPARE(started.available(), 1);
+    QSignalSpy exits(server.get(), &RenderServer::exitRequested);
+    server->shutdown();
+    QCOMPARE(exits.size(), 1);
+    server.reset();
+    QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
+    const Response answer = parse(socket.readAll());
+    QVERIFY(answer.complete);
+    QCOMPARE(answer.status, quint8(RenderServer::Unsupported));
+}
+
+void TestRenderServer::decodedDesignIsBounded_data()
+{
+    QTest::addColumn<int>("stitches");
+    QTest::addColumn<int>("wire");
+    QTest::newRow("within the limit") << 300 << int(RenderServer::Ok);
+    QTest::newRow("beyond the limit") << 3000 << int(RenderServer::Unsupported);
+}
+
+// A design is read only up to the server's point limit; one beyond it is refused as too large.
+void TestRenderServer::decodedDesignIsBounded()
+{
+    QFETCH(int, stitches);
+    QFETCH(int, wire);
+    QVERIFY(RenderServer::kMaxDesignPoints >= 1000000);
+    const QString name = uniqueName();
+    auto server = makeServer(name);
+    QVERIFY(server);
+    server->maxDesignPoints = 1000;
+    const QByteArray design = pvtest::dstDesign(stitches, 5);
+    const Response answer = parse(exchange(name, request("big.dst", design)));
+    QVERIFY(answer.complete);
+    QCOMPARE(int(answer.status), wire);
+    const QByteArray line = "render unsupported: .dst " + pvtest::md5(design).toHex().left(8) +
+                            " holds more than 1000 points";
+    QCOMPARE(readLog(logPath()).contains(line), wire != RenderServer::Ok);
+}
+
 void TestRenderServer::idleTimerRestartsWhilePending()
 {
     const QString name = uniqueName();
@@ -659,8 +785,10 @@ void TestRenderServer::hungRenderEndsWithThreeAndNextServerStarts()
     QVERIFY(hanging.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(RenderServer::socketPath(name)), 10000);
     const QByteArray payload = pvtest::dstDesign(30, 12);
-    const QByteArray answer = exchange(name, request("h.dst", payload), 0, 10000);
-    QVERIFY(answer.isEmpty());
+    // Its request is answered before the process ends: the design is quarantined now.
+    const Response answer = parse(exchange(name, request("h.dst", payload), 0, 10000));
+    QVERIFY(answer.complete);
+    QCOMPARE(answer.status, quint8(RenderServer::Quarantined));
     QVERIFY(finished(hanging));
     QCOMPARE(hanging.exitStatus(), QProcess::NormalExit);
     QCOMPARE(hanging.exitCode(), RenderServer::kWatchdogExitCode);

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <signal.h>
+
 namespace {
 
 QStringList logLines(const QString& dataPath)
@@ -43,6 +45,29 @@ QString script(const QString& folder, const QString& body)
     return path;
 }
 
+// The process id of a program that has ended.
+qint64 endedProcessId()
+{
+    QProcess ended;
+    ended.start(QStringLiteral("/bin/true"), {});
+    if (!ended.waitForStarted(10000))
+        return -1;
+    const qint64 pid = ended.processId();
+    return ended.waitForFinished(10000) && pid > 0 ? pid : -1;
+}
+
+// Stands for a program that is killed during its scan: starts the scan with the given child
+// and runs until it is killed.
+int runScanUntilKilled(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    VerificationScanController controller({QString::fromLocal8Bit(argv[3])});
+    controller.setExecutableForTest(QString::fromLocal8Bit(argv[2]));
+    controller.setTimeoutsForTest(600000, 600000);
+    QTimer::singleShot(0, &controller, &VerificationScanController::start);
+    return app.exec();
+}
+
 } // namespace
 
 class TestVerificationScan : public QObject
@@ -58,6 +83,9 @@ private slots:
     void cancelKillsTheChild();
     void onlyPathWithLineFeedIsAnEmptyScan();
     void cancelWhileReportingACulpritFinishesAfterIt();
+    void staleListsAreRemoved_data();
+    void staleListsAreRemoved();
+    void listOfAKilledScanGoesAtTheNextStart();
 
 private:
     std::unique_ptr<pvtest::DataHome> home;
@@ -219,8 +247,98 @@ void TestVerificationScan::cancelWhileReportingACulpritFinishesAfterIt()
     QCOMPARE(lines.at(1), QStringLiteral("summary cancelled culprits=1 done=1/3 unguarded=0"));
 }
 
+void TestVerificationScan::staleListsAreRemoved_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("ageSecs");
+    QTest::addColumn<bool>("removed");
+    const qint64 ended = endedProcessId();
+    QVERIFY(ended > 0);
+    const QString own = QString::number(QCoreApplication::applicationPid());
+    QTest::newRow("program ended")
+        << QStringLiteral("quillory-verify-%1-aB3xY9.txt").arg(ended) << 0 << true;
+    QTest::newRow("program ended long ago")
+        << QStringLiteral("quillory-verify-%1-aB3xY9.txt").arg(ended) << 86400 << true;
+    QTest::newRow("this program's, old")
+        << "quillory-verify-" + own + "-aB3xY9.txt" << 86400 << false;
+    QTest::newRow("program runs") << "quillory-verify-1-aB3xY9.txt" << 0 << false;
+    QTest::newRow("no process id, two hours old") << "quillory-verify-aB3xY9.txt" << 7200 << true;
+    QTest::newRow("no process id, fresh") << "quillory-verify-aB3xY9.txt" << 60 << false;
+    QTest::newRow("another name") << QStringLiteral("quillory-verify-%1-x-y.txt").arg(ended) << 7200
+                                  << false;
+    QTest::newRow("another file") << "quillory-backup.txt" << 7200 << false;
+}
+
+void TestVerificationScan::staleListsAreRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(int, ageSecs);
+    QFETCH(bool, removed);
+    const QString folder = home->designsDir() + "/tmp";
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = pvtest::writeFile(folder + "/" + name, "/d/a.dst\n");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSecs),
+                                 QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(VerificationScanController::removeStaleListFiles(folder), removed ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(path), !removed);
+}
+
+// A program killed during its scan leaves the scan's list in the temporary folder; the next
+// start takes it away, but not the list of a scan that still runs.
+void TestVerificationScan::listOfAKilledScanGoesAtTheNextStart()
+{
+    const QStringList files = designs(1, 600);
+    // The child reports its first file and hangs; it notes its process id for the cleanup.
+    const QString child =
+        script(home->designsDir(), "echo $$ >> \"$0.pids\"\n"
+                                   "echo \"FILE $(head -n 1 \"$2\")\"\nexec sleep 60");
+    const QDir temp(QDir::tempPath());
+    const QStringList pattern{QStringLiteral("quillory-verify-*.txt")};
+    QVERIFY(temp.entryList(pattern, QDir::Files).isEmpty());
+
+    QProcess killed;
+    killed.start(QCoreApplication::applicationFilePath(),
+                 {"--scan-until-killed", child, files.at(0)});
+    QVERIFY(killed.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(temp.entryList(pattern, QDir::Files).size(), 1, 10000);
+    const QString leftOver = temp.entryList(pattern, QDir::Files).first();
+    QVERIFY2(leftOver.startsWith(QStringLiteral("quillory-verify-%1-").arg(killed.processId())),
+             qPrintable(leftOver));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(child + ".pids"), 10000);
+    killed.kill();
+    QVERIFY(killed.waitForFinished(10000));
+    {
+        // The killed program's child is an orphan now.
+        QFile pids(child + ".pids");
+        QVERIFY(pids.open(QIODevice::ReadOnly));
+        const qint64 orphan = pids.readAll().trimmed().toLongLong();
+        QVERIFY(orphan > 0);
+        ::kill(pid_t(orphan), SIGKILL);
+    }
+
+    // A scan of this program runs meanwhile.
+    VerificationScanController running(files);
+    running.setExecutableForTest(child);
+    QSignalSpy started(&running, &VerificationScanController::fileStarted);
+    QTimer::singleShot(0, &running, &VerificationScanController::start);
+    QVERIFY(started.wait(10000));
+    QCOMPARE(temp.entryList(pattern, QDir::Files).size(), 2);
+
+    QCOMPARE(VerificationScanController::removeStaleListFiles(), 1);
+    const QStringList remaining = temp.entryList(pattern, QDir::Files);
+    QCOMPARE(remaining.size(), 1);
+    QVERIFY(remaining.first() != leftOver);
+    running.cancel();
+}
+
 QY_TEST_MAIN_FUNCTION(TestVerificationScan)
 {
+    if (argc == 4 && QByteArray(argv[1]) == "--scan-until-killed")
+        return runScanUntilKilled(argc, argv);
     QCoreApplication app(argc, argv);
     TestVerificationScan test;
     return QTest::qExec(&test, argc, argv);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 using namespace Embroidery;
 
@@ -39,6 +40,8 @@ private Q_SLOTS:
     void setLocationRecomputesBounds();
     void replacedCommandRecountsBlocks();
     void reserveStoresNoPoint();
+    void pointLimitStopsTheStorage_data();
+    void pointLimitStopsTheStorage();
 };
 
 void TestPattern::newPatternIsEmpty()
@@ -490,6 +493,38 @@ void TestPattern::setLocationRecomputesBounds()
     QCOMPARE(p->boundingRect(), QRectF(0, 0, 5, 5));
     p->setLocation(0, -2, 1);
     QCOMPARE(p->boundingRect(), QRectF(-2, 1, 7, 4));
+}
+
+// The storage grows up to the limit and no further, whether it grows point by point or is
+// reserved ahead; the point past the limit throws and leaves the stored ones as they were.
+void TestPattern::pointLimitStopsTheStorage_data()
+{
+    QTest::addColumn<int>("reserved");
+    QTest::newRow("grown point by point") << 0;
+    QTest::newRow("reserved beyond the limit") << 5000;
+}
+
+void TestPattern::pointLimitStopsTheStorage()
+{
+    QFETCH(int, reserved);
+    EmbPatternPtr p = EmbPattern::create();
+    p->setPointLimit(1000);
+    p->reservePoints(reserved);
+    for (int i = 0; i < 1000; ++i)
+        p->stitch(1, 1);
+    QCOMPARE(p->getStitchCount(), 1000);
+    QVERIFY(p->isAtPointLimit());
+    QCOMPARE(p->points()->pointCapacity(), 1000);
+    QVERIFY_THROWS_EXCEPTION(std::length_error, p->stitch(1, 1));
+    QCOMPARE(p->getStitchCount(), 1000);
+    QCOMPARE(p->getMaxX(), 1000.0f);
+
+    // Without a limit nothing changes.
+    EmbPatternPtr open = EmbPattern::create();
+    for (int i = 0; i < 5000; ++i)
+        open->stitch(1, 1);
+    QCOMPARE(open->getStitchCount(), 5000);
+    QVERIFY(!open->isAtPointLimit());
 }
 
 QY_TEST_GUILESS_MAIN(TestPattern)

@@ -2,6 +2,7 @@
 
 #include "catalog/MetaDataUpdater.h"
 #include "preview/PreviewPlaceholders.h"
+#include "preview/PreviewSweeper.h"
 #include "preview/QuarantineList.h"
 #include "preview/RenderDiagnostics.h"
 #include "preview_fixture.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void fillCountsProgressAt50And100And120();
     void fillWithNothingMissingJustStartsAndFinishes_data();
     void fillWithNothingMissingJustStartsAndFinishes();
+    void emptyPreviewFileIsPaintedAgain();
     void pausedFillLeavesOutUnreadFiles();
     void tileDoneBeforeTheTotalIsNotCounted();
     void keyFailedBeforeTheAnswerCountsAsDone();
@@ -378,6 +380,28 @@ void TestPreviewCache::fillWithNothingMissingJustStartsAndFinishes()
     QVERIFY(finished.wait(10000));
     QCOMPARE(total.size(), 0);
     QCOMPARE(progress.size(), 0);
+}
+
+// An empty file is what a full disk left behind: the next fill paints its design again.
+void TestPreviewCache::emptyPreviewFileIsPaintedAgain()
+{
+    PreviewCache cache;
+    QList<QSharedPointer<File>> files;
+    for (int i = 0; i < 3; ++i)
+        files.append(designFile(QStringLiteral("s%1.dst").arg(i), dstDesign(30, i), true));
+    writeFile(mHome->pngPath(files.at(0)->contentHash()), "whatever is stored");
+    writeFile(mHome->pngPath(files.at(1)->contentHash()), QByteArray());
+    writeFile(mHome->pngPath(files.at(2)->contentHash()), "x");
+    QCOMPARE(PreviewSweeper::listCachedKeys(mHome->previewsDir(), nullptr),
+             QSet<QByteArray>({files.at(0)->contentHash(), files.at(2)->contentHash()}));
+
+    QSignalSpy total(&cache, &PreviewCache::previewRenderTotal);
+    QSignalSpy finished(&cache, &PreviewCache::previewWorkFinished);
+    cache.startBackgroundFill(asFiles(files));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(total.size(), 1);
+    QCOMPARE(total.first().first().toInt(), 1);
+    QTRY_VERIFY(!QImage(mHome->pngPath(files.at(1)->contentHash())).isNull());
 }
 
 void TestPreviewCache::pausedFillLeavesOutUnreadFiles()

@@ -1,11 +1,14 @@
 #include "preview/PreviewPipelineWorker.h"
 
+#include "foundation/GLogServer.h"
 #include "foundation/GSettings.h"
 #include "preview/DiskWriter.h"
 #include "preview/PreviewPlaceholders.h"
+#include "preview/PreviewRender.h"
 #include "preview/QuarantineList.h"
 #include "preview/RenderDiagnostics.h"
 #include "preview_fixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/main/TestMain.h"
 
 #include <QDir>
@@ -64,6 +67,8 @@ private Q_SLOTS:
     void decodeFlagIsClearedOnEveryPath();
     void writerDropsTheOldestBeyondItsBacklog();
     void writerStopsWithItemsPendingAndRestarts();
+    void failedWriteLeavesNoFile_data();
+    void failedWriteLeavesNoFile();
 
 private:
     QString design(const QString& name, const QByteArray& bytes);
@@ -388,6 +393,69 @@ void TestPreviewWorker::writerStopsWithItemsPendingAndRestarts()
     }
     QTRY_COMPARE(writer.pendingCount(), 0);
     QTRY_VERIFY(QFile::exists(mHome->previewsDir() + QStringLiteral("deep/er/x.png")));
+}
+
+// Writes that fail on a full disk: at the close (the bytes still in the file's buffer), in
+// the middle (a large preview) or part-way (a file-size limit, which cuts the file). Each
+// leaves nothing under the preview's name and one warning.
+void TestPreviewWorker::failedWriteLeavesNoFile_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("fullDevice");
+    QTest::newRow("full disk at the close") << 4 << true;
+    QTest::newRow("full disk while writing") << 300 << true;
+    QTest::newRow("file cut short") << 300 << false;
+}
+
+void TestPreviewWorker::failedWriteLeavesNoFile()
+{
+    QFETCH(int, side);
+    QFETCH(bool, fullDevice);
+    QImage noise(side, side, QImage::Format_ARGB32);
+    quint32 state = 7;
+    for (int y = 0; y < side; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(noise.scanLine(y));
+        for (int x = 0; x < side; ++x) {
+            state = state * 1664525u + 1013904223u;
+            line[x] = state | 0xff000000u;
+        }
+    }
+    const QByteArray png = PreviewRender::encodePng(noise);
+    QVERIFY(png.size() > 4096 || side < 10);
+    const QString kept = mHome->previewsDir() + QStringLiteral("kept.png");
+    const QString failing = mHome->previewsDir() + QStringLiteral("failing.png");
+    QVERIFY(QDir().mkpath(mHome->previewsDir()));
+    // A preview file standing for the full disk: every write into it fails.
+    if (fullDevice)
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), failing));
+    const QString logPath = mHome->designsDir() + QStringLiteral("/log.txt");
+    QVERIFY(QDir().mkpath(mHome->designsDir()));
+    theLogServer()->setOutputFile(logPath);
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (!fullDevice) {
+            limit = std::make_unique<FileSizeLimit>(2048);
+            QVERIFY(limit->isActive());
+        }
+        mWriter->enqueuePng(failing, png);
+        mWriter->enqueuePng(kept, "small enough");
+        QTRY_COMPARE(mWriter->pendingCount(), 0);
+        mWriter->stop();
+        mWriter->wait();
+    }
+    theLogServer()->setOutputFile(QString());
+    mWriter->restart();
+
+    const QFileInfo failed(failing);
+    QVERIFY(!failed.exists() && !failed.isSymLink());
+    QFile keptFile(kept);
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), QByteArray("small enough"));
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QCOMPARE(text.count("failed to save preview to"), 1);
+    QVERIFY2(text.contains("failing.png"), text.constData());
 }
 
 QY_TEST_MAIN(TestPreviewWorker)

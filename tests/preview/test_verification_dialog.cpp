@@ -30,7 +30,8 @@ QLabel* labelContaining(QDialog& dialog, const QString& text)
     return nullptr;
 }
 
-// With QY_SCREENSHOTS_DIR set, the dialog is also written out in a light and a dark palette.
+// With QY_SCREENSHOTS_DIR set, the dialog is also written out in a light and a dark palette;
+// a dialog on the screen keeps the size it has there.
 void screenshot(QDialog& dialog, const QString& name)
 {
     const QString dir = qEnvironmentVariable("QY_SCREENSHOTS_DIR");
@@ -47,7 +48,8 @@ void screenshot(QDialog& dialog, const QString& name)
     dark.setColor(QPalette::Link, QColor(0x6c, 0xb4, 0xff));
     for (const auto& [suffix, palette] : {std::pair{"light", original}, std::pair{"dark", dark}}) {
         dialog.setPalette(palette);
-        dialog.adjustSize();
+        if (!dialog.isVisible())
+            dialog.adjustSize();
         dialog.grab().save(dir + "/" + name + "-" + suffix + ".png");
     }
     dialog.setPalette(original);
@@ -65,6 +67,8 @@ private slots:
     void scanningState();
     void summaryState_data();
     void summaryState();
+    void summaryShowsTheWholeNotice_data();
+    void summaryShowsTheWholeNotice();
     void submitEmitsBeforeClosing();
     void escapeCancelsTheRunningScan();
     void escapeOnTheSummaryContinues();
@@ -140,6 +144,56 @@ void TestVerificationDialog::summaryState()
         QVERIFY(!(list->item(i)->flags() & Qt::ItemIsSelectable));
     }
     screenshot(dialog, QStringLiteral("verification-summary-%1").arg(paths.size()));
+}
+
+void TestVerificationDialog::summaryShowsTheWholeNotice_data()
+{
+    QTest::addColumn<int>("culprits");
+    QTest::addColumn<QString>("policyBase");
+    QTest::newRow("one culprit") << 1 << QString();
+    QTest::newRow("many culprits, with the policy link") << 30 << "https://maker.example";
+}
+
+// The dialog is on the screen at the size of its scan when the summary comes: the list, the
+// notice to its last line and the buttons must all be seen.
+void TestVerificationDialog::summaryShowsTheWholeNotice()
+{
+    QFETCH(int, culprits);
+    QFETCH(QString, policyBase);
+    GlobalSettings().setValue("secureWebsiteBaseUrl", policyBase);
+    QStringList paths;
+    for (int i = 0; i < culprits; ++i)
+        paths << QStringLiteral("/designs/Rose %1.pes").arg(i);
+    VerificationScanController controller(paths);
+    VerificationDialog dialog(&controller, int(paths.size()));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    screenshot(dialog, QStringLiteral("verification-scanning-shown-%1").arg(culprits));
+    dialog.showSummaryState(paths);
+
+    QLabel* notice = labelContaining(dialog, "Submitting sends");
+    QVERIFY(notice->text().contains("privacy policy"));
+    QListWidget* list = dialog.findChild<QListWidget*>();
+    QPushButton* submit = button(dialog, "Submit files");
+    const auto allSeen = [&] {
+        const QRect inside = dialog.rect();
+        return notice->isVisible() && inside.contains(notice->geometry()) &&
+               notice->height() >= notice->heightForWidth(notice->width()) &&
+               list->height() >= list->minimumSizeHint().height() &&
+               list->geometry().bottom() < notice->geometry().top() &&
+               inside.contains(submit->geometry()) &&
+               submit->geometry().top() > notice->geometry().bottom();
+    };
+    QTRY_VERIFY2(allSeen(), qPrintable(QStringLiteral("dialog %1x%2, notice %3 high, needs %4")
+                                           .arg(dialog.width())
+                                           .arg(dialog.height())
+                                           .arg(notice->height())
+                                           .arg(notice->heightForWidth(notice->width()))));
+    screenshot(dialog, QStringLiteral("verification-summary-shown-%1").arg(culprits));
+
+    // Nor can the user make it smaller than that.
+    dialog.resize(dialog.minimumWidth(), 1);
+    QTRY_VERIFY(allSeen());
 }
 
 void TestVerificationDialog::submitEmitsBeforeClosing()

@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTimer>
 
 #include <private/qzipreader_p.h>
 #include <private/qzipwriter_p.h>
@@ -154,6 +155,9 @@ private Q_SLOTS:
     void brokenBackupKeepsTheCatalog();
     void oversizedBackupEntryIsRefusedUninflated();
     void entryHoldingMoreThanItDeclaresIsRefused();
+    void declaredSizeBeyondAnyCatalogIsRefused_data();
+    void declaredSizeBeyondAnyCatalogIsRefused();
+    void windowKeepsPaintingWhileABackupIsRead();
     void boundedEntryRead_data();
     void boundedEntryRead();
     void backupPayloadChecks_data();
@@ -734,6 +738,59 @@ void TestProjectController::entryHoldingMoreThanItDeclaresIsRefused()
     QCOMPARE(controller->restoreProject(path, mHome->path()),
              QStringLiteral("Backup file is not a valid QuilloryOrganizer backup."));
     QCOMPARE(recordPaths(*controller->project()), QStringList());
+}
+
+// The headers' claim alone decides: the catalog behind a claim beyond the bound is never read,
+// while the same catalog under a claim at the bound is restored.
+void TestProjectController::declaredSizeBeyondAnyCatalogIsRefused_data()
+{
+    QTest::addColumn<quint32>("claimed");
+    QTest::addColumn<bool>("refused");
+    const quint32 bound = quint32(ProjectController::kMaxBackupEntrySize);
+    QTest::newRow("1 GiB") << (1u << 30) << true;
+    QTest::newRow("one byte beyond the bound") << bound + 1 << true;
+    QTest::newRow("at the bound") << bound << false;
+}
+
+void TestProjectController::declaredSizeBeyondAnyCatalogIsRefused()
+{
+    QFETCH(quint32, claimed);
+    QFETCH(bool, refused);
+    QVERIFY(ProjectController::kMaxBackupEntrySize >= 64 << 20);
+    Project sample;
+    fillCatalog(sample, {"/restored"});
+    const QString path = mHome->filePath("claims.qlb");
+    writeFile(path,
+              withDeclaredSize(zipOf({{"quillory-organizer.qkl", catalogText(sample)}}), claimed));
+    auto controller = loadedController();
+    QCOMPARE(controller->restoreProject(path, mHome->path()),
+             refused ? QStringLiteral("Backup file is not a valid QuilloryOrganizer backup.")
+                     : QString());
+    controller->finishScan(false);
+    QCOMPARE(recordPaths(*controller->project()),
+             refused ? QStringList() : QStringList({"/restored/rose.pes"}));
+}
+
+// The archive is read while the event loop runs: what is due meanwhile (a repaint, a timer)
+// is served before the restore returns.
+void TestProjectController::windowKeepsPaintingWhileABackupIsRead()
+{
+    Project sample;
+    fillCatalog(sample, {"/restored"});
+    const QString path = mHome->filePath("plain.qlb");
+    writeFile(path, zipOf({{"quillory-organizer.qkl", catalogText(sample)}}));
+    auto controller = loadedController();
+    bool restoring = false;
+    QList<bool> seen;
+    QTimer::singleShot(0, this, [&] { seen << restoring << controller->isSyncInProgress(); });
+    restoring = true;
+    QCOMPARE(controller->restoreProject(path, mHome->path()), QString());
+    restoring = false;
+    // Folder operations were kept out while it waited, and are welcome again.
+    QCOMPARE(seen, QList<bool>({true, true}));
+    QVERIFY(!controller->isSyncInProgress());
+    controller->finishScan(false);
+    QCOMPARE(recordPaths(*controller->project()), QStringList({"/restored/rose.pes"}));
 }
 
 void TestProjectController::boundedEntryRead_data()
