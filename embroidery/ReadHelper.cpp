@@ -1,5 +1,6 @@
 #include "embroidery/ReadHelper.h"
 
+#include "embroidery/DesignText.h"
 #include "embroidery/IOException.h"
 
 #include <cstring>
@@ -69,9 +70,9 @@ QString ReadHelper::readString(int maxLength)
             throwEof("readString");
         }
         if (*mCursor++ == 0)
-            return QString::fromUtf8(reinterpret_cast<const char*>(start), mCursor - start - 1);
+            return DesignText::fromBytes(QByteArrayView(start, mCursor - start - 1));
     }
-    return QString::fromUtf8(reinterpret_cast<const char*>(start), mCursor - start);
+    return DesignText::fromBytes(QByteArrayView(start, mCursor - start));
 }
 
 QString ReadHelper::readFixedString(int length)

@@ -32,7 +32,7 @@ public:
     int readInt32LE();
     int readInt32BE();
     // Up to maxLength bytes, ending after the first NUL (consumed, not part of the text);
-    // bytes behind the NUL stay unread. UTF-8.
+    // bytes behind the NUL stay unread. Decoded and cleaned as DesignText::fromBytes does.
     QString readString(int maxLength);
     // Exactly length bytes, the text ending at the first NUL inside them; the cursor always
     // moves by length (a field of fixed width).

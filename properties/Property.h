@@ -89,7 +89,7 @@ public:
     {
         if (PropertyValueEquality::equal(newValue, mValue))
             return;
-        projectUndoStack()->push<PropertyT<T>, T>(
+        projectUndoStack()->template push<PropertyT<T>, T>(
             this, &PropertyT<T>::setValueWithoutUndoAndAnnounceChange, mValue, newValue, undoText,
             true, true);
     }

@@ -1,5 +1,7 @@
 #include "embroidery/formats/DstReader.h"
 
+#include "embroidery/DesignText.h"
+
 #include <QColor>
 #include <QStringList>
 
@@ -71,19 +73,18 @@ void DstReader::dstReadHeader()
 
 void DstReader::parseDataStichHeader(const char* text)
 {
-    // Lines end at CR or LF; empty lines between them count for nothing.
-    const QString header = QString::fromUtf8(text, qsizetype(std::strlen(text)));
+    // Lines end at CR or LF; empty lines between them count for nothing. Each line is decoded
+    // on its own, so that filler bytes elsewhere in the header do not decide how the label reads.
+    const QByteArrayView header(text, qsizetype(std::strlen(text)));
     qsizetype start = 0;
     const qsizetype n = header.size();
     while (start < n) {
         qsizetype stop = start;
-        while (stop < n && header.at(stop) != QLatin1Char('\r') &&
-               header.at(stop) != QLatin1Char('\n'))
+        while (stop < n && header.at(stop) != '\r' && header.at(stop) != '\n')
             ++stop;
-        if (stop - start >= 3) {
-            const QStringView line = QStringView(header).mid(start, stop - start);
-            processHeaderInfo(line.left(2).toString(), line.mid(3).trimmed().toString());
-        }
+        const QString line = DesignText::decode(header.sliced(start, stop - start));
+        if (line.size() >= 3)
+            processHeaderInfo(line.left(2), line.mid(3).trimmed());
         start = stop + 1;
     }
 }

@@ -1,5 +1,6 @@
 #include "embroidery/formats/PecReader.h"
 
+#include "embroidery/DesignText.h"
 #include "embroidery/formats/EmbThreadPec.h"
 
 #include <QList>
@@ -45,7 +46,7 @@ void PecReader::readPec()
     const qsizetype nul = label.indexOf('\0');
     if (nul >= 0)
         label.truncate(nul);
-    const QString name = QString::fromUtf8(label).trimmed();
+    const QString name = DesignText::fromBytes(label).trimmed();
     if (!name.isEmpty())
         mPattern->setName(name);
 

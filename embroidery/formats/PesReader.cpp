@@ -1,5 +1,6 @@
 #include "embroidery/formats/PesReader.h"
 
+#include "embroidery/DesignText.h"
 #include "embroidery/formats/EmbThreadPec.h"
 #include "foundation/GDebug.h"
 
@@ -264,7 +265,7 @@ QString PesReader::readStringV11()
         const qsizetype nul = bytes.indexOf('\0');
         if (nul >= 0)
             bytes.truncate(nul);
-        return QString::fromUtf8(bytes);
+        return DesignText::fromBytes(bytes);
     }
     const int marker1 = readInt8();
     const int marker2 = readInt8();
@@ -280,7 +281,7 @@ QString PesReader::readStringV11()
         const auto high = uchar(bytes.at(i * 2 + 1));
         text.append(QChar(char16_t(low | (high << 8))));
     }
-    return text;
+    return DesignText::shown(text);
 }
 
 QSharedPointer<EmbThread> PesReader::readThreadV11(const EmbThreadList& palette)

@@ -1,5 +1,7 @@
 #include "embroidery/formats/Vp3Reader.h"
 
+#include "embroidery/DesignText.h"
+
 namespace Embroidery {
 
 Vp3Reader::Vp3Reader() : EmbReader(QStringLiteral("vp3")) {}
@@ -105,7 +107,7 @@ QString Vp3Reader::readVp3String8()
     const int length = readInt16BE();
     if (remaining() < length)
         throw IOException(QStringLiteral("Unexpected end of file."));
-    return QString::fromUtf8(readData(length));
+    return DesignText::fromBytes(view(length));
 }
 
 void Vp3Reader::skipVp3String()

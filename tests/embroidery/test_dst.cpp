@@ -23,6 +23,8 @@ private slots:
     void header();
     void threads_data();
     void threads();
+    void headerTextEncodings_data();
+    void headerTextEncodings();
     void shortFiles();
     void staticDecoders();
 };
@@ -176,6 +178,64 @@ void TestDst::threads()
         actual << t->getHexColor() + "|" + t->getDescription() + "|" + t->getCatalogNumber();
     }
     QCOMPARE(actual, expected);
+}
+
+namespace {
+// A header of raw bytes: the lines as given, the end mark, blanks up to 512 bytes.
+QByteArray rawDstHeader(const QByteArray& lines, const QByteArray& filler = QByteArray())
+{
+    QByteArray h = lines + '\x1a' + filler;
+    h.append(QByteArray(512 - h.size(), ' '));
+    return h;
+}
+} // namespace
+
+void TestDst::headerTextEncodings_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("author");
+    QTest::addColumn<QString>("thread"); // description of the one thread, if any
+    QTest::newRow("utf-8") << rawDstHeader("LA:Gr\xc3\xbcn\rAU:J\xc3\xbcrgen\r")
+                           << QString::fromUtf8("Grün") << QString::fromUtf8("Jürgen") << "";
+    QTest::newRow("windows-1252") << rawDstHeader("LA:Caf\xe9 Cherry\rAU:M\xfcller\r")
+                                  << QString::fromUtf8("Café Cherry") << QString::fromUtf8("Müller")
+                                  << "";
+    // Each line is read on its own: one written in a single-byte code page does not change
+    // how a UTF-8 line beside it reads, nor does filler behind the header's end mark.
+    QTest::newRow("utf-8 beside windows-1252")
+        << rawDstHeader("LA:Gr\xc3\xbcn\rAU:M\xfcller\r") << QString::fromUtf8("Grün")
+        << QString::fromUtf8("Müller") << "";
+    QTest::newRow("filler after the end mark")
+        << rawDstHeader("LA:Gr\xc3\xbcn\r", "\xff\xfe\x9c") << QString::fromUtf8("Grün") << ""
+        << "";
+    QTest::newRow("windows-1252 thread") << rawDstHeader("TC:#FF0000,\x93"
+                                                         "Cherry Red\x94,1234\r")
+                                         << ""
+                                         << "" << QString::fromUtf8("“Cherry Red”");
+    QTest::newRow("override dropped") << rawDstHeader("LA:Cherry \xe2\x80\xae"
+                                                      "Red\rTC:#FF0000,\xe2\x80\xae"
+                                                      "Red,1\r")
+                                      << "Cherry Red"
+                                      << ""
+                                      << "Red";
+}
+
+void TestDst::headerTextEncodings()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(QString, name);
+    QFETCH(QString, author);
+    QFETCH(QString, thread);
+    const ReadResult r = readAs("dst", header + dstRecord(1, 0));
+    QCOMPARE(r.error, QString());
+    QCOMPARE(r.pattern->getName(), name);
+    QCOMPARE(r.pattern->metadata(QStringLiteral("author")), author);
+    if (!thread.isEmpty()) {
+        const auto threads = r.pattern->threadList();
+        QCOMPARE(threads.size(), 1);
+        QCOMPARE(threads.at(0)->getDescription(), thread);
+    }
 }
 
 void TestDst::shortFiles()

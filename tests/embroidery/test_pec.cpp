@@ -225,6 +225,15 @@ void TestPec::labels_data()
     QTest::newRow("full 16") << QByteArray("ABCDEFGHIJKLMNOP") << "ABCDEFGHIJKLMNOP";
     QTest::newRow("utf8") << QByteArray("Gr\xc3\xbc\x6e           ")
                           << QString::fromUtf8("Gr\xc3\xbcn");
+    QTest::newRow("windows-1252") << QByteArray("\x93"
+                                                "Cherry Red\x94    ")
+                                  << QString::fromUtf8("“Cherry Red”");
+    // A UTF-8 label cut at the field's width inside its last character.
+    QTest::newRow("utf8 cut at 16")
+        << QByteArray("Blumen f\xc3\xbcr Ann\xc3") << QString::fromUtf8("Blumen für Ann");
+    QTest::newRow("override dropped") << QByteArray("  \xe2\x80\xae"
+                                                    "Cherry Red ")
+                                      << "Cherry Red";
 }
 
 void TestPec::labels()

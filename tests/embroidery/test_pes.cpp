@@ -364,6 +364,18 @@ void TestPes::binaryBytesInTextsAreNotShown_data()
     QTest::newRow("11, text before filler")
         << "11" << QByteArray("Gold\0\x13\x88\x01", 8) << "Gold";
     QTest::newRow("11, utf-16 controls") << "11 utf-16" << QByteArray("\x01Gold\x1f") << "Gold";
+    // Bytes that are not UTF-8 came from a single-byte writer (Windows-1252), and characters
+    // that reorder the text on screen are dropped, in every layout.
+    const QByteArray quoted("\x93"
+                            "Cherry Red\x94");
+    const QString quotedText = QString::fromUtf8("“Cherry Red”");
+    QTest::newRow("6, windows-1252") << "6" << quoted << quotedText;
+    QTest::newRow("11, windows-1252") << "11" << quoted << quotedText;
+    const QByteArray overridden("Cherry \xe2\x80\xae"
+                                "Red\xe2\x81\xa6");
+    QTest::newRow("6, override") << "6" << overridden << "Cherry Red";
+    QTest::newRow("11, override") << "11" << overridden << "Cherry Red";
+    QTest::newRow("11, utf-16 override") << "11 utf-16" << overridden << "Cherry Red";
 }
 
 void TestPes::binaryBytesInTextsAreNotShown()
@@ -378,7 +390,7 @@ void TestPes::binaryBytesInTextsAreNotShown()
         header = versionHeader("6", descriptions(field, "Cat", "", "", ""), "", "", threads);
     } else {
         V11Parts parts;
-        const QByteArray text = layout == "11" ? v11(field) : v11Utf16(QString::fromLatin1(field));
+        const QByteArray text = layout == "11" ? v11(field) : v11Utf16(QString::fromUtf8(field));
         parts.name = text;
         ByteWriter record;
         record.bytes(text).u8(1).u8(2).u8(3).fill(5, 0xAA).bytes(text).bytes(text).bytes(text);

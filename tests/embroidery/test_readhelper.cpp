@@ -19,6 +19,8 @@ private Q_SLOTS:
     void readStringStopsAfterNul();
     void readStringLimits();
     void readStringAtEnd();
+    void readStringFromSingleByteWriters_data();
+    void readStringFromSingleByteWriters();
     void readFixedStringConsumesWholeField();
     void readData();
     void readFully();
@@ -150,6 +152,31 @@ void TestReadHelper::readStringAtEnd()
                  QString("Unexpected end of file: readString at offset 0x3 (file size 0x3)"));
     }
     QVERIFY(h.atEnd());
+}
+
+void TestReadHelper::readStringFromSingleByteWriters_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("utf-8") << QByteArray("Gr\xc3\xbcn\0", 5) << QString::fromUtf8("Grün");
+    QTest::newRow("windows-1252") << QByteArray("\x93"
+                                                "Cherry\x94\0",
+                                                9)
+                                  << QString::fromUtf8("“Cherry”");
+    QTest::newRow("override dropped") << QByteArray("Cherry \xe2\x80\xae"
+                                                    "Red\0",
+                                                    14)
+                                      << "Cherry Red";
+}
+
+void TestReadHelper::readStringFromSingleByteWriters()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    ReadHelper h;
+    h.setData(bytes + "tail");
+    QCOMPARE(h.readString(int(bytes.size())), text);
+    QCOMPARE(h.tell(), qint64(bytes.size()));
 }
 
 void TestReadHelper::readFixedStringConsumesWholeField()

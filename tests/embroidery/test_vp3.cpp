@@ -31,6 +31,8 @@ private slots:
     void blocksAndThreads();
     void threadColours_data();
     void threadColours();
+    void threadTexts_data();
+    void threadTexts();
     void blockStart_data();
     void blockStart();
     void failures_data();
@@ -112,6 +114,35 @@ void TestVp3::threadColours()
     QCOMPARE(r.error, QString());
     QCOMPARE(r.pattern->threadList().at(0)->getHexColor(), expected);
     QCOMPARE(r.pattern->threadList().at(0)->getRGB() >> 24, 0xFFu);
+}
+
+void TestVp3::threadTexts_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("utf-8") << QByteArray("Gr\xc3\xbcn") << QString::fromUtf8("Grün");
+    QTest::newRow("windows-1252") << QByteArray("\x93"
+                                                "Cherry Red\x94")
+                                  << QString::fromUtf8("“Cherry Red”");
+    QTest::newRow("override dropped") << QByteArray("Cherry \xe2\x80\xae"
+                                                    "Red")
+                                      << "Cherry Red";
+}
+
+void TestVp3::threadTexts()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    Vp3Block b = block(hex("0101"));
+    b.catalogNumber = bytes;
+    b.description = bytes;
+    b.brand = bytes;
+    const ReadResult r = readAs("vp3", vp3File({b}));
+    QCOMPARE(r.error, QString());
+    const auto thread = r.pattern->threadList().at(0);
+    QCOMPARE(thread->getDescription(), text);
+    QCOMPARE(thread->getCatalogNumber(), text);
+    QCOMPARE(thread->getBrand(), text);
 }
 
 void TestVp3::blockStart_data()

@@ -19,7 +19,6 @@ using Facts = UsbCopyDiagnostics::VolumeFacts;
 using Item = UsbCopyDiagnostics::CopyItem;
 
 Q_DECLARE_METATYPE(UsbCopyDiagnostics::FailureReason)
-Q_DECLARE_METATYPE(UsbCopyDiagnostics::VolumeFacts)
 
 namespace {
 

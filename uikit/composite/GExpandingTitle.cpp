@@ -135,7 +135,7 @@ void GExpandingTitle::paintEvent(QPaintEvent* event)
         painter.restore();
     }
 
-    QPen line(QColor(GWidgetStyles::Window_HighContrastColor));
+    QPen line{QColor(GWidgetStyles::Window_HighContrastColor)};
     line.setWidth(0);
     painter.setPen(line);
     if (mTopBorder == TopBorder)
