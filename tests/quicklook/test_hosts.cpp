@@ -477,10 +477,12 @@ void TestHosts::wrongCommandLine()
 
 void TestHosts::installedThumbnailerEntryProducesPng()
 {
+    // Only the helpers and their files: nothing else of the build has to be there.
     const QString prefix = mHome->filePath(QStringLiteral("prefix"));
     QProcess install;
     install.start(QStringLiteral(QY_CMAKE_COMMAND),
                   {QStringLiteral("--install"), QStringLiteral(QY_BUILD_DIR),
+                   QStringLiteral("--component"), QStringLiteral(QY_INSTALL_COMPONENT),
                    QStringLiteral("--prefix"), prefix});
     QVERIFY(install.waitForFinished(120000));
     QCOMPARE(install.exitCode(), 0);
