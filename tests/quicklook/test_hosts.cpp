@@ -21,9 +21,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSemaphore>
 #include <QHash>
 #include <QTest>
-#include <QThread>
 #include <QUrl>
 
 #include <memory>
@@ -536,7 +536,9 @@ QY_TEST_MAIN_FUNCTION(TestHosts)
         QCoreApplication app(argc, argv);
         QuickLookRender::Hooks hooks;
         hooks.render = [](const QString&, const QByteArray&) {
-            QThread::sleep(120);
+            // A render that never returns: the watchdog ends the process.
+            QSemaphore never;
+            never.acquire();
             return PreviewRender::Result();
         };
         hooks.watchdogTimeoutMs = 300;
