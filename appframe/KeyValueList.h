@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 // An ordered list of keys with one value per distinct key. A key appended twice is listed
@@ -25,3 +26,6 @@ private:
     QList<QString> mKeys;
     QHash<QString, T> mValues;
 };
+
+// The file dialogs' list of types.
+Q_DECLARE_METATYPE(KeyValueList<QString>)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QSharedPointer>
 #include <QSizeF>
 #include <QString>
@@ -63,3 +64,5 @@ public:
 
 using IFilePtr = QSharedPointer<IFile>;
 using IFileList = QList<IFilePtr>;
+
+Q_DECLARE_METATYPE(IFileList)

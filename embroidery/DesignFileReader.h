@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QString>
 #include <QtGlobal>
 
@@ -55,3 +56,5 @@ public:
 };
 
 } // namespace Embroidery
+
+Q_DECLARE_METATYPE(Embroidery::DesignFileReader::Status)

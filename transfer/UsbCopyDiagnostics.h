@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 // The decisions behind copying designs to a removable drive: what the target volume reports,
@@ -60,3 +61,6 @@ public:
     static const QString kProbeTemplate;
     static const QString kCopyTemplate;
 };
+
+Q_DECLARE_METATYPE(UsbCopyDiagnostics::FailureReason)
+Q_DECLARE_METATYPE(UsbCopyDiagnostics::VolumeFacts)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 class QStorageInfo;
@@ -28,3 +29,5 @@ struct UsbVolume
 
     bool operator==(const UsbVolume& other) const = default;
 };
+
+Q_DECLARE_METATYPE(UsbVolume)

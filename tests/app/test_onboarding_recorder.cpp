@@ -143,9 +143,10 @@ private slots:
         QCOMPARE(events.size(), 1);
         QCOMPARE(events.at(0)["d"]["path"].toString(), QStringLiteral("/xxxx/xxxx/xxxxx"));
 
-        // Nothing new, nothing sent.
+        // Nothing new, nothing sent: a flush starts its post at once or not at all.
         recorder->flush();
-        QTest::qWait(50);
+        QVERIFY(!recorder->submitter()->inFlight());
+        QCOMPARE(recorder->submitter()->sentCount(), 1);
         QCOMPARE(mServer->requestCount(), 2);
     }
 
@@ -196,8 +197,9 @@ private slots:
         Metrics::instance()->setTrackingEnabled(false);
         recorder->record(QStringLiteral("Tags"), QStringLiteral("after"), {});
         QCOMPARE(recorder->actions().size(), 1);
+        // A flush starts its post at once or not at all.
         recorder->flush();
-        QTest::qWait(50);
+        QVERIFY(!recorder->submitter() || !recorder->submitter()->inFlight());
         QCOMPARE(mServer->requestCount(), 1);
     }
 

@@ -124,13 +124,16 @@ private slots:
     {
         QMainWindow window;
         ProgressDialog dialog(&window);
+        // Each step of the operation takes a millisecond on the dialog's clock.
+        qint64 now = 1000;
+        dialog.setClock([&now] { return now; });
         dialog.show();
         dialog.setSteps(1000);
         QTimer::singleShot(0, dialog.cancelButton(), &QPushButton::click);
         int steps = 0;
         while (dialog.abortState() == 0 && steps < 1000) {
             dialog.proceed(QString());
-            QTest::qSleep(1);
+            ++now;
             ++steps;
         }
         QCOMPARE(dialog.abortState(), 2);

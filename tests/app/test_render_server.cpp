@@ -3,6 +3,7 @@
 #include "preview/RenderServer.h"
 #include "tests/preview/preview_fixture.h"
 
+#include "support/EventWaits.h"
 #include "support/ScopedEnv.h"
 #include "support/main/TestMain.h"
 
@@ -87,20 +88,29 @@ QByteArray exchange(const QString& name, const QByteArray& bytes, int chunk = 0,
     if (!socket.waitForConnected(5000))
         return "no connection";
     QByteArray answer;
+    QEventLoop closed;
     QObject::connect(&socket, &QLocalSocket::readyRead, [&] { answer += socket.readAll(); });
+    QObject::connect(&socket, &QLocalSocket::stateChanged, &closed,
+                     [&closed](QLocalSocket::LocalSocketState state) {
+                         if (state == QLocalSocket::UnconnectedState)
+                             closed.quit();
+                     });
     if (chunk <= 0) {
         socket.write(bytes);
     } else {
         for (qsizetype i = 0; i < bytes.size(); i += chunk) {
             socket.write(bytes.mid(i, chunk));
             socket.flush();
+            // Not a wait for an event: a slow sender's pause, so that the pieces reach the
+            // server apart; the answer must be the same however they arrive.
             QTest::qWait(1);
         }
     }
     socket.flush();
-    QDeadlineTimer deadline(timeoutMs);
-    while (socket.state() != QLocalSocket::UnconnectedState && !deadline.hasExpired())
-        QTest::qWait(5);
+    if (socket.state() != QLocalSocket::UnconnectedState) {
+        QTimer::singleShot(timeoutMs, &closed, &QEventLoop::quit);
+        closed.exec();
+    }
     answer += socket.readAll();
     return answer;
 }
@@ -523,6 +533,7 @@ void TestRenderServer::thirdRequestWaitsWithoutCountingForTheWatchdog()
     std::atomic<int> running{0};
     server->render = [&running](const QString&, const QByteArray& bytes) {
         ++running;
+        // A render that takes this long is the case under test, not a wait.
         QThread::msleep(500);
         --running;
         PreviewRender::Result r;
@@ -557,6 +568,8 @@ void TestRenderServer::watchdogQuarantinesAndExits()
     QVERIFY(server);
     server->watchdogTimeoutMs = 400;
     QSemaphore release;
+    // The render hangs until the test is over, also when a check fails on the way.
+    const auto unblock = qScopeGuard([&release] { release.release(); });
     server->render = [&release](const QString&, const QByteArray&) {
         release.acquire();
         return PreviewRender::Result();
@@ -568,7 +581,6 @@ void TestRenderServer::watchdogQuarantinesAndExits()
     QLocalSocket socket;
     QVERIFY(connectAndSend(socket, name, request("/x/Hang.PES", payload)));
     QTRY_COMPARE_WITH_TIMEOUT(codes, QList<int>{3}, 5000);
-    release.release();
 
     const QByteArray log = readLog(logPath());
     QVERIFY(log.contains("watchdog: render of .pes " + pvtest::md5(payload).toHex().left(8) +
@@ -579,8 +591,9 @@ void TestRenderServer::watchdogQuarantinesAndExits()
         QuarantineList::instance()->indexOfHex(QString::fromLatin1(pvtest::md5(payload).toHex())));
     QCOMPARE(record.path, QStringLiteral("Hang.PES"));
     QCOMPARE(record.size, payload.size());
-    // The watchdog stops after its verdict.
-    QTest::qWait(1500);
+    // The watchdog stops after its verdict: a tick of it passes while the render still hangs,
+    // and gives no second one. Nothing reports a tick, so the tick's time has to pass.
+    EventWaits::letTimersFire(RenderServer::kWatchdogTickMs * 3 / 2);
     QCOMPARE(codes.size(), 1);
 }
 
@@ -731,7 +744,8 @@ void TestRenderServer::leavingDoesNotWaitForeverOnAHungRender()
     QLocalSocket socket;
     QVERIFY(connectAndSend(socket, name, request("stuck.jef", payload)));
     QTRY_VERIFY(started.available() == 1);
-    QTest::qWait(50); // the job's clock starts on the server's thread
+    // The job's clock starts on the server's thread, in a call queued before the render began.
+    QVERIFY(EventWaits::drainPostedEvents());
     server->shutdown();
     QElapsedTimer clock;
     clock.start();
@@ -801,14 +815,10 @@ void TestRenderServer::hungRenderEndsWithThreeAndNextServerStarts()
     QProcess next;
     next.start(QStringLiteral(QY_PROGRAM_PATH), {"--render-server", name});
     QVERIFY(next.waitForStarted());
+    // Asked again until the next server has taken the socket over.
     Response quarantined;
-    QDeadlineTimer deadline(10000);
-    while (!quarantined.complete && !deadline.hasExpired()) {
-        quarantined = parse(exchange(name, request("h.dst", payload), 0, 5000));
-        if (!quarantined.complete)
-            QTest::qWait(50);
-    }
-    QVERIFY(quarantined.complete);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (quarantined = parse(exchange(name, request("h.dst", payload), 0, 5000))).complete, 10000);
     QCOMPARE(quarantined.status, quint8(RenderServer::Quarantined));
     QCOMPARE(exchange(name, QByteArray(1, '\0')), QByteArray("\x01\x04\x00\x00\x00\x00", 6));
     QVERIFY(finished(next));

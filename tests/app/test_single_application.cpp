@@ -367,11 +367,15 @@ private slots:
         QCOMPARE(received.at(0).at(0).toUInt(), 7u);
         QCOMPARE(received.at(0).at(1).toByteArray(), QByteArray("hello"));
         QCOMPARE(started.count(), 0);
+        // One acknowledgement for the header, one for the body.
+        QTRY_COMPARE(client.bytesAvailable(), qint64(2));
+        client.readAll();
 
         // A header whose body never comes in full produces nothing and leaves no entry.
         client.write(header(100) + QByteArray("short"));
         client.flush();
-        QTest::qWait(50);
+        // The primary acknowledged the header: it has read it and waits for the rest.
+        QTRY_COMPARE(client.bytesAvailable(), qint64(1));
         client.disconnectFromServer();
         QTRY_COMPARE(primary.connectionCount(), 0);
         QCOMPARE(received.count(), 1);

@@ -4,6 +4,7 @@
 #include "preview/VerificationScanController.h"
 #include "tests/preview/preview_fixture.h"
 
+#include "support/EventWaits.h"
 #include "support/ScopedEnv.h"
 #include "support/main/TestMain.h"
 
@@ -27,7 +28,9 @@ bool runScan(VerificationScanController& controller, int timeoutMs = 30000)
     QTimer::singleShot(0, &controller, &VerificationScanController::start);
     if (!finished.wait(timeoutMs))
         return false;
-    QTest::qWait(20);
+    // A second end would already be on its way through the event queue.
+    if (!EventWaits::drainPostedEvents())
+        return false;
     return finished.size() == 1;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "appframe/AutoUpdater.h"
 #include "appframe/GApplication.h"
 #include "appframe/GMainWindow.h"
+#include "appframe/UpdateFeed.h"
 
 #include "foundation/GSettings.h"
 
 #include <QCloseEvent>
+#include <QNetworkReply>
 #include <QStringList>
 
 // The application object under test: records what the framework asks of the application class.
@@ -34,6 +37,13 @@ public:
 
     using GApplication::delayedLaunchAsync;
     using GApplication::launchAsyncNetworkTasks;
+
+    // The update check's requests that have not been deleted yet.
+    QList<QNetworkReply*> updateRequests() const
+    {
+        return mUpdater ? mUpdater->feed()->findChildren<QNetworkReply*>()
+                        : QList<QNetworkReply*>();
+    }
 
     int feedbackShown = 0;
     int preferencesShown = 0;

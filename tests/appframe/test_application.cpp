@@ -11,6 +11,7 @@
 #include "foundation/GSettings.h"
 #include "foundation/Metrics.h"
 #include "platform/ApplicationIdentity.h"
+#include "support/EventWaits.h"
 #include "support/HttpStubServer.h"
 #include "support/TempHome.h"
 #include "uikit/GAction.h"
@@ -241,8 +242,8 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(app()->phases, QStringList{"first phase"}, 5000);
             QVERIFY(clock.elapsed() >= 190);
         }
-        // Neither the timer nor a later activation runs it again.
-        QTest::qWait(300);
+        // Neither the timer (200 ms) nor a later activation runs it again.
+        EventWaits::letTimersFire(300);
         QEvent activation(QEvent::ApplicationActivate);
         QCoreApplication::sendEvent(app(), &activation);
         QCOMPARE(app()->phases, QStringList{"first phase"});
@@ -273,13 +274,15 @@ private slots:
         settings.setValue(QStringLiteral("websiteBaseUrl"), server.url(QString()).toString());
         settings.setAutoUpdatesEnabled(enabled);
         app()->phases.clear();
+        const QList<QNetworkReply*> before = app()->updateRequests();
         app()->launchAsyncNetworkTasks();
         QCOMPARE(app()->phases, QStringList{"network phase"});
         if (enabled) {
             QVERIFY(server.waitForRequests(1));
             QCOMPARE(server.lastRequest().path, QStringLiteral("/releases/appframe_unit_tests/updatecheck.php"));
         } else {
-            QTest::qWait(200);
+            // The check would have posted at once: no request of the feed is under way.
+            QCOMPARE(app()->updateRequests(), before);
             QCOMPARE(server.requestCount(), 0);
         }
         settings.remove(QStringLiteral("websiteBaseUrl"));

@@ -262,7 +262,8 @@ private slots:
         dialog.accept();
         QVERIFY(dialog.progressSheet()->isVisible());
         QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
-        QTest::qWait(100);
+        // No post is under way: each one shows the sheet until its answer is in.
+        QVERIFY(!dialog.progressSheet()->isVisible());
         QCOMPARE(server.requestCount(), 1);
         QCOMPARE(boxes.titles(), QStringList{"Message sent"});
     }
@@ -341,7 +342,8 @@ private slots:
         QCOMPARE(
             boxes.seen[0].text,
             QStringLiteral("The server redirected the request to an address that is not allowed."));
-        QTest::qWait(50);
+        // No post is under way: each one shows the sheet until its answer is in.
+        QVERIFY(!dialog.progressSheet() || !dialog.progressSheet()->isVisible());
         QCOMPARE(server.requestCount(), 1);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }

@@ -5,7 +5,6 @@
 #include <QtTest>
 
 using Types = KeyValueList<QString>;
-Q_DECLARE_METATYPE(Types)
 
 class TestFileDialog : public QObject
 {

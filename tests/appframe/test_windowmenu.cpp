@@ -2,6 +2,7 @@
 
 #include "appframe/GFileTypeRegistry.h"
 
+#include "support/EventWaits.h"
 #include "support/TempHome.h"
 #include "uikit/GAction.h"
 #include "uikit/GRecentFileProvider.h"
@@ -80,7 +81,8 @@ private slots:
         QCOMPARE(app()->phases, QStringList{"first phase"});
         QEvent activation(QEvent::ApplicationActivate);
         QCoreApplication::sendEvent(app(), &activation);
-        QTest::qWait(250);
+        // Nor would the launch timer (200 ms) of an inactive start run it again.
+        EventWaits::letTimersFire(300);
         QCOMPARE(app()->phases, QStringList{"first phase"});
 
         QMenuBar* bar = app()->applicationMenuBar();

@@ -20,8 +20,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-Q_DECLARE_METATYPE(IFileList)
-
 class TestCenterView : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "browser/FilterModel.h"
 #include "browser_fixture.h"
 
+#include "support/EventWaits.h"
 #include "support/TempHome.h"
 #include "support/main/TestMain.h"
 
@@ -314,10 +315,11 @@ void TestFilterModel::coalescedFileRemovedMeanwhileStaysOut()
     model.setDesignSizeRange(QSizeF(1, 1), QSizeF(-1, -1), false);
     QVERIFY(model.filteredFiles().isEmpty());
 
-    // Removed between the change and the timer.
+    // Removed between the change and the timer. The timer's shot changes nothing, so only
+    // its time passing shows it.
     files.at(0)->setDesignSize(QSizeF(5, 5));
     catalog.remove(files.at(0));
-    QTest::qWait(FilterModel::kCoalescingMs * 2);
+    EventWaits::letTimersFire(FilterModel::kCoalescingMs * 2);
     QVERIFY(model.filteredFiles().isEmpty());
 
     // Removed by a sync that is still running when the timer fires.
@@ -326,12 +328,12 @@ void TestFilterModel::coalescedFileRemovedMeanwhileStaysOut()
     model.beginBulkUpdate();
     catalog.remove(files.at(1));
     files.at(2)->setDesignSize(QSizeF(7, 7));
-    QTest::qWait(FilterModel::kCoalescingMs * 2);
+    EventWaits::letTimersFire(FilterModel::kCoalescingMs * 2);
     for (const QList<QVariant>& emission : changed)
         QVERIFY(!pathsOf(emission.at(0).value<IFileList>()).contains("/d/b.pes"));
     model.endBulkUpdate();
     QCOMPARE(pathsOf(model.filteredFiles()), (QStringList{"/d/c.pes"}));
-    QTest::qWait(FilterModel::kCoalescingMs * 2);
+    EventWaits::letTimersFire(FilterModel::kCoalescingMs * 2);
     QCOMPARE(pathsOf(model.filteredFiles()), (QStringList{"/d/c.pes"}));
 }
 

@@ -3,6 +3,7 @@
 
 #include "foundation/GSettingsBase.h"
 #include "preview/PreviewCache.h"
+#include "support/EventWaits.h"
 #include "support/HttpStubServer.h"
 #include "support/TempHome.h"
 #include "uikit/GGlobalIgnoreList.h"
@@ -62,7 +63,7 @@ void TestNewsArea::staysHiddenWithoutNewsOrImport()
     QWidget window;
     auto* area = new NewsArea(&window);
     window.show();
-    QTest::qWait(50);
+    QVERIFY(EventWaits::drainPostedEvents()); // the first look for news is queued
     QVERIFY(area->isHidden());
     QVERIFY(area->helpZone()->isEmpty());
     // No news address is set: no request goes anywhere.

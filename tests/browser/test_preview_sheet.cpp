@@ -4,6 +4,7 @@
 #include "preview/PreviewPlaceholders.h"
 #include "preview/RenderDiagnostics.h"
 #include "tests/preview/preview_fixture.h"
+#include "support/EventWaits.h"
 #include "support/main/TestMain.h"
 
 #include <QLabel>
@@ -248,22 +249,24 @@ void TestPreviewSheet::pausedPreviewsLeaveUnreadDesignsUnread()
 
     PreviewSheet sheet(nullptr, file);
     QVERIFY(!sheet.isLoading());
-    QTest::qWait(100);
+    QVERIFY(EventWaits::drainPostedEvents());
     QCOMPARE(shown(sheet), asShown(PreviewPlaceholders::loadingImage()));
 }
 
 void TestPreviewSheet::closingBeforeTheImageArrivesIsSafe()
 {
     const QString path = mHome->designsDir() + "/large.dst";
-    pvtest::writeFile(path, pvtest::dstDesign(20000, 9));
+    const QByteArray bytes = pvtest::dstDesign(20000, 9);
+    pvtest::writeFile(path, bytes);
     pvtest::Catalog catalog;
     const IFilePtr file = catalog.add(path);
     {
         PreviewSheet sheet(nullptr, file);
         QVERIFY(sheet.isLoading());
     }
-    // The render finishes on its own thread and its result goes nowhere.
-    QTest::qWait(300);
+    // The render finishes on its own thread (its picture reaches the previews folder) and its
+    // result goes nowhere.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mHome->pngPath(pvtest::md5(bytes))), 20000);
     PreviewSheet again(nullptr, file);
     QSignalSpy arrived(&again, &PreviewSheet::imageShown);
     QVERIFY(arrived.wait(20000));

@@ -963,6 +963,8 @@ void TestCatalogFile::saveKilledAtAnyMomentKeepsACatalog()
             QVERIFY2(child.waitForReadyRead(30000), "the child never saved");
             output += child.readAllStandardOutput();
         }
+        // Not a wait for an event: a pause of random length is what lands the kill at a
+        // different moment of the child's saves each time.
         QThread::usleep(random.bounded(30000));
         child.kill();
         QVERIFY(child.waitForFinished(30000));

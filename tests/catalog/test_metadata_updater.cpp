@@ -6,11 +6,22 @@
 #include "properties/GUndoStack.h"
 #include "support/main/TestMain.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
 
 const QString kPath = QStringLiteral("/designs/rose.pes");
+constexpr qint64 kHourMs = 60 * 60 * 1000;
+constexpr qint64 kShortMs = 50;
+
+// The updater reads the monotonic clock and nothing tells when its interval is over, so the
+// interval has to pass in earnest; timed from a moment after the updater's own clock started.
+void letIntervalPass(const QElapsedTimer& since, qint64 intervalMs)
+{
+    while (since.elapsed() <= intervalMs)
+        QTest::qSleep(int(intervalMs + 1 - since.elapsed()));
+}
 
 DesignMetaData metadataFor(const QString& path, quint64 size = 100, quint64 time = 200)
 {
@@ -212,20 +223,27 @@ void TestMetaDataUpdater::checkpointsNeedBothThresholds()
     for (int i = 0; i < 4; ++i)
         records.append(addRecord(QStringLiteral("/d/%1.pes").arg(i)));
     auto u = updater();
-    u->setCheckpointPolicy(400, 3);
+    // Three deliveries within an interval no machine, however busy, lets pass: no checkpoint.
+    u->setCheckpointPolicy(kHourMs, 3);
     mPass = true;
     u->onPreviewWorkStarted();
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     for (int i = 0; i < 3; ++i)
         u->applyMetadata(metadataFor(records[i]->absoluteFilePath()));
-    QCOMPARE(mSaves, 0); // three deliveries, but not 400 ms yet
-    QTest::qWait(420);
+    QCOMPARE(mSaves, 0);
+    // The interval over as well: the next delivery saves.
+    u->setCheckpointPolicy(kShortMs, 3);
+    letIntervalPass(sinceStart, kShortMs);
     u->applyMetadata(metadataFor(records[3]->absoluteFilePath()));
     QCOMPARE(mSaves, 1);
     // Time alone is not enough.
-    QTest::qWait(420);
+    QElapsedTimer sinceCheckpoint;
+    sinceCheckpoint.start();
+    letIntervalPass(sinceCheckpoint, kShortMs);
     u->applyMetadata(metadataFor(records[0]->absoluteFilePath()));
     QCOMPARE(mSaves, 1);
-    // Outside a pass there is no checkpoint.
+    // Outside a pass there is no checkpoint, although both thresholds are passed now.
     mPass = false;
     for (int i = 0; i < 4; ++i)
         u->applyMetadata(metadataFor(records[i]->absoluteFilePath()));

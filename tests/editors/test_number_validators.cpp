@@ -24,7 +24,6 @@ private Q_SLOTS:
 };
 
 using State = QValidator::State;
-Q_DECLARE_METATYPE(QValidator::State)
 
 void TestNumberValidators::intValidate_data()
 {

@@ -6,6 +6,7 @@
 #include "editors/GValidatingPopup.h"
 #include "editors/GValidationState.h"
 #include "properties/GSerializable.h"
+#include "support/EventWaits.h"
 #include "support/TempHome.h"
 #include "support/UrlRecorder.h"
 #include "uikit/GGlobalIgnoreList.h"
@@ -147,7 +148,7 @@ void TestValidationStates::ignoreInFileWithoutFile()
     delete doc;
     QSignalSpy revalidate(button, &GValidateButton::revalidate);
     button->triggerExecution();
-    QTest::qWait(20);
+    QVERIFY(EventWaits::drainPostedEvents()); // the execution is queued
     QCOMPARE(revalidate.size(), 0);
 }
 

@@ -16,8 +16,6 @@
 using namespace Embroidery;
 using Status = DesignFileReader::Status;
 
-Q_DECLARE_METATYPE(Embroidery::DesignFileReader::Status)
-
 namespace {
 
 // A Unix socket bound to a name in the folder; closed with the object (the name stays).

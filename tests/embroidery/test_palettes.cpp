@@ -10,7 +10,6 @@
 using namespace Embroidery;
 
 using ThreadSetFn = EmbThreadList (*)();
-Q_DECLARE_METATYPE(ThreadSetFn)
 
 class TestPalettes : public QObject
 {

@@ -350,7 +350,8 @@ void TestGpuMetrics::trackingOffDoesNothing()
         probed = true;
         return GpuInfo();
     });
-    QTest::qWait(50);
+    // The probe would be under way from the start on.
+    QVERIFY(!GpuMetrics::instance()->probeInFlight());
     QVERIFY(!probed);
     QVERIFY(!GSettings().contains("hardwareInfo/envelope"));
     // Once tracking is on, a later start in the same launch proceeds.

@@ -71,7 +71,6 @@ QString TestLogFormat::capture(const std::function<void(GDebug)>& write)
 }
 
 using Writer = std::function<void(GDebug)>;
-Q_DECLARE_METATYPE(Writer)
 
 void TestLogFormat::values_data()
 {

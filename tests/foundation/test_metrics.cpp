@@ -2,6 +2,7 @@
 #include "foundation/GSettings.h"
 #include "foundation/Metrics.h"
 
+#include "support/EventWaits.h"
 #include "support/HttpStubServer.h"
 #include "support/TempHome.h"
 #include "support/main/TestMain.h"
@@ -174,7 +175,8 @@ void TestMetrics::queuedUntilNetworkStarts()
     Metrics::submitEvent("qy one", {});
     Metrics::submitEvent("qy two", {});
     Metrics::submitEvent("qy three", {});
-    QTest::qWait(100);
+    // Waits for any reply under way; none may be, without the network started.
+    Metrics::instance()->forceSync();
     QCOMPARE(mServer->requestCount(), 0);
     Metrics::instance()->initNetworkAccessManager();
     Metrics::instance()->initNetworkAccessManager();
@@ -211,7 +213,7 @@ void TestMetrics::trackingOffSendsNoEvents()
     Metrics::setEventObserver([&](const QString&, const QJsonObject&) { observed = true; });
     Metrics::submitEvent("qy hidden", {{"a", 1}});
     Metrics::submitStartEvent();
-    QTest::qWait(200);
+    Metrics::instance()->forceSync(); // waits for any reply under way
     QCOMPARE(mServer->requestCount(), 0);
     QVERIFY(!observed);
 }
@@ -220,7 +222,7 @@ void TestMetrics::neverOptedInSendsNoOptOut()
 {
     startClient(false);
     Metrics::instance()->setTrackingEnabled(false);
-    QTest::qWait(200);
+    Metrics::instance()->forceSync(); // waits for any reply under way
     QCOMPARE(mServer->requestCount(), 0);
     QVERIFY(!GSettings().sendStatisticsEnabled());
 }
@@ -257,7 +259,7 @@ void TestMetrics::emptyServiceAddressSendsNothing()
     Metrics::instance()->initNetworkAccessManager();
     Metrics::submitEvent("qy quiet", {});
     Metrics::instance()->setTrackingEnabled(false);
-    QTest::qWait(200);
+    Metrics::instance()->forceSync(); // waits for any reply under way
     QCOMPARE(mServer->requestCount(), 0);
 }
 
@@ -272,7 +274,7 @@ void TestMetrics::unsafeServiceAddressIsRefused()
     Metrics::createInstance(kSite);
     Metrics::instance()->initNetworkAccessManager();
     Metrics::submitEvent("qy refused", {});
-    QTest::qWait(200);
+    Metrics::instance()->forceSync(); // waits for any reply under way
     QCOMPARE(mServer->requestCount(), 0);
 }
 
@@ -283,7 +285,7 @@ void TestMetrics::emptySiteSendsNothing()
     Metrics::createInstance(QString());
     Metrics::instance()->initNetworkAccessManager();
     Metrics::submitEvent("qy nobody", {});
-    QTest::qWait(200);
+    Metrics::instance()->forceSync(); // waits for any reply under way
     QCOMPARE(mServer->requestCount(), 0);
 }
 
@@ -301,6 +303,7 @@ void TestMetrics::timestampsWithinOneSecond()
         QCOMPARE(first.second, double(first.first));
         QCOMPARE(second.second, double(first.first) + 0.001);
         QCOMPARE(third.second, double(first.first) + 0.002);
+        // The numbering starts again with the next second of the clock, which has to come.
         while (QDateTime::currentSecsSinceEpoch() == first.first)
             QThread::msleep(20);
         const auto next = client->timestamp();
@@ -415,7 +418,7 @@ void TestMetrics::submitWithoutClientDoesNothing()
     Metrics::submitEvent("qy nowhere", {{"a", 1}});
     Metrics::submitProperty("a", 1);
     Metrics::submitStartEvent();
-    QTest::qWait(50);
+    QVERIFY(EventWaits::drainPostedEvents());
     QCOMPARE(mServer->requestCount(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "preview/QuarantineList.h"
 #include "preview/RenderDiagnostics.h"
 #include "preview_fixture.h"
+#include "support/ProcessThreads.h"
 #include "support/main/TestMain.h"
 
 #include <QDir>
@@ -16,6 +17,10 @@
 using namespace pvtest;
 
 namespace {
+
+// A cache's preview workers: two threads that take their class's name, cut to 15 bytes.
+constexpr int kWorkerCount = 2;
+const QByteArray kWorkerThreadName = QByteArrayLiteral("PreviewPipeline");
 
 QImage solid(int w, int h, QRgb colour)
 {
@@ -107,9 +112,24 @@ void TestPreviewCache::cleanup()
 
 std::unique_ptr<PreviewCache> TestPreviewCache::manualCache()
 {
+    const QSet<qint64> before = ProcessThreads::ids();
     auto cache = std::make_unique<PreviewCache>();
-    cache->requestQueue().stop(); // the workers end their loops
-    QTest::qWait(20);
+    // The workers are the cache's threads that take the class's name as they start.
+    QSet<qint64> workers;
+    const bool started = QTest::qWaitFor(
+        [&] {
+            workers.clear();
+            for (qint64 id : ProcessThreads::ids() - before) {
+                if (ProcessThreads::name(id) == kWorkerThreadName)
+                    workers.insert(id);
+            }
+            return workers.size() == kWorkerCount;
+        },
+        10000);
+    // The workers end their loops; the queue takes work again only once they have gone.
+    cache->requestQueue().stop();
+    if (!started || !ProcessThreads::waitUntilEnded(workers))
+        return nullptr;
     cache->requestQueue().resume();
     return cache;
 }
@@ -136,6 +156,7 @@ void TestPreviewCache::sizesAskForTiles()
     QFETCH(int, size);
     QFETCH(int, target);
     auto cache = manualCache();
+    QVERIFY(cache);
     const auto file = designFile("a.dst", dstDesign(50, 1), true);
     RecordingListener listener;
     cache->previewImage(file, size, &listener);
@@ -148,6 +169,7 @@ void TestPreviewCache::sizesAskForTiles()
 void TestPreviewCache::firstRequestQueuesOnceAndAnswersLoading()
 {
     auto cache = manualCache();
+    QVERIFY(cache);
     const auto file = designFile("a.dst", dstDesign(50, 1), true);
     RecordingListener listener;
     QCOMPARE(cache->previewImage(file, 128, &listener), PreviewPlaceholders::loadingImage());
@@ -159,6 +181,7 @@ void TestPreviewCache::firstRequestQueuesOnceAndAnswersLoading()
 void TestPreviewCache::provisionalResultReachesListenersUnderTheHash()
 {
     auto cache = manualCache();
+    QVERIFY(cache);
     const QByteArray bytes = dstDesign(50, 2);
     const auto file = designFile("new.dst", bytes);
     RecordingListener a, b;
@@ -184,6 +207,7 @@ void TestPreviewCache::provisionalResultReachesListenersUnderTheHash()
 void TestPreviewCache::otherSizeIsShownWhileTheRightOneIsMade()
 {
     auto cache = manualCache();
+    QVERIFY(cache);
     const auto file = designFile("a.dst", dstDesign(50, 3), true);
     RecordingListener l;
     cache->previewImage(file, 128, &l);
@@ -201,6 +225,7 @@ void TestPreviewCache::otherSizeIsShownWhileTheRightOneIsMade()
 void TestPreviewCache::pausedLeavesUnreadFilesAlone()
 {
     auto cache = manualCache();
+    QVERIFY(cache);
     cache->paused = true;
     const auto unread = designFile("u.dst", dstDesign(50, 4));
     const auto known = designFile("k.dst", dstDesign(50, 5), true);
@@ -216,6 +241,7 @@ void TestPreviewCache::pausedLeavesUnreadFilesAlone()
 void TestPreviewCache::failedKeyAnswersErrorUntilClear()
 {
     auto cache = manualCache();
+    QVERIFY(cache);
     const auto file = designFile("f.dst", dstDesign(50, 6), true);
     cache->requestQueue().markFailed(file->contentHash());
     RecordingListener l;
@@ -229,6 +255,7 @@ void TestPreviewCache::failedKeyAnswersErrorUntilClear()
 void TestPreviewCache::capacityDropsOldestRequestsAndTheirListeners()
 {
     auto cache = manualCache();
+    QVERIFY(cache);
     RecordingListener l;
     QList<QSharedPointer<File>> files;
     for (int i = 0; i < 4; ++i) {
@@ -248,6 +275,7 @@ void TestPreviewCache::capacityDropsOldestRequestsAndTheirListeners()
 void TestPreviewCache::destroyedListenerIsNeverCalled()
 {
     auto cache = manualCache();
+    QVERIFY(cache);
     const auto file = designFile("d.dst", dstDesign(50, 7), true);
     auto* doomed = new RecordingListener;
     RecordingListener survivor;
@@ -281,6 +309,7 @@ void TestPreviewCache::shutdownForgetsListeners()
 void TestPreviewCache::synchronousAnswers()
 {
     auto cache = manualCache();
+    QVERIFY(cache);
     const QByteArray bytes = dstDesign(200, 9);
     const auto file = designFile("sync.dst", bytes, true);
     cache->previewLoaded(file->contentHash(), file->contentHash(),
@@ -300,6 +329,7 @@ void TestPreviewCache::synchronousAnswers()
 void TestPreviewCache::synchronousNewFileReportsWhatItLearnt()
 {
     auto cache = manualCache();
+    QVERIFY(cache);
     const QByteArray bytes = dstDesign(200, 20);
     const auto file = designFile("fresh.dst", bytes);
     QSignalSpy meta(cache.get(), &PreviewCache::metadataReady);
@@ -320,6 +350,7 @@ void TestPreviewCache::synchronousNewFileReportsWhatItLearnt()
 void TestPreviewCache::diagnosticsLine()
 {
     auto cache = manualCache();
+    QVERIFY(cache);
     QCOMPARE(cache->renderProgressDiagnostics(), QStringLiteral("no fill active"));
     const auto a = designFile("a.dst", dstDesign(30, 1), true);
     const auto b = designFile("b.dst", dstDesign(30, 2));
@@ -407,6 +438,7 @@ void TestPreviewCache::emptyPreviewFileIsPaintedAgain()
 void TestPreviewCache::pausedFillLeavesOutUnreadFiles()
 {
     auto cache = manualCache();
+    QVERIFY(cache);
     cache->paused = true;
     const auto known = designFile("k.dst", dstDesign(30, 1), true);
     const auto unread = designFile("u.dst", dstDesign(30, 2));
@@ -420,6 +452,7 @@ void TestPreviewCache::pausedFillLeavesOutUnreadFiles()
 void TestPreviewCache::tileDoneBeforeTheTotalIsNotCounted()
 {
     auto cache = manualCache();
+    QVERIFY(cache);
     const auto a = designFile("a.dst", dstDesign(30, 1), true);
     const auto b = designFile("b.dst", dstDesign(30, 2), true);
     QSignalSpy total(cache.get(), &PreviewCache::previewRenderTotal);
@@ -435,15 +468,19 @@ void TestPreviewCache::tileDoneBeforeTheTotalIsNotCounted()
 void TestPreviewCache::keyFailedBeforeTheAnswerCountsAsDone()
 {
     auto cache = manualCache();
+    QVERIFY(cache);
     const auto a = designFile("a.dst", dstDesign(30, 1), true);
     const auto b = designFile("b.dst", dstDesign(30, 2), true);
     QSignalSpy total(cache.get(), &PreviewCache::previewRenderTotal);
     QSignalSpy progress(cache.get(), &PreviewCache::previewRenderProgress);
     QSignalSpy finished(cache.get(), &PreviewCache::previewWorkFinished);
+    const QSet<qint64> before = ProcessThreads::ids();
     cache->startBackgroundFill(asFiles({a, b}));
     // The sweeper lists and answers at once; its answer waits in the event queue until the
-    // test lets events run, and a fails in between.
-    QThread::msleep(300);
+    // test lets events run, and a fails in between. Its thread ends after it answered (it may
+    // have ended already: the thread exists once the fill returns, unless it is over).
+    const QSet<qint64> sweeper = ProcessThreads::ids() - before;
+    QVERIFY(ProcessThreads::waitUntilEnded(sweeper));
     cache->requestQueue().markFailed(a->contentHash());
     QVERIFY(total.wait(5000));
     QCOMPARE(total.first().first().toInt(), 2);
@@ -459,6 +496,7 @@ void TestPreviewCache::keyFailedBeforeTheAnswerCountsAsDone()
 void TestPreviewCache::newerFillReplacesTheOlder()
 {
     auto cache = manualCache();
+    QVERIFY(cache);
     QList<QSharedPointer<File>> first;
     for (int i = 0; i < 5; ++i)
         first.append(designFile(QStringLiteral("f%1.dst").arg(i), dstDesign(30, i), true));
@@ -467,7 +505,8 @@ void TestPreviewCache::newerFillReplacesTheOlder()
     cache->startBackgroundFill(asFiles(first));
     cache->startBackgroundFill(asFiles({second}));
     QVERIFY(total.wait(5000));
-    QTest::qWait(100); // an answer of the first fill would have arrived by now
+    // The second fill began after the first one's sweeper had ended: an answer of the first
+    // was queued before the second's and has arrived by now.
     QCOMPARE(total.size(), 1);
     QCOMPARE(total.first().first().toInt(), 1);
     QCOMPARE(cache->requestQueue().queuedCount(first.first()->contentHash()), 0);

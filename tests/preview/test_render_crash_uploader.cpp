@@ -21,11 +21,8 @@ bool runToEnd(RenderCrashUploader* uploader, int timeoutMs = 10000)
     uploader->start();
     if (finished.isEmpty() && !finished.wait(timeoutMs))
         return false;
-    for (int waited = 0; !alive.isNull() && waited < 2000; waited += 10) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::qWait(10);
-    }
-    return alive.isNull() && finished.size() == 1;
+    // QTest::qWaitFor delivers the deferred deletes as it waits.
+    return QTest::qWaitFor([&alive] { return alive.isNull(); }, 2000) && finished.size() == 1;
 }
 
 } // namespace

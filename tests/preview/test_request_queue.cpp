@@ -1,4 +1,5 @@
 #include "preview/PreviewRequestQueue.h"
+#include "support/ProcessThreads.h"
 #include "support/main/TestMain.h"
 
 #include <QThread>
@@ -185,8 +186,10 @@ void TestRequestQueue::takeBlocksUntilWorkArrives()
 {
     Queue q(4);
     std::atomic<int> taken{0};
+    std::atomic<qint64> workerId{0};
     QByteArray got;
     QThread* worker = QThread::create([&] {
+        workerId = ProcessThreads::currentId();
         Queue::ActiveRequest a = q.takeBlocking();
         got = a.request().key;
         taken = 1;
@@ -194,7 +197,9 @@ void TestRequestQueue::takeBlocksUntilWorkArrives()
         taken = b.isValid() ? 3 : 2;
     });
     worker->start();
-    QTest::qWait(50);
+    // Blocked in the queue, with nothing taken.
+    QTRY_VERIFY(workerId.load() != 0);
+    QVERIFY(ProcessThreads::waitUntilAsleep({workerId.load()}));
     QCOMPARE(taken.load(), 0);
     q.push("K", kDir, "/k", 0);
     QTRY_COMPARE(taken.load(), 1);

@@ -21,9 +21,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSemaphore>
 #include <QHash>
 #include <QTest>
-#include <QThread>
 #include <QUrl>
 
 #include <memory>
@@ -477,10 +477,12 @@ void TestHosts::wrongCommandLine()
 
 void TestHosts::installedThumbnailerEntryProducesPng()
 {
+    // Only the helpers and their files: nothing else of the build has to be there.
     const QString prefix = mHome->filePath(QStringLiteral("prefix"));
     QProcess install;
     install.start(QStringLiteral(QY_CMAKE_COMMAND),
                   {QStringLiteral("--install"), QStringLiteral(QY_BUILD_DIR),
+                   QStringLiteral("--component"), QStringLiteral(QY_INSTALL_COMPONENT),
                    QStringLiteral("--prefix"), prefix});
     QVERIFY(install.waitForFinished(120000));
     QCOMPARE(install.exitCode(), 0);
@@ -534,7 +536,9 @@ QY_TEST_MAIN_FUNCTION(TestHosts)
         QCoreApplication app(argc, argv);
         QuickLookRender::Hooks hooks;
         hooks.render = [](const QString&, const QByteArray&) {
-            QThread::sleep(120);
+            // A render that never returns: the watchdog ends the process.
+            QSemaphore never;
+            never.acquire();
             return PreviewRender::Result();
         };
         hooks.watchdogTimeoutMs = 300;

@@ -7,6 +7,7 @@
 #include "quicklook/ExtensionContext.h"
 #include "quicklook/QuickLookRender.h"
 #include "quicklook/ThumbnailProvider.h"
+#include "support/ProcessThreads.h"
 #include "support/TempHome.h"
 #include "../preview/preview_fixture.h"
 #include "support/main/TestMain.h"
@@ -16,7 +17,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMutex>
 #include <QSemaphore>
+#include <QSet>
 #include <QTest>
 #include <QRegularExpression>
 #include <QThread>
@@ -225,8 +228,14 @@ void TestQuickLookRender::atMostTwoRendersAtOnce()
 {
     QAtomicInt running;
     QAtomicInt most;
+    QAtomicInt atThePermits;
     QSemaphore release;
     QuickLookRender::Hooks hooks;
+    // The last look at the file before a render takes its permit.
+    hooks.isDataless = [&atThePermits](const QString&) {
+        atThePermits.ref();
+        return false;
+    };
     hooks.render = [&](const QString&, const QByteArray& bytes) {
         const int now = running.fetchAndAddOrdered(1) + 1;
         for (int seen = most.loadAcquire(); now > seen && !most.testAndSetOrdered(seen, now);)
@@ -241,14 +250,31 @@ void TestQuickLookRender::atMostTwoRendersAtOnce()
     };
     QuickLookRender renderer(previews(), logPath(), QStringLiteral("t"), hooks);
     std::vector<std::unique_ptr<QThread>> threads;
+    QMutex idsMutex;
+    QSet<qint64> ids;
     for (int i = 0; i < 4; ++i) {
         const QString path = file(QStringLiteral("d%1.dst").arg(i), pvtest::dstDesign(20, 10 + i));
-        threads.emplace_back(QThread::create(
-            [&renderer, path] { renderer.imageFor(path, QuickLookRender::Preview); }));
+        threads.emplace_back(QThread::create([&renderer, &idsMutex, &ids, path] {
+            {
+                const QMutexLocker lock(&idsMutex);
+                ids.insert(ProcessThreads::currentId());
+            }
+            renderer.imageFor(path, QuickLookRender::Preview);
+        }));
         threads.back()->start();
     }
     QTRY_COMPARE(running.loadAcquire(), 2);
-    QTest::qWait(100); // a third render would start now if the permits let it
+    // All four have come to the permits and all four threads are blocked at once: two in their
+    // renders, two waiting for a permit. Had the permits let a third through, it would be
+    // rendering now.
+    QTRY_COMPARE(atThePermits.loadAcquire(), 4);
+    QSet<qint64> blocked;
+    {
+        const QMutexLocker lock(&idsMutex);
+        blocked = ids;
+    }
+    QCOMPARE(blocked.size(), 4);
+    QVERIFY(ProcessThreads::waitUntilAsleep(blocked));
     QCOMPARE(most.loadAcquire(), 2);
     release.release(4);
     for (auto& thread : threads)

@@ -6,6 +6,7 @@
 #include "transfer/FileDropInterceptor.h"
 #include "transfer_fixture.h"
 
+#include "support/EventWaits.h"
 #include "support/TempHome.h"
 #include "support/main/TestMain.h"
 
@@ -476,7 +477,8 @@ void TestDropController::interceptorRefusesWhileModal()
     drop.ignore();
     QVERIFY(setup.controller.interceptor()->eventFilter(child, &drop));
     QVERIFY(!drop.isAccepted());
-    QTest::qWait(50);
+    // An accepted drop is handed on from a 10 ms timer; none may fire.
+    EventWaits::letTimersFire(50);
     QCOMPARE(dropped.size(), 0);
 }
 

@@ -19,8 +19,6 @@
 using Reason = UsbCopyDiagnostics::FailureReason;
 using Facts = UsbCopyDiagnostics::VolumeFacts;
 
-Q_DECLARE_METATYPE(UsbVolume)
-
 namespace {
 
 Facts goodFacts(qint64 available = 1LL << 30)

@@ -18,8 +18,6 @@ using Reason = UsbCopyDiagnostics::FailureReason;
 using Facts = UsbCopyDiagnostics::VolumeFacts;
 using Item = UsbCopyDiagnostics::CopyItem;
 
-Q_DECLARE_METATYPE(UsbCopyDiagnostics::FailureReason)
-
 namespace {
 
 Facts facts(bool valid, bool ready, bool readOnly, qint64 available)

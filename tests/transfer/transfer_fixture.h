@@ -16,10 +16,6 @@
 #include <QSharedPointer>
 #include <QStringList>
 
-// Rows of volume facts stand in the data tables of more than one test file, and the files of
-// this folder are compiled together: declared once here, before any of them uses it.
-Q_DECLARE_METATYPE(UsbCopyDiagnostics::VolumeFacts)
-
 // Stands in for the message boxes of the drop and copy code while it lives: records every
 // prompt and answers them from a list (then with the default answer).
 class PromptRecorder

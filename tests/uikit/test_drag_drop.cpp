@@ -1,4 +1,5 @@
 #include "foundation/GSettings.h"
+#include "support/EventWaits.h"
 #include "support/TempHome.h"
 #include "uikit/DragDropHelper.h"
 #include "uikit/GAction.h"
@@ -216,7 +217,8 @@ void TestDragDrop::nothingAcceptedNoDrop()
     drop.ignore();
     helper.handleDropEvent(&drop);
     QVERIFY(!drop.isAccepted());
-    QTest::qWait(30);
+    // An accepted drop is handed on from a 10 ms timer; none may fire.
+    EventWaits::letTimersFire(50);
     QCOMPARE(dropped.size(), 0);
 }
 

@@ -8,7 +8,6 @@
 #include "uikit/SplitTestManager.h"
 #include "support/main/TestMain.h"
 
-#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QtTest>
@@ -103,13 +102,10 @@ QList<GHelpItem> TestNewsFeed::deliver(const QByteArray& body, bool* delivered)
     receiver.requestNews(QString(), 2);
     if (!receiver.currentReply())
         return {};
-    QElapsedTimer clock;
-    clock.start();
-    while (receiver.currentReply() && clock.elapsed() < 5000)
-        QTest::qWait(5);
+    const bool answered = QTest::qWaitFor([&receiver] { return !receiver.currentReply(); }, 5000);
     if (delivered)
-        *delivered = !spy.isEmpty();
-    if (spy.isEmpty())
+        *delivered = answered && !spy.isEmpty();
+    if (!answered || spy.isEmpty())
         return {};
     [&] { QCOMPARE(spy.last().at(0).toString(), QStringLiteral("server feed")); }();
     return spy.last().at(1).value<QList<GHelpItem>>();
@@ -120,8 +116,9 @@ void TestNewsFeed::noAddressNoRequest()
     GSettingsBase().remove(QStringLiteral("secureWebsiteBaseUrl"));
     IssuesFromWebpageReceiver receiver;
     receiver.requestNews(QString(), 2);
+    // A request would be under way from the call on.
     QVERIFY(!receiver.currentReply());
-    QTest::qWait(50);
+    QVERIFY(receiver.findChildren<QNetworkReply*>().isEmpty());
     QCOMPARE(mServer->requestCount(), 0);
 }
 
@@ -359,7 +356,8 @@ void TestNewsFeed::onlyTheLatestReplyCounts()
     receiver.requestNews(QString(), 2);
     QVERIFY(mServer->waitForRequests(2));
     QTRY_VERIFY(!receiver.currentReply());
-    QTest::qWait(50);
+    // Both replies have been handled once they are deleted, the older one too.
+    QTRY_VERIFY(receiver.findChildren<QNetworkReply*>().isEmpty());
     QCOMPARE(spy.size(), 1);
     const QList<GHelpItem> items = spy.first().at(1).value<QList<GHelpItem>>();
     QCOMPARE(items.size(), 1);

@@ -1,6 +1,7 @@
 #include "editors/GPopupIconValidationBox.h"
 #include "editors/GValidateButton.h"
 #include "editors/GValidatingPopup.h"
+#include "support/EventWaits.h"
 #include "support/TempHome.h"
 #include "uikit/GGlobalIgnoreList.h"
 #include "editors/GPopupIcon.h"
@@ -185,7 +186,8 @@ void TestValidationPopup::leavingWithButtonsWaits()
     QVERIFY(icon.hideTimer()->isActive());
     emit popup->enterWidget(); // the pointer reached the balloon in time
     QVERIFY(!icon.hideTimer()->isActive());
-    QTest::qWait(450);
+    // The time the hide timer had left passes without a hide.
+    EventWaits::letTimersFire(icon.hideTimer()->interval() * 3 / 2);
     QCOMPARE(icon.popup(), popup);
     emit popup->leaveWidget();
     QVERIFY(icon.hideTimer()->isActive());
