@@ -491,6 +491,17 @@ void TestHosts::installedThumbnailerEntryProducesPng()
     QFile mimeFile(prefix + QStringLiteral("/share/mime/packages/quillory-organizer-designs.xml"));
     QVERIFY(mimeFile.open(QIODevice::ReadOnly));
     const QString mime = QString::fromUtf8(mimeFile.readAll());
+    // A file manager in a language the interface speaks names the design types in it: one
+    // description per catalogue of the interface, for each of the types.
+    QStringList languages = QDir(qEnvironmentVariable("QY_SOURCE_DIR")
+                                 + QStringLiteral("/resources/translations"))
+                                .entryList({QStringLiteral("*.ts")}, QDir::Files);
+    languages.removeAll(QStringLiteral("en.ts"));
+    QVERIFY(!languages.isEmpty());
+    for (QString language : std::as_const(languages)) {
+        language.chop(3);
+        QCOMPARE(mime.count(QStringLiteral("<comment xml:lang=\"%1\">").arg(language)), 13);
+    }
     // A desktop-entry file: ";" separates list items there, it starts no comment.
     QFile entryFile(prefix + QStringLiteral("/share/thumbnailers/quillory-organizer.thumbnailer"));
     QVERIFY(entryFile.open(QIODevice::ReadOnly | QIODevice::Text));
