@@ -1,6 +1,7 @@
 // Gallery pages of the program: the main window with the shared sample designs
-// (QY_SAMPLES_DIR) as its library, their previews made, one design selected; the preferences
-// dialog; the progress sheet of long operations; the status bar during a preview fill.
+// (QY_SAMPLES_DIR) as its library, their previews made, one design selected; both tabs of the
+// preferences dialog; the progress sheet of long operations; the status bar during a preview
+// fill.
 
 #include "Gallery.h"
 
@@ -24,6 +25,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -80,6 +82,14 @@ GALLERY_PAGE(mainWindow, "main-window")
 GALLERY_PAGE(preferencesDialog, "preferences-dialog")
 {
     return new PreferencesDialog;
+}
+
+GALLERY_PAGE(preferencesDialogUpdates, "preferences-dialog-updates")
+{
+    auto* dialog = new PreferencesDialog;
+    if (auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabWidget")))
+        tabs->setCurrentIndex(1);
+    return dialog;
 }
 
 GALLERY_PAGE(progressSheet, "progress-sheet")
