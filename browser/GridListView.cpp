@@ -49,6 +49,18 @@ QLabel* hintLabel(QWidget* panel, const char* name, const QMargins& margins, boo
     return label;
 }
 
+// The width a label of the hint panel needs to show its text without wrapping; zero when it
+// shows nothing.
+int unwrappedWidth(const QLabel* label)
+{
+    if (label->isHidden() || label->text().isEmpty())
+        return 0;
+    const QMargins margins = label->contentsMargins();
+    const QRect text = label->fontMetrics().boundingRect(
+        QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft, label->text());
+    return text.width() + margins.left() + margins.right();
+}
+
 } // namespace
 
 GridListView::GridListView(QWidget* parent) : QListView(parent)
@@ -202,8 +214,21 @@ void GridListView::repositionHintWidgets()
                       viewWidth >= int(std::ceil(pixmap.deviceIndependentSize().width())) + 80;
     mIllustration->setVisible(fits);
 
+    // A wrapping label asks for a narrow width of its own (a fraction of 80 average Latin
+    // letters), which breaks short sentences, and those of other scripts sooner. The panel
+    // gets the width of its widest text instead, up to a comfortable reading line; a longer
+    // text is given lines of about even length rather than a last line of one word.
+    const int readingLine = mSubtitle->fontMetrics().averageCharWidth() * 90;
+    int textWidth = 0;
+    for (const QLabel* label : {mTitle, mSubtitle, mFootnote})
+        textWidth = std::max(textWidth, unwrappedWidth(label));
+    if (textWidth > readingLine) {
+        const int lines = (textWidth + readingLine - 1) / readingLine;
+        // An eighth more than the even share, for the words that do not fit at a line's end.
+        textWidth = std::min(readingLine, textWidth / lines + textWidth / (8 * lines));
+    }
     auto measure = [&](int& w, int& h) {
-        w = std::min(viewWidth - 40, mHintPanel->sizeHint().width());
+        w = std::min(viewWidth - 40, std::max(mHintPanel->sizeHint().width(), textWidth));
         h = panelHeightForWidth(w);
     };
     int w = 0;

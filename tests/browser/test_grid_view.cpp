@@ -69,6 +69,8 @@ private slots:
     void capacityIsReportedOnResizeAndZoom();
     void centredHintShowsWhatItHolds_data();
     void centredHintShowsWhatItHolds();
+    void hintTextsWrapOnlyWhenTheViewIsNarrow_data();
+    void hintTextsWrapOnlyWhenTheViewIsNarrow();
     void secondaryButtonsAreReusedAndReportTheirIndex();
     void bottomStripSitsBelowTheLastTile();
     void bottomStripWithoutRowsIsNotDrawn();
@@ -349,6 +351,73 @@ void TestGridView::centredHintShowsWhatItHolds()
         QVERIFY(qAbs(geometry.center().x() - view.viewport()->width() / 2) <= 1);
         QVERIFY(geometry.width() <= view.viewport()->width() - 40);
     }
+}
+
+void TestGridView::hintTextsWrapOnlyWhenTheViewIsNarrow_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("subtitle");
+    QTest::addColumn<int>("viewWidth");
+    QTest::addColumn<bool>("oneLine");
+
+    const QString empty = QStringLiteral("This folder contains no embroidery files");
+    const QString firstStart = QStringLiteral(
+        "QuilloryOrganizer finds all designs in that folder and in all its subfolders.");
+    QTest::newRow("short title") << empty << QString() << 760 << true;
+    QTest::newRow("title a third longer")
+        << QStringLiteral("Dieser Ordner enth\u00e4lt leider keine einzige Stickdatei") << QString()
+        << 760 << true;
+    QTest::newRow("Japanese title")
+        << QStringLiteral("\u3053\u306e\u30d5\u30a9\u30eb\u30c0\u306b\u306f\u523a\u3057"
+                          "\u3085\u3046\u30d5\u30a1\u30a4\u30eb\u304c\u3042\u308a\u307e"
+                          "\u305b\u3093")
+        << QString() << 760 << true;
+    QTest::newRow("title with a count")
+        << QStringLiteral("All 1,284 files are hidden by active filters") << QString() << 760
+        << true;
+    QTest::newRow("subtitle") << QStringLiteral("Add the folder") << firstStart << 760 << true;
+    QTest::newRow("narrow view") << empty << firstStart << 220 << false;
+    QTest::newRow("paragraph wider than a reading line")
+        << QString(firstStart + ' ').repeated(4) << QString() << 2400 << false;
+}
+
+void TestGridView::hintTextsWrapOnlyWhenTheViewIsNarrow()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, subtitle);
+    QFETCH(int, viewWidth);
+    QFETCH(bool, oneLine);
+
+    GridListView view(nullptr);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(viewWidth, 700);
+    view.show();
+    GridListView::CenteredHint hint;
+    hint.title = title;
+    hint.subtitle = subtitle;
+    hint.buttonText = QStringLiteral("Clear Filters");
+    view.setCenteredHint(hint);
+
+    auto* panel = view.findChild<QWidget*>("hintPanel");
+    QVERIFY(panel->geometry().width() <= view.viewport()->width() - 40);
+    QList<QLabel*> labels = {view.findChild<QLabel*>("hintTitle")};
+    if (!subtitle.isEmpty())
+        labels.append(view.findChild<QLabel*>("hintSubtitle"));
+    for (QLabel* label : labels) {
+        const int needed = label->heightForWidth(label->width());
+        // Nothing is cut off at the bottom.
+        QVERIFY2(needed <= label->height(), qPrintable(label->text()));
+        const QMargins margins = label->contentsMargins();
+        const int lines = qRound(double(needed - margins.top() - margins.bottom()) /
+                                 label->fontMetrics().lineSpacing());
+        if (oneLine)
+            QCOMPARE(lines, 1);
+        else
+            QVERIFY2(lines > 1, qPrintable(label->text()));
+    }
+    // A long text wraps at a width that can still be read line by line.
+    if (!oneLine && viewWidth > 1000)
+        QVERIFY(panel->width() < viewWidth / 2);
 }
 
 void TestGridView::secondaryButtonsAreReusedAndReportTheirIndex()
