@@ -3,9 +3,14 @@
 #include "browser/ColorBoxPainter.h"
 #include "properties/PropertyValues.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
 
 ColorsBox::ColorsBox(QWidget* parent) : GSideBarBox(tr("Colors"), parent, TopBorder)
 {
@@ -25,12 +30,17 @@ ColorsBox::ColorsBox(QWidget* parent) : GSideBarBox(tr("Colors"), parent, TopBor
     header->setMinimumSectionSize(0);
     header->setSectionResizeMode(0, QHeaderView::Fixed);
     header->resizeSection(0, 30);
-    mList->resizeColumnToContents(1);
-    mList->resizeColumnToContents(2);
+    // The chart column takes what the name leaves (see fitColumns); names and charts too long
+    // for the side bar are cut short with "...", and their tool tips show them whole.
+    header->setStretchLastSection(false);
+    mList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mList->setTextElideMode(Qt::ElideRight);
+    mList->viewport()->installEventFilter(this);
 
     mList->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::MinimumExpanding);
     mList->setItemDelegateForColumn(0, new ColorBoxPainter(mList, 6));
     setPanel(mList);
+    fitColumns();
 }
 
 ColorsBox::~ColorsBox()
@@ -68,22 +78,75 @@ void ColorsBox::rebuild()
             continue;
         const QString name = thread->colorName();
         const QString chart = thread->chart();
-        auto* item = new QTreeWidgetItem(
-            //: A thread without a colour name or chart in the design file.
-            {QString(), name.isEmpty() ? tr("undefined") : name,
-             chart.isEmpty() ? tr("undefined") : chart});
+        auto* item = new QTreeWidgetItem({QString(), name.isEmpty() ? undefinedText() : name,
+                                          chart.isEmpty() ? undefinedText() : chart});
         item->setBackground(0, QBrush(thread->color()));
         item->setSizeHint(0, QSize(0, 30));
+        item->setToolTip(1, name);
+        item->setToolTip(2, chart);
         rows.append(item);
     }
     mList->addTopLevelItems(rows);
-    mList->resizeColumnToContents(1);
-    mList->resizeColumnToContents(2);
+    fitColumns();
+}
+
+QString ColorsBox::undefinedText()
+{
+    //: A thread without a colour name or chart in the design file.
+    return tr("undefined");
+}
+
+int ColorsBox::titleWidth(int column) const
+{
+    const QHeaderView* header = mList->header();
+    // The header measures its titles in bold; a script without a bold face (Japanese, for
+    // one) then gets no room after the title, which runs into the next column.
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int text = header->fontMetrics().horizontalAdvance(mList->headerItem()->text(column));
+    return std::max(header->sectionSizeHint(column), text + 3 * margin);
+}
+
+int ColorsBox::cellWidth(const QString& text) const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, mList) + 1;
+    // Rounded up: the view cuts a text short that is a fraction of a pixel too wide. A third
+    // margin keeps two full columns from reading as one line.
+    const qreal advance = QFontMetricsF(mList->font()).horizontalAdvance(text);
+    return int(std::ceil(advance)) + 3 * margin;
+}
+
+void ColorsBox::fitColumns()
+{
+    // The widest entry of each column, but never less than its title or the word for a
+    // missing name, so that a thread without name and chart always shows both words whole.
+    int name = std::max(titleWidth(1), cellWidth(undefinedText()));
+    int chart = std::max(titleWidth(2), cellWidth(undefinedText()));
+    for (int row = 0; row < mList->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = mList->topLevelItem(row);
+        name = std::max(name, cellWidth(item->text(1)));
+        chart = std::max(chart, cellWidth(item->text(2)));
+    }
+    QHeaderView* header = mList->header();
+    const int room = std::max(0, mList->viewport()->width() - header->sectionSize(0));
+    // When both do not fit, the name keeps at least half of the room; the chart takes the
+    // rest. (The header's own stretching of its last column leaves that column wider than the
+    // room of a narrow box.)
+    if (name + chart > room)
+        name = std::max(std::min(name, room / 2), room - chart);
+    header->resizeSection(1, name);
+    header->resizeSection(2, std::max(0, room - name));
+}
+
+bool ColorsBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mList->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return GSideBarBox::eventFilter(watched, event);
 }
 
 int ColorsBox::minimumContentWidth() const
 {
-    const QHeaderView* header = mList->header();
-    return header->sectionSize(0) + header->sectionSizeHint(1) + header->sectionSizeHint(2) +
+    return mList->header()->sectionSize(0) + std::max(titleWidth(1), cellWidth(undefinedText())) +
+           std::max(titleWidth(2), cellWidth(undefinedText())) +
            style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
