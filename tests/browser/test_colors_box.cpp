@@ -2,6 +2,7 @@
 #include "browser/RightSidebar.h"
 #include "browser_fixture.h"
 
+#include "support/FixedTexts.h"
 #include "support/LongerTexts.h"
 #include "support/TempHome.h"
 #include "support/main/TestMain.h"
@@ -12,27 +13,12 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
-#include <QTranslator>
 #include <QTreeWidget>
 
 #include <cmath>
+#include <optional>
 
 namespace {
-
-// A catalogue with fixed texts for a few sources; the others stay English.
-class FixedColorTexts : public QTranslator
-{
-public:
-    explicit FixedColorTexts(const QHash<QString, QString>& texts) : mTexts(texts) {}
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* sourceText, const char*, int) const override
-    {
-        return mTexts.value(QString::fromUtf8(sourceText));
-    }
-
-private:
-    QHash<QString, QString> mTexts;
-};
 
 void giveThreads(const CatalogFixture& catalog, const IFilePtr& file,
                  const QList<QPair<QString, QString>>& namesAndCharts)
@@ -157,10 +143,11 @@ void TestColorsBox::titlesHaveRoomAfterThem()
 {
     QFETCH(QString, name);
     QFETCH(QString, chart);
-    FixedColorTexts texts({{QStringLiteral("Color name"), name}, {QStringLiteral("Chart"), chart}});
-    QCoreApplication::installTranslator(&texts);
+    std::optional<FixedTexts> texts(std::in_place,
+                                    QHash<QString, QString>{{QStringLiteral("Color name"), name},
+                                                            {QStringLiteral("Chart"), chart}});
     ColorsBox box(nullptr);
-    QCoreApplication::removeTranslator(&texts);
+    texts.reset();
     // No design, no rows: the titles alone size the columns.
     box.setFiles({});
     box.resize(400, 300);
