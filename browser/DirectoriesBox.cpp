@@ -70,6 +70,13 @@ DirectoriesBox::DirectoriesBox(QWidget* parent, QSharedPointer<Project> project,
     installOnboardingTracking();
 }
 
+int DirectoriesBox::minimumContentWidth() const
+{
+    // The tree asks for the width of its enlarged message; longer in most languages than the
+    // tag list's entries, it would touch the side bar's edges or be cut off.
+    return mTree->sizeHint().width();
+}
+
 void DirectoriesBox::installOnboardingTracking()
 {
     connect(mTree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {

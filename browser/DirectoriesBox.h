@@ -24,6 +24,9 @@ class DirectoriesBox : public GSideBarBox, public Observer
 public:
     DirectoriesBox(QWidget* parent, QSharedPointer<Project> project, IFilterModel* filter);
 
+    // Wide enough for the message of an empty tree.
+    int minimumContentWidth() const;
+
     void saveFolderState(GSettingsBase& settings) const;
     void restoreFolderState(const GSettingsBase& settings);
 

@@ -7,6 +7,8 @@
 #include "foundation/GSettings.h"
 #include "uikit/GWidgetStyles.h"
 
+#include <algorithm>
+
 LeftSidebar::LeftSidebar(QWidget* parent, QSharedPointer<Project> project, IFilterModel* filter)
     : GSideBar(parent, true), mProject(project)
 {
@@ -27,7 +29,7 @@ LeftSidebar::LeftSidebar(QWidget* parent, QSharedPointer<Project> project, IFilt
 
 int LeftSidebar::minimumContentWidth() const
 {
-    return mTagsBox->minimumContentWidth();
+    return std::max(mTagsBox->minimumContentWidth(), mFoldersBox->minimumContentWidth());
 }
 
 void LeftSidebar::saveFolderState(GSettings& settings) const

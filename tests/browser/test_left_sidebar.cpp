@@ -7,10 +7,13 @@
 
 #include "editors/GTreeView.h"
 #include "foundation/GSettings.h"
+#include "support/FixedTexts.h"
+#include "support/LongerTexts.h"
 #include "support/TempHome.h"
 #include "support/main/TestMain.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -52,6 +55,8 @@ private slots:
     void requestsOfTheFoldersBoxPassOn();
     void stateAcrossRuns();
     void bothBoxesSetTheOneFilter();
+    void emptyFolderTreeMessageFitsTheNarrowestSideBar_data();
+    void emptyFolderTreeMessageFitsTheNarrowestSideBar();
 
 private:
     TempHome mHome;
@@ -69,7 +74,9 @@ void TestLeftSidebar::foldersAboveTagsInASplitter()
     QCOMPARE(s.sidebar->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(!s.sidebar->foldersBox()->isExpandable());
     QVERIFY(!s.sidebar->tagsBox()->isExpandable());
-    QCOMPARE(s.sidebar->minimumContentWidth(), s.sidebar->tagsBox()->minimumContentWidth());
+    QCOMPARE(s.sidebar->minimumContentWidth(),
+             std::max(s.sidebar->tagsBox()->minimumContentWidth(),
+                      s.sidebar->foldersBox()->minimumContentWidth()));
 }
 
 void TestLeftSidebar::requestsOfTheFoldersBoxPassOn()
@@ -120,6 +127,51 @@ void TestLeftSidebar::bothBoxesSetTheOneFilter()
     QCOMPARE(s.filter->directoryFilter(), QString("/lib/a"));
     QCOMPARE(s.filter->tagFilter(), QList<QString>{"Birds"});
     QCOMPARE(pathsOf(s.filter->filteredFiles()), QStringList{"/lib/a/1.pes"});
+}
+
+void TestLeftSidebar::emptyFolderTreeMessageFitsTheNarrowestSideBar_data()
+{
+    QTest::addColumn<double>("longer");
+    QTest::addColumn<QString>("japanese");
+    QTest::newRow("as written") << 0.0 << QString();
+    QTest::newRow("a third longer") << 0.35 << QString();
+    QTest::newRow("twice as long") << 1.0 << QString();
+    QTest::newRow("Japanese") << 0.0
+                              << QStringLiteral("\u30d5\u30a9\u30eb\u30c0\u306f\u307e\u3060"
+                                                "\u3042\u308a\u307e\u305b\u3093");
+}
+
+void TestLeftSidebar::emptyFolderTreeMessageFitsTheNarrowestSideBar()
+{
+    QFETCH(double, longer);
+    QFETCH(QString, japanese);
+    LongerTexts texts(longer);
+    // With the tag list's entries as the Japanese catalogue has them.
+    FixedTexts fixed(
+        japanese.isEmpty()
+            ? QHash<QString, QString>()
+            : QHash<QString, QString>{{QStringLiteral("No folders yet"), japanese},
+                                      {QStringLiteral("- show all files -"),
+                                       QStringLiteral("- \u3059\u3079\u3066\u306e\u30d5\u30a1\u30a4"
+                                                      "\u30eb\u3092\u8868\u793a -")},
+                                      {QStringLiteral("- untagged files -"),
+                                       QStringLiteral("- \u30bf\u30b0\u306a\u3057\u306e\u30d5\u30a1"
+                                                      "\u30a4\u30eb -")}});
+    CatalogFixture catalog;
+    FilterModel filter(catalog.project);
+    LeftSidebar sidebar(nullptr, catalog.project, &filter);
+    const int width = sidebar.minimumContentWidth();
+    sidebar.resize(width, 600);
+    sidebar.show();
+
+    const GTreeView* tree = sidebar.foldersBox()->tree();
+    QCOMPARE(tree->placeholderText(),
+             japanese.isEmpty() ? LongerTexts::lengthened("No folders yet", longer) : japanese);
+    const qreal text =
+        QFontMetricsF(tree->placeholderFont()).horizontalAdvance(tree->placeholderText());
+    // The enlarged message, with some room on either side.
+    QVERIFY2(tree->viewport()->width() >= text + 20,
+             qPrintable(QStringLiteral("%1 < %2").arg(tree->viewport()->width()).arg(text + 20)));
 }
 
 QY_TEST_MAIN(TestLeftSidebar)
