@@ -49,7 +49,9 @@
 #include <QShortcut>
 #include <QSplashScreen>
 #include <QSplitter>
+#include <QToolBar>
 
+#include <algorithm>
 #include <cstdlib>
 
 // The program's own pictures (icon, splash) live in a static library: registered explicitly.
@@ -421,7 +423,10 @@ void MainWindow::setupInitialLayout()
         qMax(mLeftSidebar->minimumContentWidth(), mRightSidebar->minimumContentWidth());
     mLeftSidebar->setMinimumWidth(width);
     mRightSidebar->setMinimumWidth(width);
-    resize(1024, 700);
+    // Wider than the usual first size when the toolbar's labels need it (German ones do), so
+    // that no item starts out behind the toolbar's extension button.
+    const int toolbarWidth = mToolbar->nativeToolBar()->toolBar()->sizeHint().width();
+    resize(std::max(1024, toolbarWidth), 700);
     mSplitter->setStretchFactor(0, 0);
     mSplitter->setStretchFactor(1, 100);
     mSplitter->setStretchFactor(2, 0);

@@ -14,12 +14,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QtTest>
 
 // The program started in a language shows its own texts, the framework's and Qt's in that
-// language, writes counts in that language's notation, and keeps the keyboard mnemonics of one
-// menu apart. Each language starts the program's application object anew with "--language=",
-// as a user does: this process in German, a child of it for every other language.
+// language, writes counts in that language's notation, keeps the keyboard mnemonics of one
+// menu apart, and opens its window wide enough for the toolbar's labels. Each language starts
+// the program's application object anew with "--language=", as a user does: this process in
+// German, a child of it for every other language.
 namespace {
 
 const char* const kLanguageVariable = "QY_TEST_LANGUAGE";
@@ -162,6 +164,26 @@ private slots:
         QVERIFY2(!all.startsWith(QStringLiteral("All designs")), qPrintable(all));
     }
 
+    // The window opens wide enough for every item of its toolbar: none waits behind the
+    // toolbar's extension button, however long the language's labels.
+    void toolbarShowsEveryItem()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* toolbar = window.findChild<QToolBar*>(QStringLiteral("nativeToolBar"));
+        QVERIFY(toolbar);
+        QStringList hidden;
+        for (QAction* action : toolbar->actions()) {
+            QWidget* item = toolbar->widgetForAction(action);
+            if (action->isVisible() && item && !item->isVisible())
+                hidden << (action->iconText().isEmpty() ? item->objectName() : action->iconText());
+        }
+        QVERIFY2(hidden.isEmpty(), qPrintable(QStringLiteral("%1 px: %2")
+                                                  .arg(window.width())
+                                                  .arg(hidden.join(QStringLiteral(", ")))));
+    }
+
     void everyOtherLanguageStartsInItself_data()
     {
         QTest::addColumn<QString>("language");
@@ -179,7 +201,8 @@ private slots:
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("startsInTheChosenLanguage")});
+                    {QStringLiteral("startsInTheChosenLanguage"),
+                     QStringLiteral("toolbarShowsEveryItem")});
         QVERIFY(child.waitForFinished(120000));
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
                  child.readAll().constData());
