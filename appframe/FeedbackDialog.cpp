@@ -31,6 +31,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QLabel* plainLabel(const QString& text, QWidget* parent)
@@ -97,10 +99,17 @@ void FeedbackDialog::build()
         mainLayout->addWidget(page);
         QVBoxLayout* content = page->contentLayout();
         //: Rich text; %1 is the application's name. Keep the tags.
-        content->addWidget(new QLabel(tr("<b>Sorry, %1 crashed!</b><br><br>Please describe what "
-                                         "you did just before the crash. (optional)")
-                                          .arg(name.toHtmlEscaped()),
-                                      page));
+        auto* prompt = new QLabel(tr("<b>Sorry, %1 crashed!</b><br><br>Please describe what "
+                                     "you did just before the crash. (optional)")
+                                      .arg(name.toHtmlEscaped()),
+                                  page);
+        prompt->setObjectName(QStringLiteral("crashPrompt"));
+        // The prompt sets the dialog's width up to about seventy letters; a longer translation
+        // goes on to a further line instead of widening the dialog.
+        const int unwrapped = prompt->sizeHint().width();
+        prompt->setWordWrap(true);
+        prompt->setMinimumWidth(std::min(unwrapped, prompt->fontMetrics().averageCharWidth() * 70));
+        content->addWidget(prompt);
         mCrashDescription = textEdit(QStringLiteral("crashDescription"), page);
         mCrashDescription->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         content->addWidget(mCrashDescription);
@@ -285,6 +294,8 @@ void FeedbackDialog::updateMailHints()
     else
         placeholder = tr("Optional: so we can ask follow-up questions");
     mMail->setPlaceholderText(placeholder);
+    // The field cuts a placeholder short that is longer than itself; the tool tip shows it whole.
+    mMail->setToolTip(placeholder);
     mMailError->setText(tab == SupportQuestionTab && !isCrashMode()
                             ? tr("Please enter a valid email address:")
                             : tr("Please enter a valid email address or leave the field empty:"));

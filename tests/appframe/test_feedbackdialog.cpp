@@ -6,6 +6,7 @@
 #include "foundation/SystemInquiry.h"
 
 #include "modalbox_fixture.h"
+#include "support/FixedTexts.h"
 #include "support/HttpStubServer.h"
 #include "tests/support/TempHome.h"
 #include "support/main/TestMain.h"
@@ -504,6 +505,66 @@ private slots:
             note.contains("the operating system, the &lt;log&gt; file, your settings, is sent"));
         QVERIFY(
             note.contains("<a href='https://site.example/privacy?a=1&amp;b=2'>privacy policy</a>"));
+    }
+
+    void crashPromptWrapsInsteadOfWideningTheDialog_data()
+    {
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("German") << QStringLiteral(
+            "<b>%1 ist leider abgest\u00fcrzt.</b><br><br>Bitte beschreiben Sie, was Sie "
+            "unmittelbar vor dem Absturz getan haben. (optional)");
+        QTest::newRow("English with a long last line")
+            << QStringLiteral("<b>Sorry, %1 crashed!</b><br><br>Please describe what you did just "
+                              "before the crash, which window was open and what you clicked last. "
+                              "(optional)");
+    }
+    void crashPromptWrapsInsteadOfWideningTheDialog()
+    {
+        QFETCH(QString, prompt);
+        TempHome home;
+        const QString source = QStringLiteral("<b>Sorry, %1 crashed!</b><br><br>Please describe "
+                                              "what you did just before the crash. (optional)");
+        // The prompt, and one with its last line twice as long: the second dialog is no wider.
+        int width = 0;
+        for (const QString& text :
+             {prompt, prompt + QStringLiteral(" ") + prompt.section('>', -1)}) {
+            FixedTexts texts({{source, text}});
+            FeedbackDialog dialog(nullptr, {}, {}, QStringLiteral("log"));
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            if (width == 0)
+                width = dialog.width();
+            QCOMPARE(dialog.width(), width);
+            auto* label = dialog.findChild<QLabel*>("crashPrompt");
+            QVERIFY(label);
+            QCOMPARE(label->text(), QString(text).arg(QStringLiteral("Quillory Organizer")));
+            // Every line of it is shown.
+            QVERIFY(label->heightForWidth(label->width()) <= label->height());
+        }
+    }
+
+    void mailFieldToolTipShowsThePlaceholderWhole_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("placeholder");
+        QTest::newRow("quick feedback") << int(FeedbackDialog::QuickFeedbackTab) << "Optional";
+        QTest::newRow("support question")
+            << int(FeedbackDialog::SupportQuestionTab) << "Required: we answer by email";
+        QTest::newRow("bug report")
+            << int(FeedbackDialog::BugReportTab) << "Optional: so we can ask follow-up questions";
+        QTest::newRow("crash report") << -1 << "Optional: so we can tell you when it's fixed";
+    }
+    void mailFieldToolTipShowsThePlaceholderWhole()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, placeholder);
+        TempHome home;
+        FeedbackDialog dialog(nullptr, {}, {}, tab < 0 ? QStringLiteral("log") : QString());
+        if (tab >= 0)
+            dialog.tabWidget()->setCurrentIndex(tab);
+        const auto* mail = dialog.findChild<QLineEdit*>("feedbackMail");
+        QCOMPARE(mail->placeholderText(), placeholder);
+        QCOMPARE(mail->toolTip(), placeholder);
     }
 
     void crashReporterShowsTheFirstNewLog()
