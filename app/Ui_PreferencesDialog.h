@@ -81,6 +81,8 @@ public:
         settingsTag->setSpacing(10);
         label_4 = new QLabel(settingsTab);
         label_4->setObjectName(QStringLiteral("label_4"));
+        // A longer translation takes a second line instead of widening the dialog.
+        label_4->setWordWrap(true);
         appDataDirectory = new QLineEdit(settingsTab);
         appDataDirectory->setObjectName(QStringLiteral("appDataDirectory"));
         appDataDirectory->setReadOnly(true);

@@ -5,11 +5,13 @@
 #include "foundation/GSettings.h"
 #include "foundation/Metrics.h"
 
+#include "support/FixedTexts.h"
 #include "support/TempHome.h"
 #include "tests/uikit/palette_fixture.h"
 #include "support/main/TestMain.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -216,6 +218,37 @@ private slots:
             QVERIFY(!box->isChecked());
             QVERIFY(!metrics->trackingEnabled());
         }
+    }
+
+    void longerFolderNoteWrapsInsteadOfWideningTheDialog_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::newRow("German") << QStringLiteral(
+            "Tags, Notizen und Vorschauen der Stickmuster werden in diesem Ordner gespeichert:");
+        QTest::newRow("twice as long")
+            << QStringLiteral("Tags, notes and design previews are stored in this directory, "
+                              "and so are the backups of the library and its settings:");
+    }
+    void longerFolderNoteWrapsInsteadOfWideningTheDialog()
+    {
+        QFETCH(QString, note);
+        int width = 0;
+        {
+            PreferencesDialog english;
+            english.show();
+            width = english.width();
+        }
+        FixedTexts texts(
+            {{QStringLiteral("Tags, notes and design previews are stored in this directory:"),
+              note}});
+        PreferencesDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.width(), width);
+        QLabel* label = dialog.ui()->label_4;
+        QCOMPARE(label->text(), note);
+        // Every line of it is shown.
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
     }
 
     void trackingTextShowsTheUserId()
