@@ -32,8 +32,10 @@ void Ui_FilterBarUI::setupUi(QWidget* bar)
     auto text = [](const char* source) {
         return QCoreApplication::translate("FilterBarUI", source);
     };
+    // A gap between two groups that grows with the bar but never closes: in a narrow bar
+    // (a longer language's labels, a narrow window) the search field gives way instead.
     auto spacer = [](int width) {
-        return new QSpacerItem(width, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+        return new QSpacerItem(width, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
     };
     bar->setObjectName(QStringLiteral("FilterBarUI"));
     bar->resize(978, 42);
