@@ -103,13 +103,18 @@ void TestColorsBox::missingNameAndChartFitTheNarrowestBox()
 
 void TestColorsBox::missingNameAndChartFitTheNarrowestSideBar_data()
 {
-    missingNameAndChartFitTheNarrowestBox_data();
+    QTest::addColumn<QString>("undefined");
+    QTest::newRow("English") << QStringLiteral("undefined");
+    QTest::newRow("German") << QStringLiteral("nicht angegeben");
+    QTest::newRow("longer still") << QStringLiteral("nicht im Stickmuster angegeben");
 }
 
 void TestColorsBox::missingNameAndChartFitTheNarrowestSideBar()
 {
-    QFETCH(double, longer);
-    LongerTexts texts(longer);
+    QFETCH(QString, undefined);
+    // Only the word for a missing name changes; the rest of the side bar stays as narrow as
+    // in English.
+    FixedTexts texts({{QStringLiteral("undefined"), undefined}});
     const IFilePtr file = mCatalog->add("/d/rose.pes");
     QList<QPair<QString, QString>> threads;
     for (int i = 0; i < 30; ++i) // more rows than fit: the list shows its scroll bar
@@ -123,7 +128,8 @@ void TestColorsBox::missingNameAndChartFitTheNarrowestSideBar()
     sidebar.resize(sidebar.minimumContentWidth(), 500);
     sidebar.show();
     QTreeWidget* list = sidebar.colorsBox()->list();
-    const QString undefined = list->topLevelItem(0)->text(1);
+    QVERIFY(list->verticalScrollBar()->isVisible());
+    QCOMPARE(list->topLevelItem(0)->text(1), undefined);
     QVERIFY(list->header()->length() <= list->viewport()->width());
     for (int column : {1, 2})
         QVERIFY2(list->columnWidth(column) >= textWidthInCell(list, undefined),
