@@ -158,7 +158,7 @@
     <message>
         <source>undefined</source>
         <extracomment>A thread without a colour name or chart in the design file.</extracomment>
-        <translation>nicht angegeben</translation>
+        <translation>unbekannt</translation>
     </message>
 </context>
 <context>

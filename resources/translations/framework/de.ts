@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Optional: so we can tell you when it&apos;s fixed</source>
-        <translation>Optional: damit wir Ihnen Bescheid geben können, sobald der Fehler behoben ist</translation>
+        <translation>Optional: Wir melden uns, wenn er behoben ist</translation>
     </message>
     <message>
         <source>Required: we answer by email</source>

@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Optional: so we can tell you when it&apos;s fixed</source>
-        <translation>Facultatif&#xa0;: pour vous prévenir quand le problème sera corrigé</translation>
+        <translation>Facultatif&#xa0;: pour vous prévenir de la correction</translation>
     </message>
     <message>
         <source>Required: we answer by email</source>

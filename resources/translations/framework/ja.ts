@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Optional: so we can tell you when it&apos;s fixed</source>
-        <translation>任意: 問題が修正されたときにお知らせするために使用します</translation>
+        <translation>任意: 修正されたらお知らせします</translation>
     </message>
     <message>
         <source>Required: we answer by email</source>

@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Optional: so we can tell you when it&apos;s fixed</source>
-        <translation>Optioneel: zodat we je kunnen laten weten wanneer het is opgelost</translation>
+        <translation>Optioneel: we laten je weten wanneer het is opgelost</translation>
     </message>
     <message>
         <source>Required: we answer by email</source>
