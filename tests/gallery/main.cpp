@@ -81,11 +81,12 @@ int main(int argc, char** argv)
     // translations can be looked at in place.
     Q_INIT_RESOURCE(catalogues);
     Q_INIT_RESOURCE(framework_catalogues);
+    // English too loads its catalogue, for the singular forms of its counted texts.
     const QString language = parser.value(QStringLiteral("language"));
-    if (!language.isEmpty()) {
-        GTranslationLoader::instance()->switchLanguage(language);
+    GTranslationLoader::instance()->switchLanguage(language.isEmpty() ? QStringLiteral("en")
+                                                                      : language);
+    if (!language.isEmpty())
         QLocale::setDefault(QLocale(language));
-    }
 
     QApplication::setStyle(new PvwMacOS26Style(&app));
     QApplication::setPalette(lightPalette());
