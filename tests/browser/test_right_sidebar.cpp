@@ -2,6 +2,7 @@
 #include "browser/ColorsBox.h"
 #include "browser/PropertiesBox.h"
 #include "browser/RightSidebar.h"
+#include "browser/TagController.h"
 #include "browser/TagLabel.h"
 #include "browser/TagWidget.h"
 #include "browser_fixture.h"
@@ -108,6 +109,8 @@ private Q_SLOTS:
     void addingATagIsOneUndoStep_data();
     void addingATagIsOneUndoStep();
     void removingAChipIsOneUndoStepAndKeepsTheCatalogTag();
+    void tagsBoxEditsOfEverySelectedDesignReachTheChips_data();
+    void tagsBoxEditsOfEverySelectedDesignReachTheChips();
     void untaggedIsRefused();
     void blankTextChangesNothing();
     void noSelectionDisablesTheField();
@@ -617,6 +620,62 @@ void TestRightSidebar::removingAChipIsOneUndoStepAndKeepsTheCatalogTag()
     QCOMPARE(b->tags(), QStringList({"red"}));
     QCOMPARE(chipTexts(*widget), QStringList({"blue", "green", "red"}));
     QTest::qWait(0); // the chip that was removed is deleted in the event loop, safely
+}
+
+void TestRightSidebar::tagsBoxEditsOfEverySelectedDesignReachTheChips_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QStringList>("chips");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("remove") << "remove" << QStringList{"blue"} << QStringList{"blue", "green"};
+    QTest::newRow("rename") << "rename" << QStringList{"blue", "crimson"}
+                            << QStringList{"blue", "crimson", "green"};
+    QTest::newRow("remove, undone") << "remove, undone" << QStringList{"blue", "red"}
+                                    << QStringList{"blue", "green", "red"};
+    QTest::newRow("remove, undone, redone")
+        << "remove, undone, redone" << QStringList{"blue"} << QStringList{"blue", "green"};
+}
+
+// An edit in the tags box changes the lists of all selected designs and the catalog's list at
+// once: the chips and the drop-down show the outcome.
+void TestRightSidebar::tagsBoxEditsOfEverySelectedDesignReachTheChips()
+{
+    QFETCH(QString, edit);
+    QFETCH(QStringList, chips);
+    QFETCH(QStringList, entries);
+
+    IFileList files;
+    for (int i = 0; i < 40; ++i)
+        files.append(mCatalog->add(QStringLiteral("/d/%1.pes").arg(i), {},
+                                   i % 2 ? QStringList{"red"} : QStringList{"blue", "red"}));
+    mCatalog->project->setAllTags({"blue", "green", "red"});
+    GUndoStack* stack = mCatalog->project->undoStack();
+    stack->clear();
+    PropertiesBox box(nullptr, mCatalog->project);
+    box.setFiles(files);
+    TagWidget* widget = box.tagWidget();
+    QCOMPARE(chipTexts(*widget), QStringList({"blue", "red"}));
+
+    TagController controller(mCatalog->project);
+    if (edit == "rename") {
+        auto macro = stack->createMacroBlock("rename tag", true);
+        controller.renameTag("red", "crimson");
+    } else {
+        controller.removeTags({"red"});
+    }
+    if (edit.contains("undone"))
+        stack->undo();
+    if (edit.contains("redone"))
+        stack->redo();
+
+    QCOMPARE(chipTexts(*widget), chips);
+    QStringList shownEntries;
+    for (int i = 0; i < widget->field()->count(); ++i)
+        shownEntries.append(widget->field()->itemText(i));
+    QCOMPARE(shownEntries, entries);
+    QCOMPARE(widget->chips().first()->multiSelect(), TagLabel::SomeFiles);
+    QTest::qWait(0); // chips that were removed are deleted in the event loop
 }
 
 void TestRightSidebar::untaggedIsRefused()
