@@ -37,6 +37,8 @@ QLabel* hintLabel(QWidget* panel, const char* name, const QMargins& margins, boo
 {
     auto* label = new QLabel(panel);
     label->setObjectName(QLatin1String(name));
+    // The hints name the user's folders: shown as written, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setContentsMargins(margins);

@@ -9,6 +9,7 @@
 #include "foundation/OnboardingHook.h"
 #include "properties/PropertyDescription.h"
 #include "properties/PropertyValues.h"
+#include "uikit/ElidedLabel.h"
 #include "uikit/WidgetHelper.h"
 
 #include <QDir>
@@ -28,9 +29,13 @@
 
 namespace {
 
-QLabel* valueLabel(QWidget* parent, QSizePolicy::Policy horizontal)
+// File and design names come from the files: shown as written, never as markup. Names that
+// share a long beginning differ at their end, so a name too long for the side bar loses its
+// middle.
+ElidedLabel* valueLabel(QWidget* parent, QSizePolicy::Policy horizontal)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new ElidedLabel(QString(), parent, Qt::ElideMiddle);
+    label->setTextFormat(Qt::PlainText);
     label->setSizePolicy(horizontal, QSizePolicy::Fixed);
     return label;
 }
@@ -58,7 +63,7 @@ PropertiesBox::PropertiesBox(QWidget* parent, const QSharedPointer<Project>& pro
     const struct
     {
         QString caption;
-        QLabel** value;
+        ElidedLabel** value;
         QSizePolicy::Policy policy;
     } rows[] = {
         //: Caption of the design's file name (noun).
@@ -152,6 +157,7 @@ void PropertiesBox::setFiles(const QList<IFilePtr>& files)
         mFileValue->setText(mFiles.isEmpty() ? tr("none selected")
                                              : tr("%Ln selected", nullptr, int(mFiles.size())));
         mFileValue->setToolTip(QString());
+        mNameValue->setToolTip(QString());
         for (QLabel* value : {mNameValue, mSizeValue, mStitchesValue, mColorsValue})
             value->setText(QStringLiteral("-"));
     }
@@ -176,10 +182,14 @@ void PropertiesBox::observedObjectChanged(const Observable* changed)
     };
     if (is(file->absoluteFilePathProp())) {
         mFileValue->setText(QFileInfo(file->absoluteFilePath()).fileName());
-        mFileValue->setToolTip(QDir::toNativeSeparators(file->absoluteFilePath()));
+        // The whole path, so the whole name too, however much of it the label shows.
+        mFileValue->setToolTip(
+            WidgetHelper::plainToolTip(QDir::toNativeSeparators(file->absoluteFilePath())));
     }
-    if (is(file->nameProp()))
+    if (is(file->nameProp())) {
         mNameValue->setText(file->name());
+        mNameValue->setToolTip(WidgetHelper::plainToolTip(file->name()));
+    }
     if (is(file->designSizeProp()))
         mSizeValue->setText(LocaleAwareFunctions::toString(file->designSize(),
                                                            GlobalSettings().imperialUnits()));

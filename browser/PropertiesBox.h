@@ -2,6 +2,7 @@
 
 #include "catalog/IFile.h"
 #include "properties/Observer.h"
+#include "uikit/ElidedLabel.h"
 #include "uikit/composite/GSideBarBox.h"
 
 #include <QList>
@@ -60,11 +61,12 @@ private:
     QVBoxLayout* mColumn;
     QGridLayout* mGrid;
     QList<QLabel*> mCaptions;
-    QLabel* mFileValue = nullptr;
-    QLabel* mNameValue = nullptr;
-    QLabel* mSizeValue = nullptr;
-    QLabel* mStitchesValue = nullptr;
-    QLabel* mColorsValue = nullptr;
+    // Each keeps a tooltip set through its own setToolTip, and shortens a text too long.
+    ElidedLabel* mFileValue = nullptr;
+    ElidedLabel* mNameValue = nullptr;
+    ElidedLabel* mSizeValue = nullptr;
+    ElidedLabel* mStitchesValue = nullptr;
+    ElidedLabel* mColorsValue = nullptr;
     QLabel* mNameCaption = nullptr;
     TagWidget* mTagWidget = nullptr;
     PropertyDescriptionString* mNotesDescription;

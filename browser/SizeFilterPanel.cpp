@@ -9,11 +9,17 @@
 #include <QLabel>
 #include <QLocale>
 
+#include <algorithm>
+
 SizeFilterPanel::SizeFilterPanel(QWidget* parent) : QWidget(parent)
 {
     buildLayout();
-    for (QComboBox* combo : {minWidthCombo, maxWidthCombo, minHeightCombo, maxHeightCombo})
-        connect(combo, &QComboBox::currentTextChanged, this, [this] { emitRangeChanged(); });
+    for (QComboBox* combo : {minWidthCombo, maxWidthCombo, minHeightCombo, maxHeightCombo}) {
+        connect(combo, &QComboBox::currentTextChanged, this, [this, combo] {
+            fitToText(combo);
+            emitRangeChanged();
+        });
+    }
     connect(allowRotatedCheckBox, &QCheckBox::toggled, this, [this] { emitRangeChanged(); });
     QCoreApplication* app = QCoreApplication::instance();
     if (app && app->metaObject()->indexOfSignal("syncGlobalSettings()") >= 0)
@@ -38,6 +44,8 @@ void SizeFilterPanel::buildLayout()
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setCompleter(nullptr);
+        // Sized by fitToText, anew with every change of its text or its presets.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         return box;
     };
     minWidthCombo = combo("minWidthCombo");
@@ -74,6 +82,17 @@ void SizeFilterPanel::buildLayout()
     layout->addWidget(allowRotatedCheckBox);
 }
 
+void SizeFilterPanel::fitToText(QComboBox* combo)
+{
+    // Room for as many of the font's "X" as the longest of the presets and the text: a bound
+    // such as 3.94 or 100.08, written by the panel or typed, shows whole, and the boxes stay as
+    // narrow as their presets otherwise.
+    qsizetype characters = combo->currentText().size();
+    for (int i = 0; i < combo->count(); ++i)
+        characters = std::max(characters, combo->itemText(i).size());
+    combo->setMinimumContentsLength(int(characters));
+}
+
 void SizeFilterPanel::populateCombo(QComboBox* combo)
 {
     static const QStringList millimetres = {"90",  "100", "130", "140", "145", "150",
@@ -83,10 +102,14 @@ void SizeFilterPanel::populateCombo(QComboBox* combo)
     combo->clear();
     combo->addItem(anyText());
     combo->addItems(mImperial ? inches : millimetres);
+    fitToText(combo);
 }
 
 double SizeFilterPanel::boundFromCombo(const QComboBox* combo) const
 {
+    const auto written = mWritten.constFind(combo);
+    if (written != mWritten.cend() && written->text == combo->currentText())
+        return written->millimetres;
     // Typed numbers come with a decimal comma as often as with a point, whatever the locale.
     QString text = combo->currentText().trimmed();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -99,6 +122,7 @@ void SizeFilterPanel::setComboValue(QComboBox* combo, double millimetres)
 {
     if (millimetres < 0) {
         combo->setCurrentText(anyText());
+        mWritten.insert(combo, {combo->currentText(), -1});
         return;
     }
     QString text = QString::number(millimetres / unitFactor(), 'f', 2);
@@ -107,6 +131,7 @@ void SizeFilterPanel::setComboValue(QComboBox* combo, double millimetres)
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
     combo->setCurrentText(text);
+    mWritten.insert(combo, {combo->currentText(), millimetres});
 }
 
 SizeFilterRange SizeFilterPanel::range() const

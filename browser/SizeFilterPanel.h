@@ -2,6 +2,8 @@
 
 #include "browser/SizeFilterRange.h"
 
+#include <QHash>
+#include <QString>
 #include <QWidget>
 
 class QCheckBox;
@@ -37,8 +39,18 @@ Q_SIGNALS:
 private:
     void buildLayout();
     void populateCombo(QComboBox* combo);
+    void fitToText(QComboBox* combo);
     void emitRangeChanged();
     double unitFactor() const { return mImperial ? 25.4 : 1.0; }
+
+    // What setComboValue wrote into a box: its text and the millimetres behind it. The text is
+    // rounded to two decimals in the box's unit; while it stands unchanged the bound is these
+    // millimetres, so that switching to inches and back does not move it.
+    struct WrittenBound
+    {
+        QString text;
+        double millimetres = -1;
+    };
 
     QComboBox* minWidthCombo;
     QComboBox* maxWidthCombo;
@@ -49,4 +61,5 @@ private:
     QCheckBox* allowRotatedCheckBox;
     bool mUpdating = false;
     bool mImperial = false;
+    QHash<const QComboBox*, WrittenBound> mWritten;
 };

@@ -98,6 +98,17 @@ void TagWidget::observedObjectChanged(const Observable* changed)
 {
     if (mBulkChange)
         return;
+    // An edit of many designs at once (a tag renamed or removed in the tags box, an undo of
+    // one) announces every changed list in turn, and each recount goes over the whole
+    // selection. The first announcement takes in all of them instead.
+    if (dropQueuedAnnouncements()) {
+        // The catalog's list may be among the dropped ones; refilling the drop-down clears
+        // what the user has typed, so only when its entries are out of date.
+        if (mAllTags && !dropDownShows(mAllTags->value()))
+            fillDropDown();
+        refreshChips();
+        return;
+    }
     if (mAllTags && changed == mAllTags)
         fillDropDown();
     else
@@ -160,6 +171,17 @@ void TagWidget::refreshChips()
         mFlowLayout->removeWidget(chip);
         chip->deleteLater();
     }
+}
+
+bool TagWidget::dropDownShows(const QStringList& tags) const
+{
+    if (mField->count() != tags.size())
+        return false;
+    for (int i = 0; i < mField->count(); ++i) {
+        if (mField->itemText(i) != tags.at(i))
+            return false;
+    }
+    return true;
 }
 
 void TagWidget::fillDropDown()

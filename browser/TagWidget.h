@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 class FlowLayout;
 class Project;
@@ -58,6 +59,7 @@ private:
     void endBulkChange();
     void refreshChips();
     void fillDropDown();
+    bool dropDownShows(const QStringList& tags) const;
     void finishEdit();
 
     FlowLayout* mFlowLayout;

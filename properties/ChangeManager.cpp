@@ -239,11 +239,12 @@ void ChangeManager::clearInactiveConnections()
     }
 }
 
-void ChangeManager::dropQueuedAnnouncements(Observer* observer)
+bool ChangeManager::dropQueuedAnnouncements(Observer* observer)
 {
     if (mBulkQueue.isEmpty())
-        return;
+        return false;
     mDroppedObservers.insert(observer);
+    return true;
 }
 
 namespace {

@@ -37,7 +37,11 @@ public:
     void finishBulkOperation();
 
     void clearInactiveConnections();
-    void dropQueuedAnnouncements(Observer* observer);
+    // While changes are queued (in a bulk operation or the delivery at its end) the observer
+    // hears nothing more of them until the outermost finish, and the answer is true: an
+    // observer of many objects can take in all their changes at the first announcement. With
+    // nothing queued it changes nothing and answers false.
+    bool dropQueuedAnnouncements(Observer* observer);
 
     void printStats() const;
     void logObservers(const Observable* observable, QList<Observer*> observers) const;

@@ -12,7 +12,7 @@ void Observer::observedObjectChanged(const Observable*) {}
 
 void Observer::observableDestroyed(const Observable*) {}
 
-void Observer::dropQueuedAnnouncements()
+bool Observer::dropQueuedAnnouncements()
 {
-    ChangeManager::instance()->dropQueuedAnnouncements(this);
+    return ChangeManager::instance()->dropQueuedAnnouncements(this);
 }

@@ -14,5 +14,6 @@ public:
     virtual void observedObjectChanged(const Observable* changed);
     virtual void observableDestroyed(const Observable* destroyed);
 
-    void dropQueuedAnnouncements();
+    // See ChangeManager::dropQueuedAnnouncements.
+    bool dropQueuedAnnouncements();
 };

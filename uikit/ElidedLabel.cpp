@@ -1,5 +1,7 @@
 #include "uikit/ElidedLabel.h"
 
+#include "uikit/WidgetHelper.h"
+
 #include <QPainter>
 
 #include <limits>
@@ -50,21 +52,29 @@ void ElidedLabel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     drawFrame(&painter);
     const QString simplified = text().simplified();
-    const QRect area = contentsRect();
-    QString shown = simplified;
-    bool elided = false;
-    if (painter.fontMetrics().horizontalAdvance(simplified) > area.width()) {
-        shown = painter.fontMetrics().elidedText(simplified, mElideMode, area.width());
-        elided = true;
-    }
+    const QString shown = shownText();
+    const bool elided = shown != simplified;
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(area, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
+    painter.drawText(contentsRect(), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
 
     if (simplified != mLastText) {
         mLastText = simplified;
         if (!mExplicitToolTip)
-            QWidget::setToolTip(elided ? wrapText(text(), 100) : QString());
+            QWidget::setToolTip(elided ? WidgetHelper::plainToolTip(wrapText(text(), 100))
+                                       : QString());
     }
+}
+
+QString ElidedLabel::shownText() const
+{
+    if (mElideMode == Qt::ElideNone)
+        return text();
+    const QString simplified = text().simplified();
+    const QFontMetrics metrics(font());
+    const int width = contentsRect().width();
+    if (metrics.horizontalAdvance(simplified) <= width)
+        return simplified;
+    return metrics.elidedText(simplified, mElideMode, width);
 }
 
 QString ElidedLabel::wrapText(const QString& text, int maximum)

@@ -14,6 +14,10 @@ public:
     // A non-empty tooltip set here is kept; an empty one hands the tooltip back to the label.
     void setToolTip(const QString& text);
 
+    // The text as it is painted at the label's present width: on one line, shortened with an
+    // ellipsis where it does not fit.
+    QString shownText() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QShortcut>
 #include <QSlider>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QtMath>
 
@@ -127,6 +128,14 @@ void WidgetHelper::setScaledFont(QWidget* widget, double factor)
     QFont font = widget->font();
     font.setPointSizeF(font.pointSizeF() * factor);
     widget->setFont(font);
+}
+
+QString WidgetHelper::plainToolTip(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped()
+           + QStringLiteral("</p>");
 }
 
 QLabel* WidgetHelper::createHelpLabel(const QString& text, QWidget* parent)

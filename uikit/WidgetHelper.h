@@ -30,6 +30,11 @@ public:
     static void setExpanding(QWidget* widget, bool horizontal, bool vertical);
     static void setScaledFont(QWidget* widget, double factor);
 
+    // A tooltip that shows text as written. Qt takes a tooltip that looks like markup for rich
+    // text; such a text comes back escaped inside a paragraph that keeps its blanks and line
+    // breaks, any other text unchanged.
+    static QString plainToolTip(const QString& text);
+
     // "|" separates columns and a line break separates rows of the compact help text.
     static QLabel* createHelpLabel(const QString& text, QWidget* parent);
 

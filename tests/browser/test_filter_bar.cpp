@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -58,6 +59,10 @@ private slots:
     void bounds_data();
     void bounds();
     void unitSwitchKeepsTheRange();
+    void unitRoundTripKeepsTheBounds_data();
+    void unitRoundTripKeepsTheBounds();
+    void boundsShowWhole_data();
+    void boundsShowWhole();
     void tooltipOfTheRange();
     void tooltipInTheUsersNotation();
     void backgroundFillDisablesSizeControls();
@@ -178,6 +183,107 @@ void TestFilterBar::unitSwitchKeepsTheRange()
     QCOMPARE(b.combo("minWidthCombo")->itemText(1), QString("3.9"));
     QCOMPARE(b.bar->sizePanel()->findChild<QLabel*>("widthLabel")->text(), QString("Width (in):"));
     QCOMPARE(b.shown(), QStringList{"/d/a.pes"});
+}
+
+void TestFilterBar::unitRoundTripKeepsTheBounds_data()
+{
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("millimetres");
+    QTest::addColumn<QString>("switched");
+
+    QTest::newRow("100 mm") << false << "100" << 100.0 << "3.94";
+    QTest::newRow("130 mm") << false << "130" << 130.0 << "5.12";
+    QTest::newRow("360 mm") << false << "360" << 360.0 << "14.17";
+    QTest::newRow("5.5 mm") << false << "5.5" << 5.5 << "0.22";
+    QTest::newRow("3.9 in") << true << "3.9" << 99.06 << "99.06";
+    QTest::newRow("3.94 in") << true << "3.94" << 100.076 << "100.08";
+    QTest::newRow("any") << false << "any" << -1.0 << "any";
+}
+
+// There and back: the same text, and the bound it stands for has not moved.
+void TestFilterBar::unitRoundTripKeepsTheBounds()
+{
+    QFETCH(bool, imperial);
+    QFETCH(QString, typed);
+    QFETCH(double, millimetres);
+    QFETCH(QString, switched);
+    const auto setUnits = [](bool inches) {
+        GlobalSettings settings;
+        settings.setImperialUnits(inches);
+    };
+    setUnits(imperial);
+    Bar b;
+    b.bar->form().sizeFilterButton->click();
+    QComboBox* combo = b.combo("minHeightCombo");
+    combo->setCurrentText(typed);
+    QSignalSpy changes(b.bar->sizePanel(), &SizeFilterPanel::rangeChanged);
+
+    for (int trip = 0; trip < 2; ++trip) {
+        setUnits(!imperial);
+        b.bar->sizePanel()->updateUnits();
+        QCOMPARE(combo->currentText(), switched);
+        QCOMPARE(b.bar->sizePanel()->range().minSize.height(), millimetres);
+        setUnits(imperial);
+        b.bar->sizePanel()->updateUnits();
+        QCOMPARE(combo->currentText(), typed);
+        QCOMPARE(b.bar->sizePanel()->range().minSize.height(), millimetres);
+    }
+    QCOMPARE(changes.count(), 0);
+
+    // A change of another bound hands the untouched one on as it was.
+    b.combo("maxWidthCombo")->setCurrentText(imperial ? "20" : "500");
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.first().first().value<SizeFilterRange>().minSize.height(), millimetres);
+}
+
+void TestFilterBar::boundsShowWhole_data()
+{
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<double>("millimetres");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("100 mm in inches") << true << 100.0 << "3.94";
+    QTest::newRow("360 mm in inches") << true << 360.0 << "14.17";
+    QTest::newRow("long inch value") << true << 2539.7 << "99.99";
+    QTest::newRow("preset in millimetres") << false << 360.0 << "360";
+    QTest::newRow("two decimals in millimetres") << false << 100.076 << "100.08";
+    QTest::newRow("largest millimetres") << false << 9999.99 << "9999.99";
+}
+
+// The box is wide enough for the whole number: nothing scrolled out at either side.
+void TestFilterBar::boundsShowWhole()
+{
+    QFETCH(bool, imperial);
+    QFETCH(double, millimetres);
+    QFETCH(QString, shown);
+    {
+        GlobalSettings settings;
+        settings.setImperialUnits(!imperial);
+    }
+    // Laid out first in the other unit, as after a switch of the units setting.
+    SizeFilterPanel panel(nullptr);
+    panel.resize(panel.sizeHint());
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    {
+        GlobalSettings settings;
+        settings.setImperialUnits(imperial);
+    }
+    panel.updateUnits();
+    panel.setRange(SizeFilterRange(QSizeF(millimetres, -1), QSizeF(-1, millimetres), false));
+    panel.resize(panel.sizeHint());
+    panel.layout()->activate();
+    for (const char* name : {"minWidthCombo", "maxHeightCombo"}) {
+        QLineEdit* edit = panel.findChild<QComboBox*>(name)->lineEdit();
+        QCOMPARE(edit->text(), shown);
+        edit->setCursorPosition(int(shown.size()));
+        edit->grab(); // a paint lays the text out and scrolls it to the cursor
+        const QRect area = edit->contentsRect();
+        QCOMPARE(edit->cursorPositionAt(QPoint(area.left() + 1, area.center().y())), 0);
+        QCOMPARE(edit->cursorPositionAt(QPoint(area.right() - 1, area.center().y())),
+                 int(shown.size()));
+    }
 }
 
 void TestFilterBar::tooltipOfTheRange()

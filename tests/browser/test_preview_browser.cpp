@@ -5,6 +5,7 @@
 #include "browser/GridListView.h"
 #include "browser/PreviewBrowser.h"
 #include "browser_fixture.h"
+#include "widget_fixture.h"
 
 #include "catalog/FileSync.h"
 #include "catalog/FilterSelectionModel.h"
@@ -179,6 +180,8 @@ private slots:
     void previewQueueFollowsVisibleCapacity();
     void usageHints_data();
     void usageHints();
+    void folderNamesShowAsWritten_data();
+    void folderNamesShowAsWritten();
     void hintButtonsAct_data();
     void hintButtonsAct();
     void hintFollowsTheChosenFolder();
@@ -459,6 +462,29 @@ void TestPreviewBrowser::usageHints()
     QCOMPARE(subtitleLabel->isHidden() ? QString() : subtitleLabel->text(), subtitle);
     QCOMPARE(title.isEmpty() ? QStringList() : f.hintButtons(), buttons);
     QCOMPARE(f.view()->bottomStripHint(), strip);
+}
+
+void TestPreviewBrowser::folderNamesShowAsWritten_data()
+{
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("bold markup") << "/lib/<b>gone";
+    QTest::newRow("image tag") << "/lib/<img src=x>";
+    QTest::newRow("escaped entity") << "/lib/a &lt;b&gt; c";
+    QTest::newRow("plain") << "/lib/gone";
+}
+
+// The hint over a missing folder names the folder as it is written.
+void TestPreviewBrowser::folderNamesShowAsWritten()
+{
+    QFETCH(QString, folder);
+    BrowserFixture f(numberedPaths("/lib/full", 2), folder, QSize(760, 600), {folder});
+    QCOMPARE(f.hintTitle(), QString("Folder not available:"));
+    auto* subtitle = f.view()->findChild<QLabel*>("hintSubtitle");
+    QString expected = folder;
+    expected.replace("/", QStringLiteral("/\u200B"));
+    QCOMPARE(subtitle->text(), expected);
+    QCOMPARE(shownText(subtitle->text(), subtitle->textFormat()), expected);
 }
 
 void TestPreviewBrowser::hintButtonsAct_data()

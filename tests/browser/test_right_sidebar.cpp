@@ -2,6 +2,7 @@
 #include "browser/ColorsBox.h"
 #include "browser/PropertiesBox.h"
 #include "browser/RightSidebar.h"
+#include "browser/TagController.h"
 #include "browser/TagLabel.h"
 #include "browser/TagWidget.h"
 #include "browser_fixture.h"
@@ -98,6 +99,9 @@ private Q_SLOTS:
     void notesTypingIsRecordedOnceItStops();
     void minimumWidthFitsTheWidestTexts();
     void followsTheSelectionModel();
+    void longNamesLoseTheirMiddle();
+    void textsFromFilesShowAsWritten_data();
+    void textsFromFilesShowAsWritten();
 
     void colorsOfOneDesign();
     void colorsEmptyForNoneOrSeveral_data();
@@ -110,6 +114,8 @@ private Q_SLOTS:
     void addingATagIsOneUndoStep_data();
     void addingATagIsOneUndoStep();
     void removingAChipIsOneUndoStepAndKeepsTheCatalogTag();
+    void tagsBoxEditsOfEverySelectedDesignReachTheChips_data();
+    void tagsBoxEditsOfEverySelectedDesignReachTheChips();
     void untaggedIsRefused();
     void blankTextChangesNothing();
     void noSelectionDisablesTheField();
@@ -421,6 +427,80 @@ void TestRightSidebar::followsTheSelectionModel()
     QCOMPARE(sidebar.colorsBox()->list()->topLevelItemCount(), 0);
 }
 
+// Names that share a long beginning stay told apart in a narrow side bar: the label keeps the
+// beginning and the end of each, and its tooltip has the whole path.
+void TestRightSidebar::longNamesLoseTheirMiddle()
+{
+    const QStringList paths{"/d/Library/embroidermodder__test__Embroidermodder_sampler.DST",
+                            "/d/Library/embroidermodder__test__Embroidermodder_shamrock.DST"};
+    PropertiesBox box(nullptr, mCatalog->project);
+    box.resize(box.minimumContentWidth(), 400);
+    box.show();
+    QStringList shown;
+    for (const QString& path : paths) {
+        const IFilePtr file = mCatalog->add(path);
+        const QString name = QFileInfo(path).fileName();
+        file->setName(name.chopped(4) + " design with a long name of its own");
+        box.setFiles({file});
+        for (ElidedLabel* label : {qobject_cast<ElidedLabel*>(box.fileValue()),
+                                   qobject_cast<ElidedLabel*>(box.nameValue())}) {
+            QVERIFY(label);
+            const QString whole = label->text();
+            QTRY_VERIFY(label->shownText() != whole);
+            const QString text = label->shownText();
+            QVERIFY2(text.contains(QChar(0x2026)) || text.contains("..."), qPrintable(text));
+            QVERIFY2(text.startsWith(whole.left(4)), qPrintable(text));
+            QVERIFY2(text.endsWith(whole.right(4)), qPrintable(text));
+        }
+        QCOMPARE(box.fileValue()->text(), name);
+        QCOMPARE(box.fileValue()->toolTip(), path);
+        QCOMPARE(box.nameValue()->toolTip(), file->name());
+        shown.append(qobject_cast<ElidedLabel*>(box.fileValue())->shownText());
+    }
+    QVERIFY2(shown.first() != shown.last(), qPrintable(shown.join(" | ")));
+}
+
+void TestRightSidebar::textsFromFilesShowAsWritten_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("designName");
+
+    QTest::newRow("bold markup") << "<b>rose.pes" << "<b>Rose</b>";
+    QTest::newRow("image tag") << "<img src=x>.pes" << "<img src=\"x\"> Tulip";
+    QTest::newRow("escaped entity") << "a &lt;b&gt; c.pes" << "&lt;i&gt;Daisy&lt;/i&gt;";
+    QTest::newRow("markup after text") << "Lily <i>two.pes" << "Lily <u>two</u>";
+    QTest::newRow("plain") << "iris.pes" << "Iris";
+}
+
+// Names from design files are shown as they are written, in the labels and in the tooltips.
+void TestRightSidebar::textsFromFilesShowAsWritten()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, designName);
+
+    const QString path = "/d/Flowers/" + fileName;
+    const IFilePtr file = mCatalog->add(path, QSizeF(10, 20));
+    file->setName(designName);
+    PropertiesBox box(nullptr, mCatalog->project);
+    box.show();
+    box.setFiles({file});
+
+    const struct
+    {
+        const char* what;
+        QString shown;
+        QString expected;
+    } places[] = {
+        {"file", shownText(box.fileValue()->text(), box.fileValue()->textFormat()), fileName},
+        {"file tooltip", shownText(box.fileValue()->toolTip(), Qt::AutoText), path},
+        {"name", shownText(box.nameValue()->text(), box.nameValue()->textFormat()), designName},
+        {"name tooltip", shownText(box.nameValue()->toolTip(), Qt::AutoText), designName},
+    };
+    for (const auto& place : places)
+        QVERIFY2(place.shown == place.expected,
+                 qPrintable(QStringLiteral("%1 shows %2").arg(place.what, place.shown)));
+}
+
 void TestRightSidebar::colorsOfOneDesign()
 {
     const IFilePtr file = mCatalog->add("/d/rose.pes");
@@ -631,6 +711,62 @@ void TestRightSidebar::removingAChipIsOneUndoStepAndKeepsTheCatalogTag()
     QCOMPARE(b->tags(), QStringList({"red"}));
     QCOMPARE(chipTexts(*widget), QStringList({"blue", "green", "red"}));
     QTest::qWait(0); // the chip that was removed is deleted in the event loop, safely
+}
+
+void TestRightSidebar::tagsBoxEditsOfEverySelectedDesignReachTheChips_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QStringList>("chips");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("remove") << "remove" << QStringList{"blue"} << QStringList{"blue", "green"};
+    QTest::newRow("rename") << "rename" << QStringList{"blue", "crimson"}
+                            << QStringList{"blue", "crimson", "green"};
+    QTest::newRow("remove, undone") << "remove, undone" << QStringList{"blue", "red"}
+                                    << QStringList{"blue", "green", "red"};
+    QTest::newRow("remove, undone, redone")
+        << "remove, undone, redone" << QStringList{"blue"} << QStringList{"blue", "green"};
+}
+
+// An edit in the tags box changes the lists of all selected designs and the catalog's list at
+// once: the chips and the drop-down show the outcome.
+void TestRightSidebar::tagsBoxEditsOfEverySelectedDesignReachTheChips()
+{
+    QFETCH(QString, edit);
+    QFETCH(QStringList, chips);
+    QFETCH(QStringList, entries);
+
+    IFileList files;
+    for (int i = 0; i < 40; ++i)
+        files.append(mCatalog->add(QStringLiteral("/d/%1.pes").arg(i), {},
+                                   i % 2 ? QStringList{"red"} : QStringList{"blue", "red"}));
+    mCatalog->project->setAllTags({"blue", "green", "red"});
+    GUndoStack* stack = mCatalog->project->undoStack();
+    stack->clear();
+    PropertiesBox box(nullptr, mCatalog->project);
+    box.setFiles(files);
+    TagWidget* widget = box.tagWidget();
+    QCOMPARE(chipTexts(*widget), QStringList({"blue", "red"}));
+
+    TagController controller(mCatalog->project);
+    if (edit == "rename") {
+        auto macro = stack->createMacroBlock("rename tag", true);
+        controller.renameTag("red", "crimson");
+    } else {
+        controller.removeTags({"red"});
+    }
+    if (edit.contains("undone"))
+        stack->undo();
+    if (edit.contains("redone"))
+        stack->redo();
+
+    QCOMPARE(chipTexts(*widget), chips);
+    QStringList shownEntries;
+    for (int i = 0; i < widget->field()->count(); ++i)
+        shownEntries.append(widget->field()->itemText(i));
+    QCOMPARE(shownEntries, entries);
+    QCOMPARE(widget->chips().first()->multiSelect(), TagLabel::SomeFiles);
+    QTest::qWait(0); // chips that were removed are deleted in the event loop
 }
 
 void TestRightSidebar::untaggedIsRefused()

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 BoxCatcher::BoxCatcher(QMessageBox::StandardButton answer) : mAnswer(answer)
@@ -80,4 +81,13 @@ QLineEdit* openLineEditor(const QAbstractItemView& view)
             return edit;
     }
     return nullptr;
+}
+
+QString shownText(const QString& text, Qt::TextFormat format)
+{
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text)))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
 }

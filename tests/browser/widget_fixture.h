@@ -58,3 +58,7 @@ struct RecordedActions
 
 // The inline editor open in the view; null when none is open.
 QLineEdit* openLineEditor(const QAbstractItemView& view);
+
+// What a label in the given format, or a tooltip (Qt::AutoText), puts on screen for text: the
+// text itself unless Qt reads it as markup.
+QString shownText(const QString& text, Qt::TextFormat format);

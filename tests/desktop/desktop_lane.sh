@@ -13,6 +13,9 @@ set -uo pipefail
 program="$1"
 make_designs="$2"
 readonly kDesigns=12
+# Enough designs for a recount of the whole selection per design to hold the window for
+# seconds, few enough for a debug build to import them in well under a minute.
+readonly kManyDesigns=3000
 readonly kOrganization="Parvane"
 
 skip() {
@@ -66,6 +69,21 @@ wait_for() {
     done
 }
 
+# within MILLISECONDS WHAT COMMAND...: as wait_for, for waits that must end within a bound
+# that whole seconds cannot express; polls as often as the command allows.
+within() {
+    local limit="$1" what="$2"
+    shift 2
+    local start now
+    start="$(date +%s%N)"
+    until "$@"; do
+        now="$(date +%s%N)"
+        [ $(((now - start) / 1000000)) -lt "$limit" ] || fail "no $what within ${limit} ms"
+    done
+    now="$(date +%s%N)"
+    echo "   $what after $(((now - start) / 1000000)) ms"
+}
+
 # ---- the X server and the window manager ----
 # Xvfb picks a free display itself and writes its number into the pipe.
 mkfifo "$work/displayfd"
@@ -78,11 +96,18 @@ read -r -t 20 -u 4 display || true
 [ -n "$display" ] || skip "no X server could start here: $(tail -n 3 "$work/xvfb.log")"
 export DISPLAY=":$display"
 
-home="$work/home"
-mkdir -p "$home/config" "$home/data" "$home/cache" "$home/tmp" "$home/runtime"
-chmod 700 "$home/runtime"
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
-export XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" TMPDIR="$home/tmp"
+# use_home FOLDER: a throw-away home for the program, and where it keeps its catalog there.
+use_home() {
+    local home="$1"
+    mkdir -p "$home/config" "$home/data" "$home/cache" "$home/tmp" "$home/runtime"
+    chmod 700 "$home/runtime"
+    export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
+    export XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" TMPDIR="$home/tmp"
+    data="$XDG_DATA_HOME/$kOrganization/QuilloryOrganizer"
+    catalog="$data/quillory-organizer.qkl"
+    previews="$data/previews"
+}
+use_home "$work/home"
 unset PVW_TEST_SETTINGS_INI PVW_LOG_FILE SESSION_MANAGER
 # The test environment runs everything offscreen; this program is to meet the real server.
 export QT_QPA_PLATFORM=xcb
@@ -92,9 +117,6 @@ wm_pid=$!
 wm_ready() { xdotool get_num_desktops >/dev/null 2>&1; }
 wait_for 20 "window manager" wm_ready
 
-data="$XDG_DATA_HOME/$kOrganization/QuilloryOrganizer"
-catalog="$data/quillory-organizer.qkl"
-previews="$data/previews"
 designs="$work/designs"
 "$make_designs" "$designs" "$kDesigns" || fail "the designs could not be written"
 
@@ -104,6 +126,10 @@ readonly kSearchField="532 95"
 readonly kFirstTile="329 234"
 readonly kSecondTile="569 234"
 readonly kTagField="872 315"
+# The first tag of the tags box's list and the box's Remove tag button, once the import has
+# ended and the status bar's progress is gone.
+readonly kFirstTagRow="53 333"
+readonly kRemoveTagButton="114 276"
 
 window=""
 # The program's windows carry their titles in _NET_WM_NAME only, so they are matched here.
@@ -126,6 +152,13 @@ main_window_active() {
     window="$w"
 }
 dialog_shown() { find_window "$1" >/dev/null; }
+# Windows of the program that carry its name: the main window, and besides it an untitled
+# one such as a message box or an open menu.
+named_windows() {
+    xdotool search --onlyvisible --pid "$app_pid" --name '^QuilloryOrganizer$' 2>/dev/null | wc -l
+}
+second_window_shown() { [ "$(named_windows)" -ge 2 ]; }
+second_window_gone() { [ "$(named_windows)" -lt 2 ]; }
 start_program() {
     "$program" >>"$work/program.log" 2>&1 &
     app_pid=$!
@@ -143,13 +176,17 @@ ends_with() {
 preview_count() { find "$previews" -type f -name '*.png' 2>/dev/null | wc -l; }
 previews_made() { [ "$(preview_count)" -ge "$1" ]; }
 catalog_holds() { grep -q -- "$1" "$catalog" 2>/dev/null; }
+catalog_lacks() { ! catalog_holds "$1"; }
+# catalog_lines_hold COUNT TEXT: at least COUNT lines of the catalog file hold the text.
+catalog_lines_hold() { [ "$(grep -c -- "$2" "$catalog" 2>/dev/null)" -ge "$1" ]; }
 click() { xdotool mousemove --window "$window" $1 click 1; }
 
+# add_folder FOLDER
 add_folder() {
     step "File > Add folder, the folder typed into the folder dialog"
     xdotool key --clearmodifiers alt+f a
     wait_for 20 "folder dialog" dialog_shown '^Select the folder with your embroidery files'
-    xdotool type --delay 5 "$designs"
+    xdotool type --delay 5 "$1"
     xdotool key Return
 }
 # search_and_tag WORD TILE TAG: the search typed, a design picked, the tag typed with Return.
@@ -173,7 +210,7 @@ quit_with_ctrl_q() {
 # (a) First start: a folder added, previews made, a search typed, a design tagged, Ctrl+Q.
 step "(a) first start"
 start_program
-add_folder
+add_folder "$designs"
 wait_for 60 "previews of all designs" previews_made "$kDesigns"
 search_and_tag tulip "$kFirstTile" lanetagone
 quit_with_ctrl_q
@@ -223,5 +260,38 @@ wait_for 20 "tag saved without leaving the program" catalog_holds lanetagthree
 kill -KILL "$app_pid"
 ends_with 137
 catalog_holds lanetagthree || fail "(d) the tag is gone after kill -9"
+
+# (e) A tag removed in the tags box from every design of a library of a few thousand, all of
+# them selected: once the question is answered the window takes the next key at once. A
+# recount of the whole selection for every changed design held it for seconds. A library of
+# its own, so that no earlier tag stands in the tag editor.
+step "(e) a tag removed from $kManyDesigns selected designs in the tags box"
+use_home "$work/home-many"
+"$make_designs" "$work/many" "$kManyDesigns" || fail "the many designs could not be written"
+start_program
+add_folder "$work/many"
+wait_for 120 "the many designs in the catalog" \
+    catalog_holds "many/lily-$((kManyDesigns - 1)).pec"
+wait_for 180 "previews of all designs" previews_made "$kManyDesigns"
+step "select all, tag them all"
+click "$kFirstTile"
+xdotool key ctrl+a
+click "$kTagField"
+xdotool type --delay 5 lanemass
+xdotool key Return
+# Every design's record and the catalog's own list.
+wait_for 30 "the tag on every design in the catalog" \
+    catalog_lines_hold $((kManyDesigns + 1)) "lanemass"
+step "remove the tag in the tags box, answer Yes, then open the Edit menu"
+click "$kFirstTagRow"
+click "$kRemoveTagButton"
+wait_for 20 "question about removing the tag" second_window_shown
+xdotool key y
+within 1000 "end of the question after Yes" second_window_gone
+xdotool key --clearmodifiers alt+e
+within 1000 "Edit menu after the removal" second_window_shown
+xdotool key Escape
+wait_for 30 "the removal in the catalog" catalog_lacks lanemass
+quit_with_ctrl_q
 
 echo "PASS: desktop lane"

@@ -213,20 +213,49 @@ private slots:
         ChangeManager* m = ChangeManager::instance();
 
         m->startBulkOperation();
-        o.dropQueuedAnnouncements(); // nothing queued yet: no effect
+        QVERIFY(!o.dropQueuedAnnouncements()); // nothing queued yet: no effect
         a.touch();
         m->finishBulkOperation();
         QCOMPARE(o.changedCount(), 1);
 
         m->startBulkOperation();
         a.touch();
-        o.dropQueuedAnnouncements();
+        QVERIFY(o.dropQueuedAnnouncements());
         m->finishBulkOperation();
         QCOMPARE(o.changedCount(), 1);
 
         // The drop lasts only until the outermost finish.
         a.touch();
         QCOMPARE(o.changedCount(), 2);
+    }
+
+    void observerDroppingAtItsFirstDeliveryHearsOnce()
+    {
+        Thing a, b, c;
+        RecordingObserver summing, plain;
+        for (const Thing* x : {&a, &b, &c}) {
+            x->registerObserver(&summing);
+            x->registerObserver(&plain);
+        }
+        QList<bool> answers;
+        summing.onChanged = [&](const Observable*) {
+            answers.append(summing.dropQueuedAnnouncements());
+        };
+        ChangeManager* m = ChangeManager::instance();
+        m->startBulkOperation();
+        a.touch();
+        b.touch();
+        c.touch();
+        m->finishBulkOperation();
+        QCOMPARE(summing.changedOrder(), QList<const Observable*>{&a});
+        QCOMPARE(answers, QList<bool>{true});
+        QCOMPARE(plain.changedCount(), 3);
+
+        // Outside a bulk operation each change arrives, and nothing was dropped.
+        a.touch();
+        b.touch();
+        QCOMPARE(summing.changedCount(), 3);
+        QCOMPARE(answers, (QList<bool>{true, false, false}));
     }
 
     void destructionReachesDroppedObserver()

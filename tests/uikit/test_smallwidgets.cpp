@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -114,6 +115,40 @@ private Q_SLOTS:
         label.setText(QStringLiteral("other text that will not fit"));
         paint(&label);
         QCOMPARE(label.toolTip(), QStringLiteral("other text that will not fit"));
+    }
+
+    void automaticTooltipShowsMarkupAsWritten()
+    {
+        const QString text = QStringLiteral("<b>Roses</b> and a much longer name that does not fit");
+        ElidedLabel label(text);
+        label.resize(60, label.height());
+        paint(&label);
+        QTextDocument document;
+        document.setHtml(label.toolTip());
+        QCOMPARE(document.toPlainText(), text);
+    }
+
+    void shownTextFollowsTheWidth_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("ellipsisAfter");
+        QTest::newRow("right") << int(Qt::ElideRight) << "The start";
+        QTest::newRow("middle") << int(Qt::ElideMiddle) << "The";
+    }
+    void shownTextFollowsTheWidth()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, ellipsisAfter);
+        const QString text = QStringLiteral("The start of a long name, and its end.pes");
+        ElidedLabel label(text, nullptr, Qt::TextElideMode(mode));
+        QCOMPARE(label.shownText(), text);
+        label.resize(label.sizeHint().width() / 2, label.height());
+        const QString shown = label.shownText();
+        QVERIFY(QFontMetrics(label.font()).horizontalAdvance(shown) <= label.contentsRect().width());
+        QVERIFY2(shown.startsWith(ellipsisAfter), qPrintable(shown));
+        QCOMPARE(shown.endsWith(QStringLiteral("end.pes")), mode == Qt::ElideMiddle);
+        QVERIFY2(shown.contains(QChar(0x2026)) || shown.contains(QStringLiteral("...")),
+                 qPrintable(shown));
     }
 
     void minimumWidthIsCapped()

@@ -15,6 +15,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -255,6 +256,33 @@ private Q_SLOTS:
         Q_EMIT shortcut->activated();
         Q_EMIT shortcut->activatedAmbiguously();
         QCOMPARE(clicked.count(), 2);
+    }
+
+    void plainToolTipShowsTheTextAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("unchanged");
+        QTest::newRow("plain") << "/home/anna/Designs/rose.pes" << true;
+        QTest::newRow("ampersand") << "Roses & Tulips" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("markup") << "/home/anna/<b>Designs</b>/rose.pes" << false;
+        QTest::newRow("escaped entity") << "a &lt;b&gt; c" << false;
+        QTest::newRow("markup over two lines, with blanks") << "<i>one</i>   two\nthree" << false;
+    }
+    void plainToolTipShowsTheTextAsWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, unchanged);
+        const QString tip = WidgetHelper::plainToolTip(text);
+        if (unchanged) {
+            QCOMPARE(tip, text);
+            return;
+        }
+        // Qt takes the tooltip for rich text: what it shows is the text as written.
+        QVERIFY(Qt::mightBeRichText(tip));
+        QTextDocument document;
+        document.setHtml(tip);
+        QCOMPARE(document.toPlainText(), text);
     }
 
     void scaledFont()
