@@ -102,19 +102,10 @@ int openSheet(const IFilePtr& file)
     return sheet.imageLabel()->pixmap().width();
 }
 
-void BM_SheetPicture(benchmark::State& state)
+// Opens the sheet of `file` once per round, its preview already on disk or removed before each
+// round; returns the width of the picture shown.
+int timeSheets(benchmark::State& state, const IFilePtr& file, bool onDisk)
 {
-    SheetFixture& fx = fixture();
-    const int stitches = int(state.range(0));
-    const bool pec = state.range(1) == 1;
-    const bool onDisk = state.range(2) == 1;
-    const QByteArray bytes = pec ? pecDesign(stitches) : dstDesign(stitches);
-    const QString path = writeFile(
-        fx.dir.filePath(QStringLiteral("designs/sheet-%1.%2").arg(stitches).arg(pec ? "pec" : "dst")),
-        bytes);
-    QSharedPointer<File> file(new File(&fx.project));
-    file->setAbsoluteFilePath(path);
-    file->setContentHash(QCryptographicHash::hash(bytes, QCryptographicHash::Md5));
     const QString png = GlobalSettings().previewImagePath(file->contentHash());
     if (onDisk)
         openSheet(file);
@@ -132,7 +123,23 @@ void BM_SheetPicture(benchmark::State& state)
             QThread::msleep(1);
         state.ResumeTiming();
     }
-    state.counters["shown_px"] = width;
+    return width;
+}
+
+void BM_SheetPicture(benchmark::State& state)
+{
+    SheetFixture& fx = fixture();
+    const int stitches = int(state.range(0));
+    const bool pec = state.range(1) == 1;
+    const bool onDisk = state.range(2) == 1;
+    const QByteArray bytes = pec ? pecDesign(stitches) : dstDesign(stitches);
+    const QString path = writeFile(
+        fx.dir.filePath(QStringLiteral("designs/sheet-%1.%2").arg(stitches).arg(pec ? "pec" : "dst")),
+        bytes);
+    QSharedPointer<File> file(new File(&fx.project));
+    file->setAbsoluteFilePath(path);
+    file->setContentHash(QCryptographicHash::hash(bytes, QCryptographicHash::Md5));
+    state.counters["shown_px"] = timeSheets(state, file, onDisk);
 }
 BENCHMARK(BM_SheetPicture)
     ->Args({45000, 0, 0})
@@ -165,22 +172,7 @@ void BM_SheetSamplePicture(benchmark::State& state)
     QSharedPointer<File> file(new File(&fx.project));
     file->setAbsoluteFilePath(path);
     file->setContentHash(QCryptographicHash::hash(bytes, QCryptographicHash::Md5));
-    const QString png = GlobalSettings().previewImagePath(file->contentHash());
-    if (onDisk)
-        openSheet(file);
-    int width = 0;
-    for (auto _ : state) {
-        if (!onDisk) {
-            state.PauseTiming();
-            QFile::remove(png);
-            state.ResumeTiming();
-        }
-        width = openSheet(file);
-        state.PauseTiming();
-        while (PreviewCache::instance()->writer().pendingCount() > 0)
-            QThread::msleep(1);
-        state.ResumeTiming();
-    }
+    const int width = timeSheets(state, file, onDisk);
     const Embroidery::EmbPatternPtr pattern = Embroidery::EmbroideryIO::readByteArray(path, bytes);
     state.counters["stitches"] = pattern ? pattern->getStitchCount() : -1;
     state.counters["shown_px"] = width;
