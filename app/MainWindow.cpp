@@ -156,6 +156,7 @@ MainWindow::MainWindow() : GMainWindow(nullptr), mController(std::make_unique<Pr
     connectPanes();
     setupInitialLayout();
     restoreWindowState(QString());
+    fitToolbarAfterRestore();
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             &MainWindow::applicationStateChanged);
@@ -431,6 +432,19 @@ void MainWindow::setupInitialLayout()
     mSplitter->setStretchFactor(1, 100);
     mSplitter->setStretchFactor(2, 0);
     mSplitter->setSizes({1, 1000, 1});
+}
+
+void MainWindow::fitToolbarAfterRestore()
+{
+    // A size kept from a session in a language with shorter labels (the usual first size of an
+    // English one) would start the toolbar with items behind its extension button: the window
+    // grows as the first start's does (the window manager keeps it on its screen). Maximized
+    // and full-screen windows have their size.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const int wanted = mToolbar->nativeToolBar()->toolBar()->sizeHint().width();
+    if (width() < wanted)
+        resize(wanted, height());
 }
 
 void MainWindow::writeSettings(GSettings& settings)

@@ -104,6 +104,7 @@ private:
     void createMenus();
     void createToolbars();
     void setupInitialLayout();
+    void fitToolbarAfterRestore();
     GAction* makeAction(const QString& icon, const QString& text, const char* name,
                         const char* slot);
 

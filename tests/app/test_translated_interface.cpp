@@ -3,6 +3,7 @@
 #include "appframe/GTranslationLoader.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/Project.h"
+#include "foundation/GSettings.h"
 #include "preview/PreviewCache.h"
 #include "support/TempHome.h"
 #include "transfer/CatalogExportDialog.h"
@@ -166,8 +167,25 @@ private slots:
 
     // The window opens wide enough for every item of its toolbar: none waits behind the
     // toolbar's extension button, however long the language's labels.
+    void toolbarShowsEveryItem_data()
+    {
+        QTest::addColumn<bool>("keptSize");
+        QTest::newRow("first start") << false;
+        // The language was chosen in the preferences of a session in English, whose window
+        // kept its usual first size.
+        QTest::newRow("size kept from an English session") << true;
+    }
     void toolbarShowsEveryItem()
     {
+        QFETCH(bool, keptSize);
+        GSettings().remove(QStringLiteral("windowSettings"));
+        if (keptSize) {
+            MainWindow before;
+            before.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&before));
+            before.resize(1024, 700);
+            before.saveWindowState(QString());
+        }
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
