@@ -621,6 +621,8 @@ void TestRenderServer::watchdogAnswersEveryAcceptedRequest()
     QLocalSocket hung;
     QVERIFY(connectAndSend(hung, name, request("hung.dst", "hangs the decoder")));
     QTRY_COMPARE(started.available(), 1);
+    // Not a wait for an event: the first render must be older than the next by this much, so
+    // that the watchdog finds it past its time while the next one is not.
     QTest::qWait(200);
     QLocalSocket running;
     QLocalSocket waiting;
@@ -652,6 +654,7 @@ void TestRenderServer::shutdownAnswersTheRenderStillRunning()
     QSemaphore started;
     server->render = [&](const QString&, const QByteArray& bytes) {
         started.release();
+        // A render that takes this long is the case under test, not a wait.
         QThread::msleep(300);
         PreviewRender::Result r;
         r.status = PreviewRender::NoReader;
