@@ -16,7 +16,9 @@ class GValidationStatePrivate;
 class GValidationState
 {
 public:
-    enum State
+    // States also travel as plain numbers (the most important state of an empty list is 0):
+    // every int is a value of the type.
+    enum State : int
     {
         Info = 1,
         Warning = 2,

@@ -5,10 +5,11 @@ PropertyStringMultilineEdit::PropertyStringMultilineEdit(QWidget* parent,
                                                          GProject* project)
     : PropertyEditT<PropertyString, QString>(description, project)
 {
-    mTextEdit = new GResizingTextEdit(parent);
-    QObject::connect(mTextEdit, &QTextEdit::textChanged, this,
+    auto* edit = new GResizingTextEdit(parent);
+    mTextEdit = edit;
+    QObject::connect(edit, &QTextEdit::textChanged, this,
                      &PropertyStringMultilineEdit::textChanged);
-    mTextEdit->setObjectName(
+    edit->setObjectName(
         QStringLiteral("PropertyStringMultilineEdit(%1)").arg(mDescription->propertyName()));
     setToolTip();
     disableWidget();
@@ -24,42 +25,53 @@ QWidget* PropertyStringMultilineEdit::widget()
     return mTextEdit.data();
 }
 
+QTextEdit* PropertyStringMultilineEdit::textEdit() const
+{
+    // Null once the edit is on its way out: event filters and signals still reach this object
+    // while the text edit's own destructors have already run.
+    return qobject_cast<QTextEdit*>(mTextEdit.data());
+}
+
 void PropertyStringMultilineEdit::setPlainTextQuietly(const QString& text)
 {
-    if (!mTextEdit)
+    QTextEdit* edit = textEdit();
+    if (!edit)
         return;
     mPropagateChanges = false;
-    mTextEdit->setPlainText(text);
+    edit->setPlainText(text);
     mPropagateChanges = true;
 }
 
 void PropertyStringMultilineEdit::disableWidget()
 {
-    if (!mTextEdit)
+    QTextEdit* edit = textEdit();
+    if (!edit)
         return;
     setPlainTextQuietly(QString());
-    mTextEdit->setPlaceholderText(QString());
-    mTextEdit->setEnabled(false);
+    edit->setPlaceholderText(QString());
+    edit->setEnabled(false);
 }
 
 void PropertyStringMultilineEdit::setMultiState()
 {
-    if (!mTextEdit)
+    QTextEdit* edit = textEdit();
+    if (!edit)
         return;
     setPlainTextQuietly(QString());
-    mTextEdit->setPlaceholderText(mMultipleValuesText);
-    mTextEdit->setEnabled(true);
+    edit->setPlaceholderText(mMultipleValuesText);
+    edit->setEnabled(true);
 }
 
 void PropertyStringMultilineEdit::displayValue()
 {
-    if (!mTextEdit)
+    QTextEdit* edit = textEdit();
+    if (!edit)
         return;
     const QString v = value();
-    if (mTextEdit->toPlainText() != v)
+    if (edit->toPlainText() != v)
         setPlainTextQuietly(v);
-    mTextEdit->setPlaceholderText(QString());
-    mTextEdit->setEnabled(true);
+    edit->setPlaceholderText(QString());
+    edit->setEnabled(true);
 }
 
 void PropertyStringMultilineEdit::setText(const QString& text)
@@ -69,6 +81,6 @@ void PropertyStringMultilineEdit::setText(const QString& text)
 
 void PropertyStringMultilineEdit::textChanged()
 {
-    if (mPropagateChanges && mTextEdit)
-        setValue(mTextEdit->toPlainText());
+    if (QTextEdit* edit = textEdit(); mPropagateChanges && edit)
+        setValue(edit->toPlainText());
 }

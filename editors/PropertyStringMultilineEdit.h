@@ -26,7 +26,10 @@ public:
 
 private:
     void setPlainTextQuietly(const QString& text);
+    QTextEdit* textEdit() const;
 
-    QPointer<GResizingTextEdit> mTextEdit;
+    // Held as a plain widget: the box's event filter asks for it while the widget is being
+    // destroyed, when it is no longer a text edit.
+    QPointer<QWidget> mTextEdit;
     bool mPropagateChanges = true;
 };

@@ -77,7 +77,9 @@ int PropertyTreeViewModel::columnCount(const QModelIndex&) const
 
 QVariant PropertyTreeViewModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid())
+    // Views and model testers ask for roles of their own (negative, or far past Qt's); only
+    // Qt's roles name a value of the role type.
+    if (!index.isValid() || role < 0 || role > Qt::UserRole)
         return {};
     return itemForIndex(index)->displayData(Qt::ItemDataRole(role));
 }

@@ -9,7 +9,9 @@
 class GMessageBox
 {
 public:
-    enum MessageType
+    // Kinds also travel as plain numbers (the library operations' boxes), some without an icon
+    // of their own: every int is a value of the type.
+    enum MessageType : int
     {
         Critical = 0,
         Warning = 1,
