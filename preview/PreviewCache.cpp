@@ -6,7 +6,9 @@
 #include "preview/PreviewPlaceholders.h"
 #include "preview/PreviewSweeper.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QThread>
 
 #include <atomic>
 
@@ -34,8 +36,11 @@ PreviewCache::~PreviewCache()
 {
     PreviewCache* self = this;
     sLiveCache.compare_exchange_strong(self, nullptr);
-    if (!shutDown)
+    if (!shutDown) {
         stopThreads();
+        shutDown = true;
+        dropPostedResults();
+    }
     waiting.clear();
 }
 
@@ -61,6 +66,15 @@ void PreviewCache::shutdown()
     // unregister themselves.
     cache->waiting.clear();
     cache->shutDown = true;
+    cache->dropPostedResults();
+}
+
+void PreviewCache::dropPostedResults()
+{
+    // The workers hand each image over in a queued call whose slot frees it; calls still
+    // posted when the cache stops would otherwise die with the event queue and keep them.
+    if (QCoreApplication::instance() && thread() == QThread::currentThread())
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void PreviewCache::createWorkers()
@@ -69,7 +83,12 @@ void PreviewCache::createWorkers()
     for (int i = 0; i < 2; ++i) {
         auto* worker = new PreviewPipelineWorker(&queue, &diskWriter);
         connect(worker, &PreviewPipelineWorker::previewLoaded, this, &PreviewCache::previewLoaded);
-        connect(worker, &PreviewPipelineWorker::metadataReady, this, &PreviewCache::metadataReady);
+        // Results still posted when the cache stops are delivered only to be dropped.
+        connect(worker, &PreviewPipelineWorker::metadataReady, this,
+                [this](const DesignMetaData& metadata) {
+                    if (!shutDown)
+                        Q_EMIT metadataReady(metadata);
+                });
         worker->start(QThread::InheritPriority);
         workers.append(worker);
     }
@@ -304,6 +323,8 @@ void PreviewCache::onSweeperRenderTotal(QSet<QByteArray> missingKeys,
                                         QList<PreviewRequestQueue::Request> missingRequests,
                                         int generation)
 {
+    if (shutDown)
+        return;
     if (!progress.setTotal(generation, missingKeys))
         return;
     QList<PreviewRequestQueue::Request> background;

@@ -94,6 +94,7 @@ private:
 
     void createWorkers();
     void stopThreads();
+    void dropPostedResults();
     QString previewDir();
     void enqueueRender(const QByteArray& key, const IFilePtr& file, int targetSize,
                        PreviewCacheListener* listener);

@@ -26,6 +26,7 @@ class TestCenterView : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -52,6 +53,13 @@ void TestCenterView::initTestCase()
 {
     qRegisterMetaType<IFileList>();
     FilterModel::installAsCatalogFilter();
+}
+
+// The grid's previews come from the shared cache; its workers stop before the application
+// object goes, as the program stops them when it quits.
+void TestCenterView::cleanupTestCase()
+{
+    PreviewCache::shutdown();
 }
 
 void TestCenterView::init()
