@@ -115,12 +115,18 @@ int ColorsBox::cellWidth(const QString& text) const
     return int(std::ceil(advance)) + 3 * margin;
 }
 
+int ColorsBox::leastColumnWidth(int column) const
+{
+    // Its title, and the word for a missing name: a thread without name and chart always shows
+    // both words whole.
+    return std::max(titleWidth(column), cellWidth(undefinedText()));
+}
+
 void ColorsBox::fitColumns()
 {
-    // The widest entry of each column, but never less than its title or the word for a
-    // missing name, so that a thread without name and chart always shows both words whole.
-    int name = std::max(titleWidth(1), cellWidth(undefinedText()));
-    int chart = std::max(titleWidth(2), cellWidth(undefinedText()));
+    // The widest entry of each column, but never less than its least width.
+    int name = leastColumnWidth(1);
+    int chart = leastColumnWidth(2);
     for (int row = 0; row < mList->topLevelItemCount(); ++row) {
         const QTreeWidgetItem* item = mList->topLevelItem(row);
         name = std::max(name, cellWidth(item->text(1)));
@@ -146,7 +152,6 @@ bool ColorsBox::eventFilter(QObject* watched, QEvent* event)
 
 int ColorsBox::minimumContentWidth() const
 {
-    return mList->header()->sectionSize(0) + std::max(titleWidth(1), cellWidth(undefinedText())) +
-           std::max(titleWidth(2), cellWidth(undefinedText())) +
+    return mList->header()->sectionSize(0) + leastColumnWidth(1) + leastColumnWidth(2) +
            style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }

@@ -34,6 +34,7 @@ private:
     void fitColumns();
     int titleWidth(int column) const;
     int cellWidth(const QString& text) const;
+    int leastColumnWidth(int column) const;
     static QString undefinedText();
 
     IFilePtr mFile;

@@ -137,9 +137,8 @@ BackupRead readBackupPayload(const QString& archivePath)
                 read.outcome = BackupRead::NotABackup;
                 return read;
             }
-            if (ZipEntryReader::read(archivePath, name,
-                                     std::min(entry.size, ProjectController::kMaxBackupEntrySize),
-                                     read.payload) != ZipEntryReader::Result::Ok) {
+            if (ZipEntryReader::read(archivePath, name, entry.size, read.payload)
+                != ZipEntryReader::Result::Ok) {
                 read.outcome = BackupRead::NotABackup;
                 read.payload.clear();
                 return read;
