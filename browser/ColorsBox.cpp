@@ -2,15 +2,14 @@
 
 #include "browser/ColorBoxPainter.h"
 #include "properties/PropertyValues.h"
+#include "uikit/TextExtent.h"
 
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <cmath>
 
 ColorsBox::ColorsBox(QWidget* parent) : GSideBarBox(tr("Colors"), parent, TopBorder)
 {
@@ -102,7 +101,7 @@ int ColorsBox::titleWidth(int column) const
     // The header measures its titles in bold; a script without a bold face (Japanese, for
     // one) then gets no room after the title, which runs into the next column.
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const int text = header->fontMetrics().horizontalAdvance(mList->headerItem()->text(column));
+    const int text = TextExtent::width(header->font(), mList->headerItem()->text(column));
     return std::max(header->sectionSizeHint(column), text + 3 * margin);
 }
 
@@ -111,8 +110,7 @@ int ColorsBox::cellWidth(const QString& text) const
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, mList) + 1;
     // Rounded up: the view cuts a text short that is a fraction of a pixel too wide. A third
     // margin keeps two full columns from reading as one line.
-    const qreal advance = QFontMetricsF(mList->font()).horizontalAdvance(text);
-    return int(std::ceil(advance)) + 3 * margin;
+    return TextExtent::width(mList->font(), text) + 3 * margin;
 }
 
 int ColorsBox::leastColumnWidth(int column) const

@@ -10,11 +10,11 @@
 #include "properties/PropertyDescription.h"
 #include "properties/PropertyValues.h"
 #include "uikit/ElidedLabel.h"
+#include "uikit/TextExtent.h"
 #include "uikit/WidgetHelper.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -213,15 +213,14 @@ int PropertiesBox::minimumContentWidth() const
     int widestCaption = 0;
     for (const QLabel* caption : mCaptions)
         widestCaption =
-            std::max(widestCaption, caption->fontMetrics().horizontalAdvance(caption->text()));
+            std::max(widestCaption, TextExtent::width(caption->font(), caption->text()));
 
-    const QFontMetrics valueMetrics = mSizeValue->fontMetrics();
     const QStringList widestValues{
         LocaleAwareFunctions::toString(QSizeF(999, 999), GlobalSettings().imperialUnits()),
         tr("none selected"), tr("%Ln selected", nullptr, 99)};
     int widestValue = 0;
     for (const QString& text : widestValues)
-        widestValue = std::max(widestValue, valueMetrics.horizontalAdvance(text));
+        widestValue = std::max(widestValue, TextExtent::width(mSizeValue->font(), text));
 
     const QMargins margins = mColumn->contentsMargins();
     const int spacing =

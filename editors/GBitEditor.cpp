@@ -3,11 +3,14 @@
 #include "editors/GBaseValidatingLineEdit.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalMapper>
 #include <QToolButton>
+
+#include <cmath>
 
 GBitEditor::GBitEditor(QWidget* parent, int numColumns, int numBits)
     : QWidget(parent), mLayout(new QGridLayout), mNumColumns(numColumns), mNumBits(numBits)
@@ -226,7 +229,12 @@ void GBitEditor::showHexValid(int column, bool valid)
 void GBitEditor::setHexEditWidth(QLineEdit* edit, int numBits)
 {
     edit->setMaxLength(numBits / 4);
-    const QFontMetrics fm(edit->font());
-    edit->setMinimumWidth(numBits * fm.horizontalAdvance(QStringLiteral("ffff")) / 16 + 6);
-    edit->setMaximumWidth(numBits * fm.horizontalAdvance(QStringLiteral("DDDD")) / 16 + 6);
+    // One hex digit per four bits, as wide as the narrowest and the widest digit, rounded up
+    // so that the digits are not cut by a fraction of a pixel.
+    const QFontMetricsF fm(edit->font());
+    const auto digitsWidth = [&](const QString& fourDigits) {
+        return int(std::ceil(numBits * fm.horizontalAdvance(fourDigits) / 16)) + 6;
+    };
+    edit->setMinimumWidth(digitsWidth(QStringLiteral("ffff")));
+    edit->setMaximumWidth(digitsWidth(QStringLiteral("DDDD")));
 }

@@ -1,5 +1,7 @@
 #include "editors/GDoubleSpinBox.h"
 
+#include "uikit/TextExtent.h"
+
 #include <QWheelEvent>
 
 #include <cmath>
@@ -25,7 +27,7 @@ void GDoubleSpinBox::setValue(double v)
 QSize GDoubleSpinBox::getMinimumSize(const QString& text) const
 {
     const_cast<GDoubleSpinBox*>(this)->ensurePolished();
-    return QSize(fontMetrics().horizontalAdvance(text) + 35, QAbstractSpinBox::sizeHint().height() + 2);
+    return QSize(TextExtent::width(font(), text) + 35, QAbstractSpinBox::sizeHint().height() + 2);
 }
 
 QSize GDoubleSpinBox::sizeHint() const

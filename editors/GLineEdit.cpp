@@ -1,5 +1,7 @@
 #include "editors/GLineEdit.h"
 
+#include "uikit/TextExtent.h"
+
 GLineEdit::GLineEdit(QWidget* parent) : GPluggableValidatingLineEdit(parent)
 {
     setMaximumWidth(160000);
@@ -19,9 +21,8 @@ void GLineEdit::setNumChars(int n)
 void GLineEdit::setMinMaxValue(const QString& min, const QString& max)
 {
     setMaxLength(int(max.size()));
-    const QFontMetrics fm(font());
-    setMinimumWidth(fm.horizontalAdvance(min) + 6);
-    setMaximumWidth(fm.horizontalAdvance(max) + 6);
+    setMinimumWidth(TextExtent::width(font(), min) + 6);
+    setMaximumWidth(TextExtent::width(font(), max) + 6);
 }
 
 GValidationStateList GLineEdit::validate(const QString& text)

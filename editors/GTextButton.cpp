@@ -1,8 +1,10 @@
 #include "editors/GTextButton.h"
 
+#include "uikit/TextExtent.h"
 #include "uikit/WidgetHelper.h"
 
 #include <QEnterEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 
 GTextButton::GTextButton(QWidget* parent) : QAbstractButton(parent) {}
@@ -44,8 +46,8 @@ void GTextButton::setLinkMode()
 
 QSize GTextButton::sizeHint() const
 {
-    const QRect r = fontMetrics().boundingRect(text());
-    return QSize(r.width() + mPadding + mIndent, r.height() + mPadding);
+    const QSize shown = TextExtent::whole(QFontMetricsF(font()).boundingRect(text()).size());
+    return shown + QSize(mPadding + mIndent, mPadding);
 }
 
 QSize GTextButton::minimumSizeHint() const

@@ -1,6 +1,7 @@
 #include "editors/GTreeView.h"
 
 #include "uikit/GSvgIcon.h"
+#include "uikit/TextExtent.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -27,8 +28,7 @@ void GTreeView::setPlaceholderIcon(const GSvgIcon& icon)
 
 QSize GTreeView::sizeHint() const
 {
-    const QSizeF s = mPlaceholderText.size();
-    return QSize(int(std::round(s.width())) + 20, int(std::round(s.height())));
+    return TextExtent::whole(mPlaceholderText.size()) + QSize(20, 0);
 }
 
 void GTreeView::placeholderGeometry(const QSize& viewport, QRect* iconRect,

@@ -2,10 +2,12 @@
 # Sourced, not run.
 
 QY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# fonts-noto-cjk is the font that Japanese, Chinese and Korean desktops draw with: the tests
+# measure texts in those scripts with the font their readers have.
 QY_PACKAGES=(cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-private-dev
     qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
     libbenchmark-dev libssl-dev libicu-dev poppler-utils zlib1g-dev libisal-dev desktop-file-utils
-    xvfb openbox xdotool mold dbus-daemon)
+    xvfb openbox xdotool mold dbus-daemon fonts-noto-cjk)
 
 qy_sudo() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,5 +1,6 @@
 #include "uikit/ElidedLabel.h"
 
+#include "uikit/TextExtent.h"
 #include "uikit/WidgetHelper.h"
 
 #include <QPainter>
@@ -24,7 +25,7 @@ QSize ElidedLabel::hintWithTextWidthLimit(int limit) const
 {
     const QFontMetrics metrics(font());
     const QMargins margins = contentsMargins();
-    const int textWidth = qMin(metrics.horizontalAdvance(text().simplified()), limit);
+    const int textWidth = qMin(TextExtent::width(font(), text().simplified()), limit);
     return QSize(textWidth + margins.left() + margins.right(),
                  metrics.height() + margins.top() + margins.bottom());
 }
@@ -72,7 +73,7 @@ QString ElidedLabel::shownText() const
     const QString simplified = text().simplified();
     const QFontMetrics metrics(font());
     const int width = contentsRect().width();
-    if (metrics.horizontalAdvance(simplified) <= width)
+    if (TextExtent::width(font(), simplified) <= width)
         return simplified;
     return metrics.elidedText(simplified, mElideMode, width);
 }

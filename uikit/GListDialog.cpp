@@ -1,5 +1,7 @@
 #include "uikit/GListDialog.h"
 
+#include "uikit/TextExtent.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -79,7 +81,7 @@ void GListDialog::adaptListWidgetSize(const QString& text)
     const QFontMetrics fm(mUi.mList->font());
     const int h = mEntriesHeight + fm.height();
     mEntriesHeight = h + 3;
-    mWidestEntry = qMax(mWidestEntry, fm.horizontalAdvance(text) + 40);
+    mWidestEntry = qMax(mWidestEntry, TextExtent::width(mUi.mList->font(), text) + 40);
     const QWidget* active = QApplication::activeWindow();
     const QSize limit = active ? active->size() : QSize(640, 480);
     resize(qMin(mWidestEntry + 60, limit.width()), qMin(h + 153, limit.height()));

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 // A bindable target: its setter notifies only on real changes, as the binding expects.
@@ -289,9 +290,10 @@ void TestLineEdits::numChars()
     GLineEdit edit;
     edit.setNumChars(10);
     QCOMPARE(edit.maxLength(), 10);
-    const QFontMetrics fm(edit.font());
-    QCOMPARE(edit.minimumWidth(), fm.horizontalAdvance("MM") + 6);
-    QCOMPARE(edit.maximumWidth(), fm.horizontalAdvance(QString(10, 'M')) + 6);
+    // The advances in whole pixels, rounded up.
+    const QFontMetricsF fm(edit.font());
+    QCOMPARE(edit.minimumWidth(), int(std::ceil(fm.horizontalAdvance("MM"))) + 6);
+    QCOMPARE(edit.maximumWidth(), int(std::ceil(fm.horizontalAdvance(QString(10, 'M')))) + 6);
 }
 
 void TestLineEdits::hexCheck_data()

@@ -12,6 +12,8 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include <cmath>
+
 class TestTextButton : public QObject
 {
     Q_OBJECT
@@ -38,7 +40,9 @@ void TestTextButton::sizeHintAddsPaddingOnce()
 {
     GTextButton b(QStringLiteral("No folders yet"));
     b.setPadding(10);
-    const QRect text = b.fontMetrics().boundingRect(b.text());
+    // The text's size in whole pixels, rounded up.
+    const QRectF measured = QFontMetricsF(b.font()).boundingRect(b.text());
+    const QSize text(int(std::ceil(measured.width())), int(std::ceil(measured.height())));
     QCOMPARE(b.sizeHint(), QSize(text.width() + 10, text.height() + 10));
     b.setIndent(7);
     QCOMPARE(b.sizeHint(), QSize(text.width() + 17, text.height() + 10));
