@@ -10,8 +10,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 static void initBrowserIcons()
 {
@@ -39,6 +41,39 @@ const OverlayPixmaps& overlays()
     return pixmaps;
 }
 
+// A footer line: as tall as a line that mixes every script a file name may be written in.
+// Letters the default font lacks come from fallback fonts, the CJK ones much taller, and a
+// name drawn in one of them must not be cut nor touch the line below. Every line shares one
+// baseline, so that names in different scripts line up along a row of tiles.
+struct FooterLine
+{
+    int height;
+    qreal ascent;
+};
+
+const FooterLine& footerLine()
+{
+    static const FooterLine line = [] {
+        // Latin with accents and descenders, Greek, Cyrillic, Hebrew, Arabic, Devanagari,
+        // Thai, Chinese, Japanese kana and Korean.
+        static const char16_t scripts[] = u"\u00c1gjy \u03a9\u03bb \u0416\u0449 \u05e9 "
+                                          u"\u0639\u0631 \u0939\u093f \u0e0e\u0e31\u0e49 "
+                                          u"\u523a\u7e4d \u3057\u3085 \u30d5 \ud55c";
+        const QFont font;
+        QTextLayout layout(QString::fromUtf16(scripts), font);
+        layout.beginLayout();
+        const QTextLine mixed = layout.createLine();
+        layout.endLayout();
+        const QFontMetricsF metrics(font);
+        const qreal ascent = std::max(metrics.ascent(), mixed.ascent());
+        const qreal descent = std::max(metrics.descent(), mixed.descent());
+        const int height =
+            std::max(QFontMetrics(font).lineSpacing(), int(std::ceil(ascent + descent)));
+        return FooterLine{height, ascent};
+    }();
+    return line;
+}
+
 QSize logicalSize(const QPixmap& pixmap)
 {
     const QSizeF size = pixmap.deviceIndependentSize();
@@ -51,8 +86,12 @@ EmbroideryGridDelegate::EmbroideryGridDelegate(QObject* parent) : QStyledItemDel
 
 int EmbroideryGridDelegate::lineSpacing()
 {
-    static const int spacing = QFontMetrics(QFont()).lineSpacing();
-    return spacing;
+    return footerLine().height;
+}
+
+qreal EmbroideryGridDelegate::lineAscent()
+{
+    return footerLine().ascent;
 }
 
 void EmbroideryGridDelegate::setZoom(double z)
@@ -185,12 +224,17 @@ void EmbroideryGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     const int textWidth = width - 2 * mFooterPadding;
     const QString name = QFontMetrics(font).elidedText(
         index.data(EmbroideryGridModel::FileNameRole).toString(), Qt::ElideRight, textWidth);
-    painter->drawText(QRect(mFooterPadding, width + mFooterPadding, textWidth, line),
-                      Qt::AlignLeft | Qt::AlignTop, name);
+    // Drawn from a baseline, the texts are not held to their room: the footer's inner
+    // width holds them.
+    painter->save();
+    painter->setClipRect(QRect(mFooterPadding, width, textWidth, footerHeight()),
+                         Qt::IntersectClip);
+    const qreal baseline = width + mFooterPadding + lineAscent();
+    painter->drawText(QPointF(mFooterPadding, baseline), name);
     if (mFooterLines >= 2)
-        painter->drawText(QRect(mFooterPadding, width + line + mFooterPadding, textWidth, line),
-                          Qt::AlignLeft | Qt::AlignTop,
+        painter->drawText(QPointF(mFooterPadding, baseline + line),
                           index.data(EmbroideryGridModel::SizeTextRole).toString());
+    painter->restore();
 
     const int m = overlayInset();
     const bool favorite = index.data(EmbroideryGridModel::FavoriteRole).toBool();

@@ -43,8 +43,11 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
-    // The line spacing of the default font, measured once per process.
+    // The height of a footer line, measured once per process: the default font's line
+    // spacing, or more where the fonts that draw other scripts need it.
     static int lineSpacing();
+    // How far below the top of a footer line its text's baseline sits.
+    static qreal lineAscent();
 
 Q_SIGNALS:
     void menuButtonPressed(const QModelIndex& index, const QPoint& pos);

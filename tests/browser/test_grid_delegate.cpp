@@ -7,6 +7,7 @@
 #include "support/TempHome.h"
 #include "support/main/TestMain.h"
 
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
@@ -39,6 +40,18 @@ bool sameRegion(const QImage& a, const QImage& b, const QRect& region)
     return a.copy(region) == b.copy(region);
 }
 
+// The rows and columns of the region that hold text drawn over the background: a null
+// rectangle when none do.
+QRect inkIn(const QImage& image, const QRect& region, const QColor& background)
+{
+    QRect ink;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (qAbs(qGray(image.pixel(x, y)) - qGray(background.rgb())) > 48)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 } // namespace
 
 class TestGridDelegate : public QObject
@@ -59,6 +72,8 @@ private slots:
     void paintsPreviewOrPlaceholder_data();
     void paintsPreviewOrPlaceholder();
     void footerShowsSelectionAndTexts();
+    void namesInEveryScriptAreDrawnWhole_data();
+    void namesInEveryScriptAreDrawnWhole();
     void overlaysFollowHoverFavouriteAndOpenMenu_data();
     void overlaysFollowHoverFavouriteAndOpenMenu();
     void overlayClicksAreConsumed_data();
@@ -109,7 +124,9 @@ void TestGridDelegate::geometryFollowsZoom()
 
     EmbroideryGridDelegate delegate(nullptr);
     delegate.setZoom(zoom);
-    const int spacing = QFontMetrics(QFont()).lineSpacing();
+    // A footer line holds the default font's line, and a taller one where other scripts need it.
+    const int spacing = EmbroideryGridDelegate::lineSpacing();
+    QVERIFY(spacing >= QFontMetrics(QFont()).lineSpacing());
     QCOMPARE(delegate.scaledPreviewSize(), box);
     QCOMPARE(delegate.scaledPreviewPadding(), padding);
     QCOMPARE(delegate.cellWidth(), cellWidth);
@@ -299,6 +316,78 @@ void TestGridDelegate::footerShowsSelectionAndTexts()
     const QImage small = paintTile(delegate, model.index(0));
     QVERIFY(hasText(small, delegate.cellWidth() + 5));
     QCOMPARE(small.height(), delegate.cellWidth() + line + 10);
+}
+
+void TestGridDelegate::namesInEveryScriptAreDrawnWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("cjk");
+
+    QTest::newRow("Latin") << QStringLiteral("Rose.pes") << false;
+    QTest::newRow("Japanese") << QStringLiteral("\u685c\u306e\u523a\u3057\u3085\u3046.pes") << true;
+    QTest::newRow("Japanese, cut short")
+        << QStringLiteral("\u685c\u306e\u523a\u3057\u3085\u3046\u30c7\u30b6\u30a4\u30f3"
+                          "\u96c6\u7b2c\u4e00\u5dfb\u6625\u590f\u79cb\u51ac.pes")
+        << true;
+    QTest::newRow("Chinese") << QStringLiteral("\u73ab\u7470\u82b1.pes") << true;
+    QTest::newRow("Korean") << QStringLiteral("\uc7a5\ubbf8\uaf43.pes") << true;
+    QTest::newRow("Latin and Japanese") << QStringLiteral("Rose_\u685c.pes") << true;
+}
+
+void TestGridDelegate::namesInEveryScriptAreDrawnWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, cjk);
+
+    CatalogFixture catalog;
+    IFilePtr file = catalog.add("/d/" + name, QSizeF(100, 50));
+    EmbroideryGridModel model(nullptr);
+    model.setFiles({file});
+    EmbroideryGridDelegate delegate(nullptr);
+    const QImage tile = paintTile(delegate, model.index(0));
+
+    const int width = delegate.cellWidth();
+    const int padding = delegate.footerPadding();
+    const int line = EmbroideryGridDelegate::lineSpacing();
+    const int nameTop = width + padding;
+    // The name as it is drawn when nothing holds it: on the footer's baseline, uncut.
+    QImage whole = tile;
+    {
+        QPainter painter(&whole);
+        painter.fillRect(whole.rect(), WidgetStyles::Primary25);
+        painter.setPen(Qt::black);
+        painter.setFont(QFont());
+        painter.drawText(
+            QPointF(padding, nameTop + EmbroideryGridDelegate::lineAscent()),
+            QFontMetrics(QFont()).elidedText(name, Qt::ElideRight, width - 2 * padding));
+    }
+    const QRect wholeInk = inkIn(whole, whole.rect(), WidgetStyles::Primary25);
+    const QRect nameInk =
+        inkIn(tile, QRect(0, width, width, padding + line), WidgetStyles::Primary25);
+    const QRect sizeInk =
+        inkIn(tile, QRect(0, nameTop + line, width, line + padding), WidgetStyles::Primary25);
+    const auto rows = [](const QRect& r) {
+        return QStringLiteral("rows %1 to %2").arg(r.top()).arg(r.bottom());
+    };
+    QVERIFY(!nameInk.isNull());
+    QVERIFY(!sizeInk.isNull());
+    // All of it, inside its line.
+    QVERIFY2(nameInk == wholeInk,
+             qPrintable(rows(nameInk) + QStringLiteral(", whole ") + rows(wholeInk)));
+    QVERIFY2(nameInk.top() >= nameTop && nameInk.bottom() < nameTop + line,
+             qPrintable(rows(nameInk) + QStringLiteral(", line ends at %1").arg(nameTop + line)));
+    // A clear row between the name and the size under it.
+    QVERIFY2(sizeInk.top() > nameInk.bottom() + 1,
+             qPrintable(rows(nameInk) + QStringLiteral(", size from %1").arg(sizeInk.top())));
+    // Within the footer's padding, however long the name.
+    QVERIFY2(
+        nameInk.left() >= padding && nameInk.right() < width - padding,
+        qPrintable(QStringLiteral("columns %1 to %2").arg(nameInk.left()).arg(nameInk.right())));
+
+    // Where a CJK font is installed, it draws these names and is taller than the default font:
+    // the footer's lines make room for it.
+    if (cjk && !QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
+        QVERIFY(line > QFontMetrics(QFont()).lineSpacing());
 }
 
 void TestGridDelegate::overlaysFollowHoverFavouriteAndOpenMenu_data()
