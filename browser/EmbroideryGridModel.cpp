@@ -7,6 +7,7 @@
 #include "preview/PreviewCache.h"
 #include "properties/Observable.h"
 #include "properties/PropertyValues.h"
+#include "uikit/WidgetHelper.h"
 
 #include <QCoreApplication>
 
@@ -19,6 +20,12 @@ std::array<const Observable*, 4> observedProperties(const IFilePtr& file)
 {
     return {file->absoluteFilePathProp(), file->designSizeProp(), file->isFavoriteProp(),
             file->contentHashProp()};
+}
+
+QString fileName(const IFilePtr& file)
+{
+    const QString path = file->absoluteFilePath();
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 bool readImperialUnits()
@@ -88,10 +95,11 @@ QVariant EmbroideryGridModel::data(const QModelIndex& index, int role) const
     const IFilePtr& file = mFiles.at(index.row());
     ensureObserving(file);
     switch (role) {
-    case FileNameRole: {
-        const QString path = file->absoluteFilePath();
-        return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    }
+    case FileNameRole:
+        return fileName(file);
+    case Qt::ToolTipRole:
+        // A tile cuts a long name short; its tooltip shows the whole of it, as written.
+        return WidgetHelper::plainToolTip(fileName(file));
     case SizeTextRole:
         return LocaleAwareFunctions::toString(file->designSize(), mImperialUnits);
     case FavoriteRole:

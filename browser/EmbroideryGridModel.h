@@ -9,11 +9,11 @@
 #include <QList>
 #include <QSet>
 
-// The rows of the design grid: one per filtered file, answering the file name, the size text
-// and the favourite flag. Previews are not model data: the delegate asks the preview cache
-// with this model as listener, and a finished preview repaints the rows of its file. Only the
-// files of rows whose data was asked for are observed, so a large catalog costs nothing until
-// tiles are painted.
+// The rows of the design grid: one per filtered file, answering the file name (also as the
+// tooltip), the size text and the favourite flag. Previews are not model data: the delegate asks
+// the preview cache with this model as listener, and a finished preview repaints the rows of its
+// file. Only the files of rows whose data was asked for are observed, so a large catalog costs
+// nothing until tiles are painted.
 class EmbroideryGridModel : public QAbstractListModel, public PreviewCacheListener, public Observer
 {
 public:

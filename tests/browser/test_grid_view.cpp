@@ -7,11 +7,16 @@
 #include "support/TempHome.h"
 #include "support/main/TestMain.h"
 
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace {
 
@@ -74,6 +79,8 @@ private slots:
     void secondaryButtonsAreReusedAndReportTheirIndex();
     void bottomStripSitsBelowTheLastTile();
     void bottomStripWithoutRowsIsNotDrawn();
+    void tileToolTipShowsTheWholeName_data();
+    void tileToolTipShowsTheWholeName();
 
 private:
     TempHome mHome;
@@ -489,6 +496,52 @@ void TestGridView::bottomStripWithoutRowsIsNotDrawn()
     QCOMPARE(grid.view.bottomStripHint(), QString("3 more files hidden by active filters"));
     QVERIFY(grid.view.bottomStripContentRect().isNull());
     QCOMPARE(grid.view.verticalScrollBar()->maximum(), 0);
+}
+
+void TestGridView::tileToolTipShowsTheWholeName_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("cut short on the tile")
+        << QStringLiteral("embroidery-samples__random_collection_of_designs_number_one.pes");
+    QTest::newRow("whole on the tile") << QStringLiteral("Rose.pes");
+    QTest::newRow("markup") << QStringLiteral("<b>Rose<i> & leaf.pes");
+    QTest::newRow("Japanese") << QStringLiteral("\u685c\u306e\u523a\u3057\u3085\u3046.pes");
+}
+
+void TestGridView::tileToolTipShowsTheWholeName()
+{
+    QFETCH(QString, name);
+
+    CatalogFixture catalog;
+    const IFilePtr file = catalog.add("/d/" + name);
+    EmbroideryGridModel model(nullptr);
+    model.setFiles({file});
+    GridListView view(nullptr);
+    view.setModel(&model);
+    view.resize(760, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    const QPoint centre = view.visualRect(model.index(0)).center();
+    QHelpEvent help(QEvent::ToolTip, centre, view.viewport()->mapToGlobal(centre));
+    QApplication::sendEvent(view.viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    // Read as the tooltip shows it: the name as written, never as markup.
+    const QString tip = QToolTip::text();
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    QCOMPARE(shown.toPlainText(), name);
+    QToolTip::hideText();
+
+    // The tooltip is no description: assistive technology reads the name alone.
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(&view)->child(0);
+    QVERIFY(item);
+    QCOMPARE(item->text(QAccessible::Name), name);
+    QCOMPARE(item->text(QAccessible::Description), QString());
 }
 
 QY_TEST_MAIN(TestGridView)
