@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QtTest>
 
@@ -204,6 +205,22 @@ private slots:
                                                   .arg(hidden.join(QStringLiteral(", ")))));
     }
 
+    // A toolbar button's tooltip reads as its label: no mnemonic such as "(A)" that a
+    // translation puts after the menu text.
+    void toolbarTooltipsCarryNoMnemonic()
+    {
+        MainWindow window;
+        auto* toolbar = window.findChild<QToolBar*>(QStringLiteral("nativeToolBar"));
+        QVERIFY(toolbar);
+        static const QRegularExpression mnemonic(QStringLiteral("\\([A-Za-z]\\)"));
+        for (QAction* action : toolbar->actions()) {
+            QWidget* item = toolbar->widgetForAction(action);
+            if (!item || action->isSeparator() || action->text().isEmpty())
+                continue;
+            QVERIFY2(!item->toolTip().contains(mnemonic), qPrintable(item->toolTip()));
+        }
+    }
+
     // Opening the size filter does not widen a window of a usual laptop width: the panel
     // breaks its line where its labels are long, in every language.
     void sizeFilterFitsTheWindow()
@@ -257,6 +274,7 @@ private slots:
         // English has no translated texts of its own to look for; its window is tested all
         // the same.
         QStringList functions = {QStringLiteral("toolbarShowsEveryItem"),
+                                 QStringLiteral("toolbarTooltipsCarryNoMnemonic"),
                                  QStringLiteral("sizeFilterFitsTheWindow")};
         if (language != u"en")
             functions.prepend(QStringLiteral("startsInTheChosenLanguage"));
