@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 FlowLayout::FlowLayout(QWidget* parent, int margin, int hSpacing, int vSpacing)
     : QLayout(parent), mHSpace(hSpacing), mVSpace(vSpacing)
 {
@@ -23,6 +25,12 @@ FlowLayout::~FlowLayout()
 void FlowLayout::addItem(QLayoutItem* item)
 {
     mItems.append(item);
+}
+
+void FlowLayout::addLayout(QLayout* layout)
+{
+    addChildLayout(layout);
+    addItem(layout);
 }
 
 int FlowLayout::horizontalSpacing() const
@@ -102,6 +110,12 @@ void FlowLayout::setGeometry(const QRect& rect)
     doLayout(rect, false);
 }
 
+void FlowLayout::setRowsToTheRight(bool right)
+{
+    mRowsToTheRight = right;
+    invalidate();
+}
+
 int FlowLayout::doLayout(const QRect& rect, bool testOnly) const
 {
     const QMargins margins = contentsMargins();
@@ -113,6 +127,22 @@ int FlowLayout::doLayout(const QRect& rect, bool testOnly) const
     int rowHeight = 0;
     if (mItems.isEmpty())
         return margins.top() + margins.bottom();
+
+    // The items of the row being filled, placed once the row is complete, so that a row can
+    // end at the right edge.
+    QList<std::pair<QLayoutItem*, QRect>> row;
+    const auto placeRow = [&] {
+        if (row.isEmpty())
+            return;
+        const int used = row.last().second.right() + 1 - x0;
+        const int shift = mRowsToTheRight ? qMax(available - used, 0) : 0;
+        if (!testOnly) {
+            for (const auto& [item, geometry] : std::as_const(row))
+                item->setGeometry(geometry.translated(shift, 0));
+        }
+        row.clear();
+    };
+
     for (QLayoutItem* item : mItems) {
         int spaceX = horizontalSpacing();
         int spaceY = verticalSpacing();
@@ -128,15 +158,15 @@ int FlowLayout::doLayout(const QRect& rect, bool testOnly) const
         spaceY = qMax(spaceY, 0);
         const QSize hint = item->sizeHint();
         if (x + hint.width() > right && rowHeight > 0) {
+            placeRow();
             y += rowHeight + spaceY;
             x = x0;
             rowHeight = 0;
         }
-        if (!testOnly)
-            item->setGeometry(
-                QRect(QPoint(x, y), QSize(qMin(hint.width(), available), hint.height())));
+        row.append({item, QRect(QPoint(x, y), QSize(qMin(hint.width(), available), hint.height()))});
         x += hint.width() + spaceX;
         rowHeight = qMax(rowHeight, hint.height());
     }
+    placeRow();
     return y + rowHeight - rect.top() + margins.bottom();
 }

@@ -14,11 +14,15 @@ public:
     ~FlowLayout() override;
 
     void addItem(QLayoutItem* item) override;
+    // A layout of its own as one item, kept whole on a row.
+    void addLayout(QLayout* layout);
     int horizontalSpacing() const;
     int verticalSpacing() const;
     Qt::Orientations expandingDirections() const override;
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
+    // true: each row ends at the right edge instead of starting at the left one.
+    void setRowsToTheRight(bool right);
     int count() const override;
     QLayoutItem* itemAt(int index) const override;
     QSize minimumSize() const override;
@@ -33,4 +37,5 @@ private:
     QList<QLayoutItem*> mItems;
     int mHSpace;
     int mVSpace;
+    bool mRowsToTheRight = false;
 };

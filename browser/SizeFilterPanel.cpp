@@ -1,5 +1,6 @@
 #include "browser/SizeFilterPanel.h"
 
+#include "browser/FlowLayout.h"
 #include "catalog/GlobalSettings.h"
 
 #include <QCheckBox>
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QList>
 #include <QLocale>
 
 #include <algorithm>
@@ -61,24 +63,33 @@ void SizeFilterPanel::buildLayout()
         new QCheckBox(text(QT_TRANSLATE_NOOP("SizeFilterPanel", "include rotated designs")), this);
     allowRotatedCheckBox->setObjectName(QStringLiteral("allowRotatedCheckBox"));
 
-    auto* layout = new QHBoxLayout(this);
+    // Two groups of bounds and the check box, each kept whole on one line; the panel breaks
+    // its line between them where the window is too narrow for all three, as long labels make
+    // it in some languages. The groups are layouts of the panel itself, so that a bound that
+    // widens its box is laid out at once.
+    auto group = [this, &text](const char* name, QLabel* axisLabel, QComboBox* min,
+                               QComboBox* max) {
+        auto* row = new QHBoxLayout;
+        row->setObjectName(QLatin1String(name));
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(4);
+        row->addWidget(axisLabel);
+        //: Short label before the lower bound of the design size (minimum).
+        row->addWidget(new QLabel(text(QT_TRANSLATE_NOOP("SizeFilterPanel", "min")), this));
+        row->addWidget(min);
+        //: Short label before the upper bound of the design size (maximum).
+        row->addWidget(new QLabel(text(QT_TRANSLATE_NOOP("SizeFilterPanel", "max")), this));
+        row->addWidget(max);
+        // Whole or on a line of its own, never squeezed.
+        for (int i = 0; i < row->count(); ++i)
+            row->itemAt(i)->widget()->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        return row;
+    };
+    auto* layout = new FlowLayout(this, 0, 20, 4);
     layout->setContentsMargins(0, 0, 0, 6);
-    layout->setSpacing(4);
-    layout->addStretch(1);
-    layout->addWidget(widthLabel);
-    //: Short label before the lower bound of the design size (minimum).
-    layout->addWidget(new QLabel(text(QT_TRANSLATE_NOOP("SizeFilterPanel", "min")), this));
-    layout->addWidget(minWidthCombo);
-    //: Short label before the upper bound of the design size (maximum).
-    layout->addWidget(new QLabel(text(QT_TRANSLATE_NOOP("SizeFilterPanel", "max")), this));
-    layout->addWidget(maxWidthCombo);
-    layout->addSpacing(12);
-    layout->addWidget(heightLabel);
-    layout->addWidget(new QLabel(text(QT_TRANSLATE_NOOP("SizeFilterPanel", "min")), this));
-    layout->addWidget(minHeightCombo);
-    layout->addWidget(new QLabel(text(QT_TRANSLATE_NOOP("SizeFilterPanel", "max")), this));
-    layout->addWidget(maxHeightCombo);
-    layout->addSpacing(12);
+    layout->setRowsToTheRight(true);
+    layout->addLayout(group("widthGroup", widthLabel, minWidthCombo, maxWidthCombo));
+    layout->addLayout(group("heightGroup", heightLabel, minHeightCombo, maxHeightCombo));
     layout->addWidget(allowRotatedCheckBox);
 }
 
@@ -95,14 +106,55 @@ void SizeFilterPanel::fitToText(QComboBox* combo)
 
 void SizeFilterPanel::populateCombo(QComboBox* combo)
 {
-    static const QStringList millimetres = {"90",  "100", "130", "140", "145", "150",
-                                            "160", "180", "200", "255", "300", "360"};
-    static const QStringList inches = {"3.9", "5.1", "5.5", "5.7",  "5.9",  "6.2", "7",
-                                       "7.9", "9.4", "10",  "10.2", "11.8", "14"};
+    // The inch presets are sizes of their own (common hoop sizes), not the millimetres converted.
+    static const QList<double> millimetres = {90,  100, 130, 140, 145, 150,
+                                              160, 180, 200, 255, 300, 360};
+    static const QList<double> inches = {3.9, 5.1, 5.5, 5.7,  5.9,  6.2, 7,
+                                         7.9, 9.4, 10,  10.2, 11.8, 14};
     combo->clear();
     combo->addItem(anyText());
-    combo->addItems(mImperial ? inches : millimetres);
+    for (double preset : mImperial ? inches : millimetres)
+        combo->addItem(formatBound(preset));
     fitToText(combo);
+}
+
+QLocale SizeFilterPanel::boundLocale()
+{
+    // The user's notation, but without group separators: "1.000" would read as one millimetre
+    // to many users of a locale that groups with points.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString SizeFilterPanel::formatBound(double value)
+{
+    const QLocale locale = boundLocale();
+    QString text = locale.toString(value, 'f', 2);
+    const QString point = locale.decimalPoint();
+    if (text.contains(point)) {
+        const QString zero = locale.zeroDigit();
+        while (text.endsWith(zero))
+            text.chop(zero.size());
+        if (text.endsWith(point))
+            text.chop(point.size());
+    }
+    return text;
+}
+
+double SizeFilterPanel::parseBound(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    bool ok = false;
+    double value = boundLocale().toDouble(text, &ok);
+    if (!ok) {
+        // A decimal point or comma of another notation is understood too: users type both,
+        // whatever their language.
+        QString plain = text;
+        plain.replace(QLatin1Char(','), QLatin1Char('.'));
+        value = QLocale::c().toDouble(plain, &ok);
+    }
+    return ok && value >= 0 ? value : -1;
 }
 
 double SizeFilterPanel::boundFromCombo(const QComboBox* combo) const
@@ -110,12 +162,8 @@ double SizeFilterPanel::boundFromCombo(const QComboBox* combo) const
     const auto written = mWritten.constFind(combo);
     if (written != mWritten.cend() && written->text == combo->currentText())
         return written->millimetres;
-    // Typed numbers come with a decimal comma as often as with a point, whatever the locale.
-    QString text = combo->currentText().trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    return ok && value >= 0 ? value * unitFactor() : -1;
+    const double value = parseBound(combo->currentText());
+    return value >= 0 ? value * unitFactor() : -1;
 }
 
 void SizeFilterPanel::setComboValue(QComboBox* combo, double millimetres)
@@ -125,12 +173,7 @@ void SizeFilterPanel::setComboValue(QComboBox* combo, double millimetres)
         mWritten.insert(combo, {combo->currentText(), -1});
         return;
     }
-    QString text = QString::number(millimetres / unitFactor(), 'f', 2);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    combo->setCurrentText(text);
+    combo->setCurrentText(formatBound(millimetres / unitFactor()));
     mWritten.insert(combo, {combo->currentText(), millimetres});
 }
 

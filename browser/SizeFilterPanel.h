@@ -3,6 +3,7 @@
 #include "browser/SizeFilterRange.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QString>
 #include <QWidget>
 
@@ -28,6 +29,12 @@ public:
     void setComboValue(QComboBox* combo, double millimetres);
 
     static QString anyText();
+    // A bound in the user's notation: two decimals at most, without trailing zeros ("3,94" in
+    // German, "90" for 90).
+    static QString formatBound(double value);
+    // A typed bound in the user's notation or with either decimal separator; -1 when it is no
+    // number or negative.
+    static double parseBound(const QString& text);
 
 public Q_SLOTS:
     // Re-labels and refills the boxes after a change of the units setting; the range stays.
@@ -41,6 +48,7 @@ private:
     void populateCombo(QComboBox* combo);
     void fitToText(QComboBox* combo);
     void emitRangeChanged();
+    static QLocale boundLocale();
     double unitFactor() const { return mImperial ? 25.4 : 1.0; }
 
     // What setComboValue wrote into a box: its text and the millimetres behind it. The text is

@@ -3,6 +3,7 @@
 #include "browser/WidgetStyles.h"
 #include "uikit/ElidedLabel.h"
 #include "uikit/GWidgetStyles.h"
+#include "uikit/WidgetHelper.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -68,10 +69,12 @@ void TagLabel::applyStyle()
 void TagLabel::updateToolTips()
 {
     // A tag name is the user's own text: shown literally inside the rich tooltip.
+    // Kept on one line: short as they are, Qt would break them after every word or two.
     const QString name = text().toHtmlEscaped();
-    mLabel->setToolTip(mState == AllFiles
-                           ? tr("The tag <b>%1</b> is set on all selected files.").arg(name)
-                           : tr("The tag <b>%1</b> is set on some of the selected files.")
-                                 .arg(name));
-    mRemoveAction->setToolTip(tr("Remove tag <b>%1</b> from all selected files").arg(name));
+    mLabel->setToolTip(WidgetHelper::unwrappedRichToolTip(
+        mState == AllFiles
+            ? tr("The tag <b>%1</b> is set on all selected files.").arg(name)
+            : tr("The tag <b>%1</b> is set on some of the selected files.").arg(name)));
+    mRemoveAction->setToolTip(WidgetHelper::unwrappedRichToolTip(
+        tr("Remove tag <b>%1</b> from all selected files").arg(name)));
 }

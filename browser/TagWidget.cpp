@@ -9,13 +9,18 @@
 #include "foundation/OnboardingHook.h"
 #include "uikit/GMessageBox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TagWidget::TagWidget(const QSharedPointer<Project>& project, QWidget* parent)
     : QFrame(parent), mFlowLayout(new FlowLayout(0, 4, 4)), mField(new QComboBox(this)),
@@ -190,6 +195,20 @@ void TagWidget::fillDropDown()
     if (mAllTags)
         mField->insertItems(0, mAllTags->value());
     mField->clearEditText();
+    fitDropDownToEntries();
+}
+
+void TagWidget::fitDropDownToEntries()
+{
+    // The list opens as wide as its longest tag, not only as wide as the field, which the
+    // properties box keeps narrow: tags lose no letters there. No wider than the screen.
+    QAbstractItemView* view = mField->view();
+    int width = view->sizeHintForColumn(0) + 2 * view->frameWidth();
+    if (mField->count() > mField->maxVisibleItems())
+        width += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    if (const QScreen* screen = mField->screen())
+        width = std::min(width, screen->availableGeometry().width());
+    view->setMinimumWidth(std::max(width, 0));
 }
 
 void TagWidget::beginBulkChange(const QString& undoText)

@@ -59,6 +59,7 @@ private:
     void endBulkChange();
     void refreshChips();
     void fillDropDown();
+    void fitDropDownToEntries();
     bool dropDownShows(const QStringList& tags) const;
     void finishEdit();
 

@@ -31,8 +31,14 @@ void GToolBar::showInWindow(QMainWindow* window)
 void GToolBar::addAction(GAction* action)
 {
     const QString label = labelWithoutMnemonicSuffix(action->text());
-    if (!label.isNull())
+    if (!label.isNull()) {
+        // Qt makes a tooltip that was never set from the text, keeping its "(A)"; the button's
+        // tooltip says what its label says instead. A tooltip set on purpose stays.
+        const bool derivedToolTip = action->toolTip() == QAction(action->text()).toolTip();
         action->setIconText(label);
+        if (derivedToolTip)
+            action->setToolTip(label);
+    }
     mToolBar->addAction(action);
 }
 

@@ -134,8 +134,12 @@ QString WidgetHelper::plainToolTip(const QString& text)
 {
     if (!Qt::mightBeRichText(text))
         return text;
-    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped()
-           + QStringLiteral("</p>");
+    return unwrappedRichToolTip(text.toHtmlEscaped());
+}
+
+QString WidgetHelper::unwrappedRichToolTip(const QString& html)
+{
+    return QStringLiteral("<p style=\"white-space:pre\">") + html + QStringLiteral("</p>");
 }
 
 QLabel* WidgetHelper::createHelpLabel(const QString& text, QWidget* parent)

@@ -34,6 +34,9 @@ public:
     // text; such a text comes back escaped inside a paragraph that keeps its blanks and line
     // breaks, any other text unchanged.
     static QString plainToolTip(const QString& text);
+    // A rich-text tooltip on lines of its own: Qt would otherwise wrap a short rich tooltip
+    // to a narrow column, a word or a few characters per line.
+    static QString unwrappedRichToolTip(const QString& html);
 
     // "|" separates columns and a line break separates rows of the compact help text.
     static QLabel* createHelpLabel(const QString& text, QWidget* parent);

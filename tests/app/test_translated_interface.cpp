@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 #include "app/QuilloryApplication.h"
 #include "appframe/GTranslationLoader.h"
+#include "browser/FilterBar.h"
+#include "browser/SizeFilterPanel.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/Project.h"
 #include "foundation/GSettings.h"
@@ -15,14 +17,15 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QtTest>
 
 // The program started in a language shows its own texts, the framework's and Qt's in that
 // language, writes counts in that language's notation, keeps the keyboard mnemonics of one
-// menu apart, and opens its window wide enough for the toolbar's labels. Each language starts
-// the program's application object anew with "--language=", as a user does: this process in
-// German, a child of it for every other language.
+// menu apart, opens its window wide enough for the toolbar's labels and keeps the size filter
+// within a laptop's width. Each language starts the program's application object anew with
+// "--language=", as a user does: this process in German, a child of it for every other language.
 namespace {
 
 const char* const kLanguageVariable = "QY_TEST_LANGUAGE";
@@ -202,12 +205,62 @@ private slots:
                                                   .arg(hidden.join(QStringLiteral(", ")))));
     }
 
+    // A toolbar button's tooltip reads as its label: no mnemonic such as "(A)" that a
+    // translation puts after the menu text.
+    void toolbarTooltipsCarryNoMnemonic()
+    {
+        MainWindow window;
+        auto* toolbar = window.findChild<QToolBar*>(QStringLiteral("nativeToolBar"));
+        QVERIFY(toolbar);
+        static const QRegularExpression mnemonic(QStringLiteral("\\([A-Za-z]\\)"));
+        for (QAction* action : toolbar->actions()) {
+            QWidget* item = toolbar->widgetForAction(action);
+            if (!item || action->isSeparator() || action->text().isEmpty())
+                continue;
+            QVERIFY2(!item->toolTip().contains(mnemonic), qPrintable(item->toolTip()));
+        }
+    }
+
+    // Opening the size filter does not widen a window of a usual laptop width: the panel
+    // breaks its line where its labels are long, in every language.
+    void sizeFilterFitsTheWindow()
+    {
+        GSettings().remove(QStringLiteral("windowSettings"));
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int laptopWidth = 1280;
+        window.resize(laptopWidth, 800);
+        QTRY_COMPARE(window.width(), laptopWidth);
+        auto* bar = window.findChild<FilterBar*>();
+        QVERIFY(bar);
+        bar->toggleSizePanel();
+        SizeFilterPanel* panel = bar->sizePanel();
+        QTRY_VERIFY(panel->isVisible());
+        QTRY_VERIFY(!panel->geometry().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY2(window.minimumSizeHint().width() <= laptopWidth,
+                 qPrintable(QString::number(window.minimumSizeHint().width())));
+        QCOMPARE(window.width(), laptopWidth);
+        // Every box, label and the check box inside the panel, none cut off at either side.
+        const QRect inside = panel->rect();
+        for (QWidget* child : panel->findChildren<QWidget*>()) {
+            if (!child->isVisible())
+                continue;
+            const QRect area(child->mapTo(panel, QPoint(0, 0)), child->size());
+            QVERIFY2(inside.contains(area), qPrintable(child->objectName()));
+            QVERIFY2(child->width() >= child->minimumSizeHint().width(),
+                     qPrintable(child->objectName()));
+        }
+        QVERIFY(panel->mapTo(&window, QPoint(panel->width(), 0)).x() <= window.width());
+    }
+
     void everyOtherLanguageStartsInItself_data()
     {
         QTest::addColumn<QString>("language");
         if (qEnvironmentVariableIsSet(kLanguageVariable))
             return; // a child tests its own language only
-        for (const QString& language : {"ja", "es", "fr", "it", "nl", "pt_BR"})
+        for (const QString& language : {"ja", "es", "fr", "it", "nl", "pt_BR", "en"})
             QTest::newRow(qPrintable(language)) << language;
     }
     void everyOtherLanguageStartsInItself()
@@ -218,9 +271,14 @@ private slots:
         environment.insert(QString::fromLatin1(kLanguageVariable), language);
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("startsInTheChosenLanguage"),
-                     QStringLiteral("toolbarShowsEveryItem")});
+        // English has no translated texts of its own to look for; its window is tested all
+        // the same.
+        QStringList functions = {QStringLiteral("toolbarShowsEveryItem"),
+                                 QStringLiteral("toolbarTooltipsCarryNoMnemonic"),
+                                 QStringLiteral("sizeFilterFitsTheWindow")};
+        if (language != u"en")
+            functions.prepend(QStringLiteral("startsInTheChosenLanguage"));
+        child.start(QCoreApplication::applicationFilePath(), functions);
         QVERIFY(child.waitForFinished(120000));
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
                  child.readAll().constData());

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 struct Bar
@@ -63,6 +65,11 @@ private slots:
     void unitRoundTripKeepsTheBounds();
     void boundsShowWhole_data();
     void boundsShowWhole();
+    void boundsInTheUsersNotation_data();
+    void boundsInTheUsersNotation();
+    void typedBoundsInTheUsersNotation_data();
+    void typedBoundsInTheUsersNotation();
+    void narrowPanelBreaksItsLineBetweenGroups();
     void tooltipOfTheRange();
     void tooltipInTheUsersNotation();
     void backgroundFillDisablesSizeControls();
@@ -284,6 +291,132 @@ void TestFilterBar::boundsShowWhole()
         QCOMPARE(edit->cursorPositionAt(QPoint(area.right() - 1, area.center().y())),
                  int(shown.size()));
     }
+}
+
+namespace {
+
+// The notation of one language for the life of a test function.
+struct NotationOfLanguage
+{
+    explicit NotationOfLanguage(const QString& name) { QLocale::setDefault(QLocale(name)); }
+    ~NotationOfLanguage() { QLocale::setDefault(before); }
+    NotationOfLanguage(const NotationOfLanguage&) = delete;
+    NotationOfLanguage& operator=(const NotationOfLanguage&) = delete;
+    const QLocale before;
+};
+
+} // namespace
+
+void TestFilterBar::boundsInTheUsersNotation_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<double>("millimetres");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("firstPreset");
+
+    QTest::newRow("German inches") << "de_DE" << true << 100.0 << "3,94" << "3,9";
+    QTest::newRow("German whole inches") << "de_DE" << true << 254.0 << "10" << "3,9";
+    QTest::newRow("German millimetres") << "de_DE" << false << 100.076 << "100,08" << "90";
+    QTest::newRow("German, no grouping") << "de_DE" << false << 2500.5 << "2500,5" << "90";
+    QTest::newRow("French inches") << "fr_FR" << true << 360.0 << "14,17" << "3,9";
+    QTest::newRow("Brazilian inches") << "pt_BR" << true << 100.0 << "3,94" << "3,9";
+    QTest::newRow("Japanese inches") << "ja_JP" << true << 100.0 << "3.94" << "3.9";
+    QTest::newRow("English, no grouping") << "en_US" << false << 2500.5 << "2500.5" << "90";
+}
+
+// Bounds written by the panel and its presets read as the tiles and tooltips do.
+void TestFilterBar::boundsInTheUsersNotation()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, imperial);
+    QFETCH(double, millimetres);
+    QFETCH(QString, shown);
+    QFETCH(QString, firstPreset);
+    const NotationOfLanguage notation(locale);
+    GlobalSettings().setImperialUnits(imperial);
+    SizeFilterPanel panel(nullptr);
+    panel.setRange(SizeFilterRange(QSizeF(millimetres, -1), QSizeF(-1, -1), false));
+    QComboBox* combo = panel.findChild<QComboBox*>("minWidthCombo");
+    QCOMPARE(combo->currentText(), shown);
+    QCOMPARE(combo->itemText(1), firstPreset);
+    // Chosen from the list, a preset is the bound it reads as.
+    combo->setCurrentIndex(1);
+    QVERIFY(qAbs(panel.range().minSize.width()
+                 - (imperial ? 3.9 * 25.4 : 90.0)) < 1e-9);
+}
+
+void TestFilterBar::typedBoundsInTheUsersNotation_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("millimetres");
+
+    QTest::newRow("German comma") << "de_DE" << true << "3,94" << 3.94 * 25.4;
+    QTest::newRow("German, a point typed") << "de_DE" << true << "3.9" << 3.9 * 25.4;
+    QTest::newRow("German millimetres") << "de_DE" << false << " 100,5 " << 100.5;
+    QTest::newRow("German thousands") << "de_DE" << false << "1.000" << 1000.0;
+    QTest::newRow("French comma") << "fr_FR" << false << "5,5" << 5.5;
+    QTest::newRow("English point") << "en_US" << false << "5.5" << 5.5;
+    QTest::newRow("English, a comma typed") << "en_US" << false << "5,5" << 5.5;
+    QTest::newRow("German, not a number") << "de_DE" << false << "3,9,4" << -1.0;
+    QTest::newRow("German, negative") << "de_DE" << false << "-5" << -1.0;
+}
+
+void TestFilterBar::typedBoundsInTheUsersNotation()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, imperial);
+    QFETCH(QString, typed);
+    QFETCH(double, millimetres);
+    const NotationOfLanguage notation(locale);
+    GlobalSettings().setImperialUnits(imperial);
+    SizeFilterPanel panel(nullptr);
+    QComboBox* combo = panel.findChild<QComboBox*>("maxHeightCombo");
+    combo->setCurrentText(typed);
+    QVERIFY2(qAbs(panel.range().maxSize.height() - millimetres) < 1e-9,
+             qPrintable(QString::number(panel.range().maxSize.height())));
+}
+
+// Too narrow for one line, the panel puts its groups on lines of their own, each group whole;
+// wide enough, it keeps them on one line at the right edge.
+void TestFilterBar::narrowPanelBreaksItsLineBetweenGroups()
+{
+    SizeFilterPanel panel(nullptr);
+    auto* widthGroup = panel.findChild<QLayout*>("widthGroup");
+    auto* heightGroup = panel.findChild<QLayout*>("heightGroup");
+    auto* rotated = panel.findChild<QCheckBox*>("allowRotatedCheckBox");
+    QVERIFY(widthGroup && heightGroup && rotated);
+    const int oneLine = widthGroup->sizeHint().width() + heightGroup->sizeHint().width()
+                        + rotated->sizeHint().width();
+    QVERIFY(panel.minimumSizeHint().width() < oneLine);
+    QVERIFY(panel.minimumSizeHint().width()
+            >= std::max({widthGroup->sizeHint().width(), heightGroup->sizeHint().width(),
+                         rotated->sizeHint().width()}));
+
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const int narrow = panel.minimumSizeHint().width();
+    panel.resize(narrow, panel.layout()->heightForWidth(narrow));
+    QTRY_COMPARE(panel.width(), narrow);
+    panel.layout()->activate();
+    QVERIFY(widthGroup->geometry().bottom() < heightGroup->geometry().top());
+    QVERIFY(heightGroup->geometry().bottom() < rotated->geometry().top());
+    for (const QRect& part : {widthGroup->geometry(), heightGroup->geometry(),
+                              rotated->geometry()})
+        QVERIFY(panel.rect().contains(part));
+    QCOMPARE(widthGroup->geometry().width(), widthGroup->sizeHint().width());
+    QCOMPARE(heightGroup->geometry().width(), heightGroup->sizeHint().width());
+
+    const int wide = oneLine + 200;
+    panel.resize(wide, panel.layout()->heightForWidth(wide));
+    QTRY_COMPARE(panel.width(), wide);
+    panel.layout()->activate();
+    QCOMPARE(widthGroup->geometry().top(), heightGroup->geometry().top());
+    QCOMPARE(heightGroup->geometry().top(), rotated->geometry().top());
+    QCOMPARE(rotated->geometry().right(), panel.rect().right());
+    QVERIFY(widthGroup->geometry().left() > 0);
 }
 
 void TestFilterBar::tooltipOfTheRange()

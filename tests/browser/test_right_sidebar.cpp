@@ -15,8 +15,10 @@
 #include "properties/PropertyValues.h"
 #include "support/TempHome.h"
 #include "uikit/ElidedLabel.h"
+#include "uikit/WidgetHelper.h"
 #include "support/main/TestMain.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -33,8 +35,13 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -71,6 +78,16 @@ QStringList chipTexts(const TagWidget& widget)
     for (const TagLabel* chip : widget.chips())
         texts.append(chip->text());
     return texts;
+}
+
+// The label Qt shows a tooltip in, while it is shown.
+QLabel* shownToolTip()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == u"qtooltip_label" && top->isVisible())
+            return qobject_cast<QLabel*>(top);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -121,6 +138,9 @@ private Q_SLOTS:
     void noSelectionDisablesTheField();
     void chipsInLocaleAwareOrder();
     void tagNamesShowLiterallyInTooltips();
+    void chipTooltipsShowOnOneLine_data();
+    void chipTooltipsShowOnOneLine();
+    void dropDownOpensWideEnoughForItsTags();
     void addButtonFollowsTheText_data();
     void addButtonFollowsTheText();
     void addingATagScrollsToTheBottom();
@@ -618,9 +638,11 @@ void TestRightSidebar::chipsShowAllOrSome()
     TagLabel* red = widget.chips().at(1);
     QCOMPARE(red->multiSelect(), TagLabel::SomeFiles);
     QCOMPARE(red->label()->toolTip(),
-             QStringLiteral("The tag <b>red</b> is set on some of the selected files."));
+             WidgetHelper::unwrappedRichToolTip(
+                 QStringLiteral("The tag <b>red</b> is set on some of the selected files.")));
     QCOMPARE(red->removeAction()->toolTip(),
-             QStringLiteral("Remove tag <b>red</b> from all selected files"));
+             WidgetHelper::unwrappedRichToolTip(
+                 QStringLiteral("Remove tag <b>red</b> from all selected files")));
 
     widget.addTag("red");
     QCOMPARE(a->tags(), QStringList({"red"}));
@@ -628,7 +650,8 @@ void TestRightSidebar::chipsShowAllOrSome()
     QCOMPARE(c->tags(), QStringList({"blue", "red"}));
     QCOMPARE(widget.chips().at(1)->multiSelect(), TagLabel::AllFiles);
     QCOMPARE(widget.chips().at(1)->label()->toolTip(),
-             QStringLiteral("The tag <b>red</b> is set on all selected files."));
+             WidgetHelper::unwrappedRichToolTip(
+                 QStringLiteral("The tag <b>red</b> is set on all selected files.")));
 }
 
 void TestRightSidebar::addingATagIsOneUndoStep_data()
@@ -836,7 +859,84 @@ void TestRightSidebar::tagNamesShowLiterallyInTooltips()
     widget.setTagLists({a->tagsProp()});
     QCOMPARE(widget.chips().at(0)->text(), QStringLiteral("<b>&co"));
     QCOMPARE(widget.chips().at(0)->label()->toolTip(),
-             QStringLiteral("The tag <b>&lt;b&gt;&amp;co</b> is set on all selected files."));
+             WidgetHelper::unwrappedRichToolTip(QStringLiteral(
+                 "The tag <b>&lt;b&gt;&amp;co</b> is set on all selected files.")));
+}
+
+void TestRightSidebar::chipTooltipsShowOnOneLine_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("removeButton");
+    QTest::newRow("remove, short tag") << "red" << true;
+    QTest::newRow("remove, umlaut") << QString::fromUtf8("Vögel") << true;
+    QTest::newRow("remove, long tag") << "Weihnachtsbaum im Wohnzimmer" << true;
+    QTest::newRow("remove, Japanese tag") << QString::fromUtf8("クリスマスツリー") << true;
+    QTest::newRow("state, long tag") << "Weihnachtsbaum im Wohnzimmer" << false;
+    QTest::newRow("state, Japanese tag") << QString::fromUtf8("クリスマスツリー") << false;
+}
+
+// Shown as Qt shows a tooltip: one line as wide as its text, not a column of single words.
+void TestRightSidebar::chipTooltipsShowOnOneLine()
+{
+    QFETCH(QString, tag);
+    QFETCH(bool, removeButton);
+    const IFilePtr a = mCatalog->add("/d/a.pes", {}, {tag});
+    TagWidget widget(mCatalog->project, nullptr);
+    widget.setTagLists({a->tagsProp()});
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    TagLabel* chip = widget.chips().at(0);
+    QWidget* owner = removeButton ? static_cast<QWidget*>(chip->removeButton()) : chip->label();
+    const QString tip = owner->toolTip();
+    QVERIFY(tip.contains(tag));
+    QToolTip::showText(owner->mapToGlobal(owner->rect().center()), tip, owner);
+    QLabel* shown = nullptr;
+    QTRY_VERIFY((shown = shownToolTip()));
+    QTextDocument document;
+    document.setDefaultFont(shown->font());
+    document.setHtml(tip);
+    const int oneLine = int(std::ceil(document.idealWidth()));
+    const int lineHeight = shown->fontMetrics().lineSpacing();
+    QVERIFY2(shown->height() < 2 * lineHeight,
+             qPrintable(QStringLiteral("%1 x %2 px for lines of %3 px")
+                            .arg(shown->width())
+                            .arg(shown->height())
+                            .arg(lineHeight)));
+    QVERIFY2(shown->width() >= oneLine,
+             qPrintable(QStringLiteral("%1 px for %2 px").arg(shown->width()).arg(oneLine)));
+    QToolTip::hideText();
+}
+
+// The field is as narrow as the properties box; its list opens wide enough for the longest
+// tag and still no narrower than the field.
+void TestRightSidebar::dropDownOpensWideEnoughForItsTags()
+{
+    const QString longest = QStringLiteral("Weihnachtsbaum im Wohnzimmer am Fenster");
+    const IFilePtr a = mCatalog->add("/d/a.pes");
+    mCatalog->project->setAllTags({"blue", longest, "red"});
+    QWidget box;
+    auto* column = new QVBoxLayout(&box);
+    auto* widget = new TagWidget(mCatalog->project, &box);
+    column->addWidget(widget);
+    widget->setAllTagsList(mCatalog->project->allTagsProp());
+    widget->setTagLists({a->tagsProp()});
+    box.resize(160, 120);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* field = widget->findChild<QComboBox*>();
+    QVERIFY(field);
+    QVERIFY(field->width() < field->fontMetrics().horizontalAdvance(longest));
+    field->showPopup();
+    QAbstractItemView* list = field->view();
+    QTRY_VERIFY(list->isVisible());
+    const QModelIndex index = field->model()->index(field->findText(longest), 0);
+    QVERIFY(index.isValid());
+    QVERIFY2(list->viewport()->width() >= list->sizeHintForIndex(index).width(),
+             qPrintable(QStringLiteral("%1 px for %2 px")
+                            .arg(list->viewport()->width())
+                            .arg(list->sizeHintForIndex(index).width())));
+    QVERIFY(list->window()->width() >= field->width());
+    field->hidePopup();
 }
 
 void TestRightSidebar::addButtonFollowsTheText_data()

@@ -91,6 +91,43 @@ private Q_SLOTS:
         QCOMPARE(bar.nativeToolBar()->toolBar()->actions().size(), 2);
     }
 
+    // A button's tooltip reads as its label: without the mnemonic suffix of a translation, and
+    // as the author wrote it where the action has a tooltip of its own.
+    void toolTipsFollowTheLabels_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ownToolTip");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("suffix after the dots")
+            << QString::fromUtf8("フォルダを追加(&A)...") << QString()
+            << QString::fromUtf8("フォルダを追加");
+        QTest::newRow("suffix before the dots")
+            << QString::fromUtf8("PDFとして保存(&S)...") << QString()
+            << QString::fromUtf8("PDFとして保存");
+        QTest::newRow("suffix with a blank") << QStringLiteral("Open (&O)") << QString()
+                                             << QStringLiteral("Open");
+        QTest::newRow("english mnemonic") << QStringLiteral("&Add folder...") << QString()
+                                          << QStringLiteral("Add folder");
+        QTest::newRow("tooltip of its own")
+            << QString::fromUtf8("再スキャン(&R)") << QString::fromUtf8("フォルダーを再スキャン")
+            << QString::fromUtf8("フォルダーを再スキャン");
+    }
+    void toolTipsFollowTheLabels()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, ownToolTip);
+        QFETCH(QString, toolTip);
+        QMainWindow window;
+        GToolBar bar(QStringLiteral("Toolbar"), &window);
+        auto* action = new GAction(text, &window, nullptr);
+        if (!ownToolTip.isNull())
+            action->setToolTip(ownToolTip);
+        bar.addAction(action);
+        QWidget* button = bar.nativeToolBar()->toolBar()->widgetForAction(action);
+        QVERIFY(button);
+        QCOMPARE(button->toolTip(), toolTip);
+    }
+
     void separatorsAddSpaces_data()
     {
         QTest::addColumn<bool>("flexible");
