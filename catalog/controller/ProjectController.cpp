@@ -17,6 +17,7 @@
 #include "foundation/GDebug.h"
 #include "foundation/IProgressAbortListener.h"
 #include "foundation/Metrics.h"
+#include "platform/NativeDirectory.h"
 #include "preview/PreviewCache.h"
 #include "preview/PreviewDiskGC.h"
 #include "properties/ChangeManager.h"
@@ -42,6 +43,8 @@
 #include <private/qzipwriter_p.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -268,6 +271,32 @@ private:
     bool mWasInProgress;
 };
 
+DataFolderUnavailable::DataFolderUnavailable(const QString& folder, const QString& reason)
+    : Error(ProjectController::tr("Cannot open the library folder %1: %2").arg(folder, reason),
+            QString(), -1),
+      mFolder(folder), mReason(reason)
+{
+}
+
+DataFolderUnavailable::~DataFolderUnavailable() = default;
+
+namespace {
+
+// Why the data folder cannot serve as the catalog's home; empty when it can. A missing folder
+// is made, as at a first start. A folder that cannot be searched hides whether a catalog lies
+// in it: taken for empty, a fresh catalog would be shown and later written over the library.
+QString dataFolderProblem(const QString& folder)
+{
+    QString reason;
+    if (!FileTools::makeFolder(folder, reason))
+        return reason;
+    if (::access(NativeDirectory::encodePath(folder).constData(), R_OK | X_OK) != 0)
+        return qt_error_string(errno);
+    return QString();
+}
+
+} // namespace
+
 ProjectController::ProjectController() = default;
 
 ProjectController::~ProjectController()
@@ -293,6 +322,13 @@ QSharedPointer<Project> ProjectController::loadOrCreateProject()
 {
     const DatabasePaths paths = resolveDatabasePaths();
     mProjectFilePath = paths.current;
+    const QString folder = QFileInfo(paths.current).absolutePath();
+    const QString problem = dataFolderProblem(folder);
+    if (!problem.isEmpty()) {
+        GDebug(kProjectControllerFacility, GDebug::Warning)
+            << "data folder unavailable:" << folder << problem;
+        throw DataFolderUnavailable(folder, problem);
+    }
     mProject.reset(new Project);
 
     delete mSelectionModel;

@@ -3,6 +3,8 @@
 #include "catalog/IFile.h"
 #include "catalog/RelocationPlan.h"
 
+#include "foundation/Error.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSet>
@@ -17,6 +19,23 @@ class FilterSelectionModel;
 class IProgressAbortListener;
 class MetaDataUpdater;
 class Project;
+
+// The data folder that should hold the catalog cannot be made or opened (a drive not
+// connected, a folder without access, a file in its place). Whether a catalog lies there is
+// unknown, so nothing is loaded and nothing may be written in its stead.
+class DataFolderUnavailable : public Error
+{
+public:
+    DataFolderUnavailable(const QString& folder, const QString& reason);
+    ~DataFolderUnavailable() override;
+
+    QString folder() const { return mFolder; }
+    QString reason() const { return mReason; }
+
+private:
+    QString mFolder;
+    QString mReason;
+};
 
 // Owns the catalog on disk and in memory for the whole run: loading, migrating or creating it,
 // saving and reloading it, the operations on the watched folders and the backups. GUI thread.
@@ -58,6 +77,8 @@ public:
     // Whether the last save failed and no save has succeeded since.
     bool saveFailureStands() const { return mSaveFailureStands; }
 
+    // Throws DataFolderUnavailable when the data folder cannot be made or opened, and Error
+    // when the catalog in it cannot be read.
     QSharedPointer<Project> loadOrCreateProject();
     void markAbsentSmartFoldersMissing();
     bool saveProjectIfModified();

@@ -957,6 +957,19 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
         <source>Please select the files you want to copy to your USB drive.</source>
         <translation>Bitte wählen Sie die Dateien aus, die Sie auf Ihren USB-Stick kopieren möchten.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open your library</source>
+        <translation>Bibliothek konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Your library is kept in this folder, which cannot be opened:</source>
+        <extracomment>Followed by the path of the folder and the system&apos;s reason.</extracomment>
+        <translation>Ihre Bibliothek liegt in diesem Ordner, der sich nicht öffnen lässt:</translation>
+    </message>
+    <message>
+        <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
+        <translation>Schließen Sie das Laufwerk an, auf dem der Ordner liegt, oder machen Sie ihn zugänglich, und starten Sie die Anwendung dann neu.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformTexts</name>
@@ -1139,6 +1152,10 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     <message>
         <source>Cannot write project file.</source>
         <translation>Die Projektdatei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot open the library folder %1: %2</source>
+        <translation>Der Bibliotheksordner %1 kann nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>

@@ -957,6 +957,19 @@ Se borrarán tu lista de carpetas, tus etiquetas y tus favoritos.</translation>
         <source>Please select the files you want to copy to your USB drive.</source>
         <translation>Selecciona los archivos que quieres copiar a tu memoria USB.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open your library</source>
+        <translation>No se pudo abrir tu biblioteca</translation>
+    </message>
+    <message>
+        <source>Your library is kept in this folder, which cannot be opened:</source>
+        <extracomment>Followed by the path of the folder and the system&apos;s reason.</extracomment>
+        <translation>Tu biblioteca se guarda en esta carpeta, que no se puede abrir:</translation>
+    </message>
+    <message>
+        <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
+        <translation>Conecta la unidad que la contiene o haz accesible la carpeta y vuelve a iniciar la aplicación.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformTexts</name>
@@ -1139,6 +1152,10 @@ Se borrarán tu lista de carpetas, tus etiquetas y tus favoritos.</translation>
     <message>
         <source>Cannot write project file.</source>
         <translation>No se puede escribir el archivo del proyecto.</translation>
+    </message>
+    <message>
+        <source>Cannot open the library folder %1: %2</source>
+        <translation>No se puede abrir la carpeta de la biblioteca %1: %2</translation>
     </message>
 </context>
 <context>

@@ -957,6 +957,19 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
         <source>Please select the files you want to copy to your USB drive.</source>
         <translation>Veuillez sélectionner les fichiers que vous souhaitez copier sur votre clé USB.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open your library</source>
+        <translation>Impossible d&apos;ouvrir votre bibliothèque</translation>
+    </message>
+    <message>
+        <source>Your library is kept in this folder, which cannot be opened:</source>
+        <extracomment>Followed by the path of the folder and the system&apos;s reason.</extracomment>
+        <translation>Votre bibliothèque se trouve dans ce dossier, qui ne peut pas être ouvert&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
+        <translation>Connectez le disque qui le contient ou rendez le dossier accessible, puis relancez l&apos;application.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformTexts</name>
@@ -1139,6 +1152,10 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     <message>
         <source>Cannot write project file.</source>
         <translation>Impossible d&apos;écrire le fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Cannot open the library folder %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le dossier de la bibliothèque %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

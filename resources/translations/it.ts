@@ -957,6 +957,19 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
         <source>Please select the files you want to copy to your USB drive.</source>
         <translation>Seleziona i file che vuoi copiare sulla chiavetta USB.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open your library</source>
+        <translation>Impossibile aprire la libreria</translation>
+    </message>
+    <message>
+        <source>Your library is kept in this folder, which cannot be opened:</source>
+        <extracomment>Followed by the path of the folder and the system&apos;s reason.</extracomment>
+        <translation>La tua libreria si trova in questa cartella, che non è possibile aprire:</translation>
+    </message>
+    <message>
+        <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
+        <translation>Collega l&apos;unità che la contiene o rendi accessibile la cartella, poi riavvia l&apos;applicazione.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformTexts</name>
@@ -1139,6 +1152,10 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
     <message>
         <source>Cannot write project file.</source>
         <translation>Impossibile scrivere il file di progetto.</translation>
+    </message>
+    <message>
+        <source>Cannot open the library folder %1: %2</source>
+        <translation>Impossibile aprire la cartella della libreria %1: %2</translation>
     </message>
 </context>
 <context>

@@ -932,6 +932,19 @@ This will remove your folder list, tags, and favorites.</source>
         <source>Please select the files you want to copy to your USB drive.</source>
         <translation>USB メモリにコピーするファイルを選択してください。</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open your library</source>
+        <translation>ライブラリを開けませんでした</translation>
+    </message>
+    <message>
+        <source>Your library is kept in this folder, which cannot be opened:</source>
+        <extracomment>Followed by the path of the folder and the system&apos;s reason.</extracomment>
+        <translation>ライブラリは次のフォルダーに保存されていますが、このフォルダーを開けません:</translation>
+    </message>
+    <message>
+        <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
+        <translation>このフォルダーがあるドライブを接続するか、フォルダーにアクセスできるようにしてから、アプリケーションを再起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>PlatformTexts</name>
@@ -1114,6 +1127,10 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>Cannot write project file.</source>
         <translation>プロジェクトファイルを書き込めません。</translation>
+    </message>
+    <message>
+        <source>Cannot open the library folder %1: %2</source>
+        <translation>ライブラリのフォルダー%1を開けません: %2</translation>
     </message>
 </context>
 <context>

@@ -957,6 +957,19 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
         <source>Please select the files you want to copy to your USB drive.</source>
         <translation>Selecteer de bestanden die je naar je USB-stick wilt kopiëren.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open your library</source>
+        <translation>Kan je bibliotheek niet openen</translation>
+    </message>
+    <message>
+        <source>Your library is kept in this folder, which cannot be opened:</source>
+        <extracomment>Followed by the path of the folder and the system&apos;s reason.</extracomment>
+        <translation>Je bibliotheek staat in deze map, die niet kan worden geopend:</translation>
+    </message>
+    <message>
+        <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
+        <translation>Sluit het station aan waarop de map staat of maak de map toegankelijk, en start het programma daarna opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformTexts</name>
@@ -1139,6 +1152,10 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
     <message>
         <source>Cannot write project file.</source>
         <translation>Kan het projectbestand niet schrijven.</translation>
+    </message>
+    <message>
+        <source>Cannot open the library folder %1: %2</source>
+        <translation>De bibliotheekmap %1 kan niet worden geopend: %2</translation>
     </message>
 </context>
 <context>

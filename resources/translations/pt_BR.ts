@@ -957,6 +957,19 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
         <source>Please select the files you want to copy to your USB drive.</source>
         <translation>Selecione os arquivos que você deseja copiar para o pen drive.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open your library</source>
+        <translation>Não foi possível abrir sua biblioteca</translation>
+    </message>
+    <message>
+        <source>Your library is kept in this folder, which cannot be opened:</source>
+        <extracomment>Followed by the path of the folder and the system&apos;s reason.</extracomment>
+        <translation>Sua biblioteca fica nesta pasta, que não pode ser aberta:</translation>
+    </message>
+    <message>
+        <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
+        <translation>Conecte a unidade que a contém ou torne a pasta acessível e depois inicie o aplicativo novamente.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformTexts</name>
@@ -1139,6 +1152,10 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     <message>
         <source>Cannot write project file.</source>
         <translation>Não é possível gravar o arquivo de projeto.</translation>
+    </message>
+    <message>
+        <source>Cannot open the library folder %1: %2</source>
+        <translation>Não é possível abrir a pasta da biblioteca %1: %2</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,8 @@ private Q_SLOTS:
 
     void firstStartCreatesOneEmptyCatalog();
     void failedSavesAreLoggedAndReported();
+    void unreachableDataFolderIsNotTakenForAnEmptyOne_data();
+    void unreachableDataFolderIsNotTakenForAnEmptyOne();
     void legacyCatalogIsMigrated();
     void storedFolderListIsNormalised_data();
     void storedFolderListIsNormalised();
@@ -283,6 +285,46 @@ void TestProjectController::failedSavesAreLoggedAndReported()
     log = QString::fromUtf8(readFile(logPath));
     QCOMPARE(log.count(QStringLiteral("project save failed:")), 2);
     QCOMPARE(log.count(QStringLiteral("project saved again after a failed save")), 1);
+}
+
+void TestProjectController::unreachableDataFolderIsNotTakenForAnEmptyOne_data()
+{
+    QTest::addColumn<QString>("folder"); // below the test's data folder unless absolute
+    QTest::addColumn<QString>("blocker"); // a plain file made below it first, if any
+
+    QTest::newRow("a file in its place") << QString() << QStringLiteral(".");
+    QTest::newRow("below a file") << QStringLiteral("library") << QStringLiteral(".");
+    QTest::newRow("in a system folder nobody may add to")
+        << QStringLiteral("/proc/1/nonexistent") << QString();
+}
+
+// A data folder that cannot be reached may still hold the library, for instance on a drive
+// not connected now: loading stops with the folder and the system's reason, and no empty
+// catalog is written anywhere in its stead.
+void TestProjectController::unreachableDataFolderIsNotTakenForAnEmptyOne()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, blocker);
+    if (!blocker.isEmpty())
+        writeFile(mDataDir, "not a folder");
+    const QString dataFolder = QDir::isAbsolutePath(folder) ? folder
+                               : folder.isEmpty()             ? mDataDir
+                                                              : mDataDir + "/" + folder;
+    GlobalSettings().setApplicationDataPath(dataFolder);
+
+    ProjectController controller;
+    try {
+        controller.loadOrCreateProject();
+        QFAIL("the catalog was loaded from a folder that cannot be reached");
+    } catch (const DataFolderUnavailable& error) {
+        QCOMPARE(error.folder(), dataFolder);
+        QVERIFY(!error.reason().isEmpty());
+        QVERIFY2(error.toString().contains(dataFolder), qPrintable(error.toString()));
+    }
+    QVERIFY(!controller.project());
+    QVERIFY(!QFileInfo::exists(dataFolder + "/quillory-organizer.qkl"));
+    if (!blocker.isEmpty())
+        QCOMPARE(readFile(mDataDir), QByteArray("not a folder"));
 }
 
 void TestProjectController::legacyCatalogIsMigrated()
