@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kLibraryOperationsFacility = "LibraryOperations";
@@ -213,6 +215,33 @@ void LibraryOperations::addFolders(const QStringList& folders)
         hideProgress();
     }
     GlobalSettings().setLastImportPath(folders.first());
+    tellUnreadable(mController->unreadableFolders(ProjectController::canonicalizePaths(folders)));
+}
+
+void LibraryOperations::tellUnreadable(const QStringList& folders)
+{
+    if (folders.isEmpty())
+        return;
+    // A long list would push the box off the screen: the first few, and all in the details.
+    constexpr int kNamed = 5;
+    QStringList shown;
+    for (const QString& folder : folders.first(std::min<qsizetype>(kNamed, folders.size())))
+        shown.append(QDir::toNativeSeparators(folder));
+    if (folders.size() > kNamed)
+        //: Below a list of folders that could not be read.
+        shown.append(tr("and %Ln more", nullptr, int(folders.size() - kNamed)));
+    GMessageBox box(GMessageBox::Warning);
+    box.setMessage(tr("%Ln folder(s) could not be read.", nullptr, int(folders.size())),
+                   tr("The designs in them are not in your library or were not brought up to "
+                      "date. Check that you are allowed to open these folders.")
+                       + QStringLiteral("\n\n") + shown.join(QLatin1Char('\n')));
+    if (folders.size() > kNamed) {
+        QStringList all;
+        for (const QString& folder : folders)
+            all.append(QDir::toNativeSeparators(folder));
+        box.setDetailedText(all.join(QLatin1Char('\n')));
+    }
+    runBox(box);
 }
 
 void LibraryOperations::removeSelectedDirectory()
@@ -276,13 +305,14 @@ void LibraryOperations::finishScanWithConfirmation()
     const int missing = mController->disappearedFileCount();
     if (missing <= 0) {
         mController->finishScan(true);
-        return;
+    } else {
+        const int answer = askQuestion(
+            tr("%Ln file(s) are no longer accessible.", nullptr, missing),
+            tr("Remove them from your QuilloryOrganizer library? This will also remove tags, "
+               "notes, and favorites for these files."));
+        mController->finishScan(answer == QMessageBox::Yes);
     }
-    const int answer = askQuestion(
-        tr("%Ln file(s) are no longer accessible.", nullptr, missing),
-        tr("Remove them from your QuilloryOrganizer library? This will also remove tags, notes, "
-           "and favorites for these files."));
-    mController->finishScan(answer == QMessageBox::Yes);
+    tellUnreadable(mController->unreadableFolders());
 }
 
 void LibraryOperations::selectNewLocation(const QString& missingFolder)

@@ -537,6 +537,38 @@ void ProjectController::setMissingSmartFolders(const QStringList& list)
     mProject->missingSmartFoldersProp()->setValueWithoutUndoAndAnnounceChange(list);
 }
 
+namespace {
+
+bool isAtOrBelowAny(const QString& path, const QStringList& folders)
+{
+    return folders.contains(path) || FolderPath::isBelowAny(path, folders);
+}
+
+} // namespace
+
+QStringList ProjectController::unreadableFolders(const QStringList& below) const
+{
+    QStringList result = mProject ? mProject->unreadableFolders() : QStringList();
+    if (!below.isEmpty())
+        result.removeIf([&below](const QString& folder) { return !isAtOrBelowAny(folder, below); });
+    return result;
+}
+
+void ProjectController::forgetUnreadableFolders(const QStringList& roots, const QStringList& found)
+{
+    QStringList list = mProject->unreadableFolders();
+    list.removeIf([&roots](const QString& folder) { return isAtOrBelowAny(folder, roots); });
+    list.append(found);
+    if (list != mProject->unreadableFolders())
+        mProject->unreadableFoldersProp()->setValueWithoutUndoAndAnnounceChange(list);
+}
+
+void ProjectController::publishUnreadableFolders(const FileSync& sync, const QStringList& roots)
+{
+    if (sync.scanCompleted())
+        forgetUnreadableFolders(roots, sync.unreadableFolders());
+}
+
 bool ProjectController::processPendingFilesForExport(const IFileList& files)
 {
     IFileList pending;
@@ -615,6 +647,7 @@ void ProjectController::scanFoldersInBulk(const QStringList& folders)
     markChangedRecords(sync);
     if (!sync.scanCompleted())
         return;
+    publishUnreadableFolders(sync, folders);
     const QStringList listedMissing = sync.missingSmartFolders();
     const QStringList wasMissing = mProject->missingSmartFolders();
     QStringList missing;
@@ -689,6 +722,7 @@ void ProjectController::removeSelectedDirectory()
         QStringList missing = mProject->missingSmartFolders();
         missing.removeOne(folder);
         setMissingSmartFolders(missing);
+        forgetUnreadableFolders({folder});
     }
     saveProjectIfModified();
 }
@@ -745,6 +779,7 @@ void ProjectController::finishScan(bool removeMissing)
         BulkBracket bulk(mSelectionModel);
         sync->applyChanges(removeMissing);
         publishMissingSmartFolders(*sync);
+        publishUnreadableFolders(*sync, mProject->smartFolders());
         markChangedRecords(*sync);
     }
     sync.reset();
@@ -762,6 +797,7 @@ void ProjectController::scanSmartFolders()
         sync.scanFilesOnDisk(Embroidery::EmbroideryIO::supportedFormats());
         sync.applyChanges(true);
         publishMissingSmartFolders(sync);
+        publishUnreadableFolders(sync, mProject->smartFolders());
         markChangedRecords(sync);
     }
     finishOperation();
@@ -803,6 +839,7 @@ void ProjectController::applyRelocation(const RelocationPlan& plan)
                 missing.append(folder);
         }
         setMissingSmartFolders(missing);
+        forgetUnreadableFolders({plan.oldRoot});
     }
     mProject->undoStack()->resetClean();
     PreviewCache::instance()->clear();

@@ -85,6 +85,9 @@ public:
     void reloadProjectIfNewerOnDisk();
     bool processPendingFilesForExport(const IFileList& files);
     void setMissingSmartFolders(const QStringList& list);
+    // The folders that a scan could not list, at or below the given watched folders (all of
+    // them when none are given): what the user is told after an operation.
+    QStringList unreadableFolders(const QStringList& below = {}) const;
 
     static QStringList sortAndRemoveSubdirectories(QStringList list);
     static QStringList canonicalizePaths(const QStringList& list);
@@ -104,6 +107,9 @@ public:
     void scanSmartFolders();
     void scanFoldersInBulk(const QStringList& folders);
     void publishMissingSmartFolders(const FileSync& sync);
+    // The unreadable folders that a completed scan of the roots found take the place of those
+    // known at or below the roots.
+    void publishUnreadableFolders(const FileSync& sync, const QStringList& roots);
 
     // Backups.
     bool backupProject(const QString& archivePath);
@@ -128,6 +134,7 @@ private:
     void startBackgroundPass();
     void rememberFileTime();
     void reportSaved();
+    void forgetUnreadableFolders(const QStringList& roots, const QStringList& found = {});
 
     QSharedPointer<Project> mProject;
     IProgressAbortListener* mListener = nullptr;

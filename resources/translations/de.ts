@@ -811,6 +811,25 @@
             <numerusform>%Ln fehlende Stickmuster werden entfernt.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <extracomment>Below a list of folders that could not be read.</extracomment>
+        <translation>
+            <numerusform>und %Ln weiterer</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s) could not be read.</source>
+        <translation>
+            <numerusform>%Ln Ordner konnte nicht gelesen werden.</numerusform>
+            <numerusform>%Ln Ordner konnten nicht gelesen werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
+        <translation>Die Stickmuster darin fehlen in Ihrer Bibliothek oder wurden nicht aktualisiert. Prüfen Sie, ob Sie diese Ordner öffnen dürfen.</translation>
+    </message>
 </context>
 <context>
     <name>LocaleAwareFunctions</name>
@@ -1325,6 +1344,16 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
             <numerusform>%Ln weitere Datei durch aktive Filter ausgeblendet</numerusform>
             <numerusform>%Ln weitere Dateien durch aktive Filter ausgeblendet</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This folder could not be read:</source>
+        <extracomment>Title over the path of a folder the program may not open; the path follows below.</extracomment>
+        <translation>Dieser Ordner konnte nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>Folders in it could not be read:</source>
+        <extracomment>Title over the paths of subfolders the program may not open.</extracomment>
+        <translation>Ordner darin konnten nicht gelesen werden:</translation>
     </message>
 </context>
 <context>

@@ -811,6 +811,25 @@
             <numerusform>Se quitarán %Ln diseños que ya no se encuentran.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <extracomment>Below a list of folders that could not be read.</extracomment>
+        <translation>
+            <numerusform>y %Ln más</numerusform>
+            <numerusform>y %Ln más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s) could not be read.</source>
+        <translation>
+            <numerusform>No se pudo leer %Ln carpeta.</numerusform>
+            <numerusform>No se pudieron leer %Ln carpetas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
+        <translation>Los diseños que contienen no están en tu biblioteca o no se actualizaron. Comprueba que tienes permiso para abrir estas carpetas.</translation>
+    </message>
 </context>
 <context>
     <name>LocaleAwareFunctions</name>
@@ -1325,6 +1344,16 @@ Se borrarán tu lista de carpetas, tus etiquetas y tus favoritos.</translation>
             <numerusform>%Ln archivo más oculto por los filtros activos</numerusform>
             <numerusform>%Ln archivos más ocultos por los filtros activos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This folder could not be read:</source>
+        <extracomment>Title over the path of a folder the program may not open; the path follows below.</extracomment>
+        <translation>No se pudo leer esta carpeta:</translation>
+    </message>
+    <message>
+        <source>Folders in it could not be read:</source>
+        <extracomment>Title over the paths of subfolders the program may not open.</extracomment>
+        <translation>No se pudieron leer carpetas que contiene:</translation>
     </message>
 </context>
 <context>

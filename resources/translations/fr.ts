@@ -811,6 +811,25 @@
             <numerusform>%Ln motifs manquants seront retirés.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <extracomment>Below a list of folders that could not be read.</extracomment>
+        <translation>
+            <numerusform>et %Ln autre</numerusform>
+            <numerusform>et %Ln autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s) could not be read.</source>
+        <translation>
+            <numerusform>%Ln dossier n&apos;a pas pu être lu.</numerusform>
+            <numerusform>%Ln dossiers n&apos;ont pas pu être lus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
+        <translation>Les motifs qu&apos;ils contiennent ne sont pas dans votre bibliothèque ou n&apos;ont pas été mis à jour. Vérifiez que vous êtes autorisé à ouvrir ces dossiers.</translation>
+    </message>
 </context>
 <context>
     <name>LocaleAwareFunctions</name>
@@ -1325,6 +1344,16 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
             <numerusform>%Ln autre fichier masqué par les filtres actifs</numerusform>
             <numerusform>%Ln autres fichiers masqués par les filtres actifs</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This folder could not be read:</source>
+        <extracomment>Title over the path of a folder the program may not open; the path follows below.</extracomment>
+        <translation>Impossible de lire ce dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Folders in it could not be read:</source>
+        <extracomment>Title over the paths of subfolders the program may not open.</extracomment>
+        <translation>Des dossiers qu&apos;il contient n&apos;ont pas pu être lus&#xa0;:</translation>
     </message>
 </context>
 <context>

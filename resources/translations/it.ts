@@ -811,6 +811,25 @@
             <numerusform>Verranno rimossi %Ln disegni mancanti.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <extracomment>Below a list of folders that could not be read.</extracomment>
+        <translation>
+            <numerusform>e %Ln altra</numerusform>
+            <numerusform>e altre %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s) could not be read.</source>
+        <translation>
+            <numerusform>Impossibile leggere %Ln cartella.</numerusform>
+            <numerusform>Impossibile leggere %Ln cartelle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
+        <translation>I disegni che contengono non sono nella tua libreria o non sono stati aggiornati. Verifica di avere il permesso di aprire queste cartelle.</translation>
+    </message>
 </context>
 <context>
     <name>LocaleAwareFunctions</name>
@@ -1325,6 +1344,16 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
             <numerusform>%Ln altro file nascosto dai filtri attivi</numerusform>
             <numerusform>Altri %Ln file nascosti dai filtri attivi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This folder could not be read:</source>
+        <extracomment>Title over the path of a folder the program may not open; the path follows below.</extracomment>
+        <translation>Impossibile leggere questa cartella:</translation>
+    </message>
+    <message>
+        <source>Folders in it could not be read:</source>
+        <extracomment>Title over the paths of subfolders the program may not open.</extracomment>
+        <translation>Impossibile leggere alcune cartelle al suo interno:</translation>
     </message>
 </context>
 <context>

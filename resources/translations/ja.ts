@@ -786,6 +786,23 @@
             <numerusform>見つからない %Ln 個のデザインがライブラリから除外されます。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <extracomment>Below a list of folders that could not be read.</extracomment>
+        <translation>
+            <numerusform>ほか%Ln件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s) could not be read.</source>
+        <translation>
+            <numerusform>%Ln個のフォルダーを読み取れませんでした。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
+        <translation>これらのフォルダー内のデザインはライブラリにないか、更新されていません。これらのフォルダーを開く権限があるか確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>LocaleAwareFunctions</name>
@@ -1297,6 +1314,16 @@ This will remove your folder list, tags, and favorites.</source>
         <translation>
             <numerusform>ほかに %Ln 個のファイルがフィルターで非表示になっています</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This folder could not be read:</source>
+        <extracomment>Title over the path of a folder the program may not open; the path follows below.</extracomment>
+        <translation>このフォルダーを読み取れませんでした:</translation>
+    </message>
+    <message>
+        <source>Folders in it could not be read:</source>
+        <extracomment>Title over the paths of subfolders the program may not open.</extracomment>
+        <translation>このフォルダー内のフォルダーを読み取れませんでした:</translation>
     </message>
 </context>
 <context>

@@ -811,6 +811,25 @@
             <numerusform>%Ln ontbrekende ontwerpen worden verwijderd.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <extracomment>Below a list of folders that could not be read.</extracomment>
+        <translation>
+            <numerusform>en nog %Ln</numerusform>
+            <numerusform>en nog %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s) could not be read.</source>
+        <translation>
+            <numerusform>%Ln map kon niet worden gelezen.</numerusform>
+            <numerusform>%Ln mappen konden niet worden gelezen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
+        <translation>De ontwerpen erin staan niet in je bibliotheek of zijn niet bijgewerkt. Controleer of je deze mappen mag openen.</translation>
+    </message>
 </context>
 <context>
     <name>LocaleAwareFunctions</name>
@@ -1325,6 +1344,16 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
             <numerusform>Nog %Ln bestand verborgen door actieve filters</numerusform>
             <numerusform>Nog %Ln bestanden verborgen door actieve filters</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This folder could not be read:</source>
+        <extracomment>Title over the path of a folder the program may not open; the path follows below.</extracomment>
+        <translation>Deze map kan niet worden gelezen:</translation>
+    </message>
+    <message>
+        <source>Folders in it could not be read:</source>
+        <extracomment>Title over the paths of subfolders the program may not open.</extracomment>
+        <translation>Mappen erin konden niet worden gelezen:</translation>
     </message>
 </context>
 <context>

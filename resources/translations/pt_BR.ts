@@ -811,6 +811,25 @@
             <numerusform>%Ln matrizes ausentes serão removidas.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <extracomment>Below a list of folders that could not be read.</extracomment>
+        <translation>
+            <numerusform>e mais %Ln</numerusform>
+            <numerusform>e mais %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s) could not be read.</source>
+        <translation>
+            <numerusform>Não foi possível ler %Ln pasta.</numerusform>
+            <numerusform>Não foi possível ler %Ln pastas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
+        <translation>As matrizes nelas não estão na sua biblioteca ou não foram atualizadas. Verifique se você tem permissão para abrir estas pastas.</translation>
+    </message>
 </context>
 <context>
     <name>LocaleAwareFunctions</name>
@@ -1325,6 +1344,16 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
             <numerusform>Mais %Ln arquivo oculto pelos filtros ativos</numerusform>
             <numerusform>Mais %Ln arquivos ocultos pelos filtros ativos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This folder could not be read:</source>
+        <extracomment>Title over the path of a folder the program may not open; the path follows below.</extracomment>
+        <translation>Não foi possível ler esta pasta:</translation>
+    </message>
+    <message>
+        <source>Folders in it could not be read:</source>
+        <extracomment>Title over the paths of subfolders the program may not open.</extracomment>
+        <translation>Não foi possível ler pastas dentro dela:</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "catalog/File.h"
 #include "foundation/IProgressAbortListener.h"
 #include "catalog/FilterSelectionModel.h"
+#include "catalog/IFilterModel.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/MetaDataUpdater.h"
 #include "catalog/Project.h"
@@ -145,6 +146,7 @@ private Q_SLOTS:
     void reloadKeepsUnsavedEdits();
     void failedReloadKeepsTheLoadedCatalog();
     void addingFoldersScansAndKeepsTheListClean();
+    void unreadableFoldersFollowTheScans();
     void undoingAFolderRemovalBringsItsRecordsBack();
     void undoingAFolderRemovalKeepsRecordsAddedSince();
     void scanRemovesVanishedDesignsOnlyWhenAsked();
@@ -478,6 +480,46 @@ void TestProjectController::addingFoldersScansAndKeepsTheListClean()
     Project saved;
     saved.load(catalogPath());
     QCOMPARE(recordPaths(saved).size(), 3);
+}
+
+// Each scan replaces what was known of the folders it listed, and only of those; a folder
+// that leaves the library takes its unreadable folders with it.
+void TestProjectController::unreadableFoldersFollowTheScans()
+{
+    DesignTree tree;
+    tree.write("a/rose.pes", "rose");
+    tree.write("a/locked/tulip.pes", "tulip");
+    tree.write("b/daisy.dst", "daisy");
+    auto controller = loadedController();
+    Project* project = controller->project().data();
+
+    {
+        const UnlistableFolder denied(tree.path("a/locked"));
+        controller->addDirectories({tree.path("a"), tree.path("b")});
+    }
+    QCOMPARE(project->unreadableFolders(), QStringList{tree.path("a/locked")});
+    QCOMPARE(controller->unreadableFolders({tree.path("a")}), QStringList{tree.path("a/locked")});
+    QCOMPARE(controller->unreadableFolders({tree.path("b")}), QStringList());
+    QCOMPARE(recordPaths(*project), sortedPaths({tree.path("a/rose.pes"), tree.path("b/daisy.dst")}));
+
+    {
+        const UnlistableFolder denied(tree.path("b"));
+        controller->rescanFolders({tree.path("b")});
+    }
+    QCOMPARE(project->unreadableFolders(), (QStringList{tree.path("a/locked"), tree.path("b")}));
+
+    // The whole library listed again: only what is still locked stays.
+    {
+        const UnlistableFolder denied(tree.path("b"));
+        controller->beginScan();
+        controller->finishScan(true);
+    }
+    QCOMPARE(project->unreadableFolders(), QStringList{tree.path("b")});
+    QCOMPARE(recordPaths(*project).size(), 3);
+
+    controller->selectionModel()->filter()->setDirectory(tree.path("b"));
+    controller->removeSelectedDirectory();
+    QCOMPARE(project->unreadableFolders(), QStringList());
 }
 
 void TestProjectController::undoingAFolderRemovalBringsItsRecordsBack()
