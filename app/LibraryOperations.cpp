@@ -233,7 +233,8 @@ void LibraryOperations::tellUnreadable(const QStringList& folders)
     GMessageBox box(GMessageBox::Warning);
     box.setMessage(tr("%Ln folder(s) could not be read.", nullptr, int(folders.size())),
                    tr("The designs in them are not in your library or were not brought up to "
-                      "date. Check that you are allowed to open these folders.")
+                      "date. Check that you are allowed to open these folders.",
+                      nullptr, int(folders.size()))
                        + QStringLiteral("\n\n") + shown.join(QLatin1Char('\n')));
     if (folders.size() > kNamed) {
         QStringList all;

@@ -826,9 +826,12 @@
             <numerusform>%Ln Ordner konnten nicht gelesen werden.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
-        <translation>Die Stickmuster darin fehlen in Ihrer Bibliothek oder wurden nicht aktualisiert. Prüfen Sie, ob Sie diese Ordner öffnen dürfen.</translation>
+        <translation>
+            <numerusform>Die Stickmuster darin fehlen in Ihrer Bibliothek oder wurden nicht aktualisiert. Prüfen Sie, ob Sie diesen Ordner öffnen dürfen.</numerusform>
+            <numerusform>Die Stickmuster darin fehlen in Ihrer Bibliothek oder wurden nicht aktualisiert. Prüfen Sie, ob Sie diese Ordner öffnen dürfen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,13 @@
             <numerusform>%Ln folders could not be read.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
+        <translation>
+            <numerusform>The designs in it are not in your library or were not brought up to date. Check that you are allowed to open this folder.</numerusform>
+            <numerusform>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>

@@ -826,9 +826,12 @@
             <numerusform>No se pudieron leer %Ln carpetas.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
-        <translation>Los diseños que contienen no están en tu biblioteca o no se actualizaron. Comprueba que tienes permiso para abrir estas carpetas.</translation>
+        <translation>
+            <numerusform>Los diseños que contiene no están en tu biblioteca o no se actualizaron. Comprueba que tienes permiso para abrir esta carpeta.</numerusform>
+            <numerusform>Los diseños que contienen no están en tu biblioteca o no se actualizaron. Comprueba que tienes permiso para abrir estas carpetas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

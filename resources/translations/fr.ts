@@ -826,9 +826,12 @@
             <numerusform>%Ln dossiers n&apos;ont pas pu être lus.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
-        <translation>Les motifs qu&apos;ils contiennent ne sont pas dans votre bibliothèque ou n&apos;ont pas été mis à jour. Vérifiez que vous êtes autorisé à ouvrir ces dossiers.</translation>
+        <translation>
+            <numerusform>Les motifs qu&apos;il contient ne sont pas dans votre bibliothèque ou n&apos;ont pas été mis à jour. Vérifiez que vous êtes autorisé à ouvrir ce dossier.</numerusform>
+            <numerusform>Les motifs qu&apos;ils contiennent ne sont pas dans votre bibliothèque ou n&apos;ont pas été mis à jour. Vérifiez que vous êtes autorisé à ouvrir ces dossiers.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -826,9 +826,12 @@
             <numerusform>Impossibile leggere %Ln cartelle.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
-        <translation>I disegni che contengono non sono nella tua libreria o non sono stati aggiornati. Verifica di avere il permesso di aprire queste cartelle.</translation>
+        <translation>
+            <numerusform>I disegni che contiene non sono nella tua libreria o non sono stati aggiornati. Verifica di avere il permesso di aprire questa cartella.</numerusform>
+            <numerusform>I disegni che contengono non sono nella tua libreria o non sono stati aggiornati. Verifica di avere il permesso di aprire queste cartelle.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -799,9 +799,11 @@
             <numerusform>%Ln個のフォルダーを読み取れませんでした。</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
-        <translation>これらのフォルダー内のデザインはライブラリにないか、更新されていません。これらのフォルダーを開く権限があるか確認してください。</translation>
+        <translation>
+            <numerusform>フォルダー内のデザインはライブラリにないか、更新されていません。フォルダーを開く権限があるか確認してください。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

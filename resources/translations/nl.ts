@@ -826,9 +826,12 @@
             <numerusform>%Ln mappen konden niet worden gelezen.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
-        <translation>De ontwerpen erin staan niet in je bibliotheek of zijn niet bijgewerkt. Controleer of je deze mappen mag openen.</translation>
+        <translation>
+            <numerusform>De ontwerpen erin staan niet in je bibliotheek of zijn niet bijgewerkt. Controleer of je deze map mag openen.</numerusform>
+            <numerusform>De ontwerpen erin staan niet in je bibliotheek of zijn niet bijgewerkt. Controleer of je deze mappen mag openen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

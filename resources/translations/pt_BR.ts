@@ -826,9 +826,12 @@
             <numerusform>Não foi possível ler %Ln pastas.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
-        <translation>As matrizes nelas não estão na sua biblioteca ou não foram atualizadas. Verifique se você tem permissão para abrir estas pastas.</translation>
+        <translation>
+            <numerusform>As matrizes nela não estão na sua biblioteca ou não foram atualizadas. Verifique se você tem permissão para abrir esta pasta.</numerusform>
+            <numerusform>As matrizes nelas não estão na sua biblioteca ou não foram atualizadas. Verifique se você tem permissão para abrir estas pastas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
