@@ -295,6 +295,7 @@ void LibraryOperations::scanWithConfirmation(bool reload)
         finishScanWithConfirmation();
         hideProgress();
     }
+    tellUnreadable(mController->unreadableFolders());
     // A subfolder renamed on disk is gone from the tree; the grid follows its designs.
     const QString movedTo = folderRecordsMovedTo(shown);
     if (model && !movedTo.isEmpty())
@@ -306,14 +307,13 @@ void LibraryOperations::finishScanWithConfirmation()
     const int missing = mController->disappearedFileCount();
     if (missing <= 0) {
         mController->finishScan(true);
-    } else {
-        const int answer = askQuestion(
-            tr("%Ln file(s) are no longer accessible.", nullptr, missing),
-            tr("Remove them from your QuilloryOrganizer library? This will also remove tags, "
-               "notes, and favorites for these files."));
-        mController->finishScan(answer == QMessageBox::Yes);
+        return;
     }
-    tellUnreadable(mController->unreadableFolders());
+    const int answer = askQuestion(
+        tr("%Ln file(s) are no longer accessible.", nullptr, missing),
+        tr("Remove them from your QuilloryOrganizer library? This will also remove tags, notes, "
+           "and favorites for these files."));
+    mController->finishScan(answer == QMessageBox::Yes);
 }
 
 void LibraryOperations::selectNewLocation(const QString& missingFolder)
@@ -494,6 +494,7 @@ void LibraryOperations::restoreProject()
         tell(GMessageBox::Warning, tr("Restore failed"), error);
         return;
     }
+    tellUnreadable(mController->unreadableFolders());
     const QStringList missing = mController->project()->missingSmartFolders();
     if (!missing.isEmpty()) {
         if (IFilterModel* model = filter())

@@ -165,6 +165,14 @@ private Q_SLOTS:
             mOps->addFolders({watched});
             QCOMPARE(project()->files().size(), 2);
         }
+        // The report comes once the operation is over, not over its progress sheet.
+        QList<bool> progressShown;
+        LibraryOperations::Prompts prompts = mTalk.prompts();
+        prompts.runBox = [this, &progressShown, talk = prompts.runBox](GMessageBox& box) {
+            progressShown.append(mProgress->isVisible());
+            talk(box);
+        };
+        mOps->setPrompts(prompts);
         {
             const UnlistableFolder denied(lockedFolder);
             if (onRescan)
@@ -173,6 +181,7 @@ private Q_SLOTS:
                 mOps->addFolders({watched});
         }
         QCOMPARE(mTalk.texts, QStringList{QStringLiteral("1 folder(s) could not be read.")});
+        QCOMPARE(progressShown, QList<bool>{false});
         QVERIFY2(mTalk.informativeTexts.first().endsWith(
                      QStringLiteral("\n\n") + QDir::toNativeSeparators(lockedFolder)),
                  qPrintable(mTalk.informativeTexts.first()));
