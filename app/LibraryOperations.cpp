@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kLibraryOperationsFacility = "LibraryOperations";
@@ -213,6 +215,34 @@ void LibraryOperations::addFolders(const QStringList& folders)
         hideProgress();
     }
     GlobalSettings().setLastImportPath(folders.first());
+    tellUnreadable(mController->unreadableFolders(ProjectController::canonicalizePaths(folders)));
+}
+
+void LibraryOperations::tellUnreadable(const QStringList& folders)
+{
+    if (folders.isEmpty())
+        return;
+    // A long list would push the box off the screen: the first few, and all in the details.
+    constexpr int kNamed = 5;
+    QStringList shown;
+    for (const QString& folder : folders.first(std::min<qsizetype>(kNamed, folders.size())))
+        shown.append(QDir::toNativeSeparators(folder));
+    if (folders.size() > kNamed)
+        //: Below a list of folders that could not be read.
+        shown.append(tr("and %Ln more", nullptr, int(folders.size() - kNamed)));
+    GMessageBox box(GMessageBox::Warning);
+    box.setMessage(tr("%Ln folder(s) could not be read.", nullptr, int(folders.size())),
+                   tr("The designs in them are not in your library or were not brought up to "
+                      "date. Check that you are allowed to open these folders.",
+                      nullptr, int(folders.size()))
+                       + QStringLiteral("\n\n") + shown.join(QLatin1Char('\n')));
+    if (folders.size() > kNamed) {
+        QStringList all;
+        for (const QString& folder : folders)
+            all.append(QDir::toNativeSeparators(folder));
+        box.setDetailedText(all.join(QLatin1Char('\n')));
+    }
+    runBox(box);
 }
 
 void LibraryOperations::removeSelectedDirectory()
@@ -265,6 +295,7 @@ void LibraryOperations::scanWithConfirmation(bool reload)
         finishScanWithConfirmation();
         hideProgress();
     }
+    tellUnreadable(mController->unreadableFolders());
     // A subfolder renamed on disk is gone from the tree; the grid follows its designs.
     const QString movedTo = folderRecordsMovedTo(shown);
     if (model && !movedTo.isEmpty())
@@ -463,6 +494,7 @@ void LibraryOperations::restoreProject()
         tell(GMessageBox::Warning, tr("Restore failed"), error);
         return;
     }
+    tellUnreadable(mController->unreadableFolders());
     const QStringList missing = mController->project()->missingSmartFolders();
     if (!missing.isEmpty()) {
         if (IFilterModel* model = filter())

@@ -96,6 +96,8 @@ private:
     void runBox(GMessageBox& box);
     int askQuestion(const QString& text, const QString& informativeText);
     void tell(int type, const QString& text, const QString& informativeText);
+    // Names the folders that the operation's scan could not list.
+    void tellUnreadable(const QStringList& folders);
     void showProgress();
     void hideProgress();
     void scanWithConfirmation(bool reload);

@@ -40,6 +40,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QIcon>
@@ -97,6 +98,9 @@ MainWindow::MainWindow() : GMainWindow(nullptr), mController(std::make_unique<Pr
 
     try {
         mProject = mController->loadOrCreateProject();
+    } catch (const DataFolderUnavailable& error) {
+        splash.close();
+        showDataFolderUnavailableAndExit(error);
     } catch (const Error& error) {
         splash.close();
         showLoadFailedAndExit(error);
@@ -255,9 +259,33 @@ void MainWindow::showLoadFailedAndExit(const Error& error)
         if (!handedOver)
             waitForDesktop.exec();
     }
+    exitAfterLoadFailure("catalog could not be read:");
+}
+
+void MainWindow::showDataFolderUnavailableAndExit(const DataFolderUnavailable& error)
+{
+    GMessageBox box(GMessageBox::Critical);
+    box.setButtons(QMessageBox::NoButton, QMessageBox::NoButton);
+    box.setMessage(tr("Couldn't open your library"),
+                   //: Followed by the path of the folder and the system's reason.
+                   tr("Your library is kept in this folder, which cannot be opened:")
+                       + QStringLiteral("\n\n") + QDir::toNativeSeparators(error.folder())
+                       + QStringLiteral("\n") + error.reason() + QStringLiteral("\n\n")
+                       + tr("Connect the drive that holds it or make the folder accessible, "
+                            "then start the application again."));
+    box.addButton(tr("Quit"), QMessageBox::RejectRole);
+    GMessageBox::makePlainText(box.box());
+    mOperations ? mOperations->prompts().runBox(box) : void(box.exec());
+    // Quitting, not starting with an empty library: its first save would go over the library
+    // once the folder is back.
+    exitAfterLoadFailure("data folder could not be opened:");
+}
+
+void MainWindow::exitAfterLoadFailure(const char* what)
+{
     const QString catalog = mController->projectFilePath();
     mController.reset();
-    GDebug(kMainWindowFacility, GDebug::Critical) << "catalog could not be read:" << catalog;
+    GDebug(kMainWindowFacility, GDebug::Critical) << what << catalog;
     exitFunction()(1);
     std::abort(); // the exit function must not return
 }

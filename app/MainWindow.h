@@ -11,6 +11,7 @@
 
 class CatalogExportController;
 class CenterView;
+class DataFolderUnavailable;
 class DropController;
 class Error;
 class FilterSelectionModel;
@@ -98,6 +99,8 @@ private:
     // operation runs (then false); a failed save is shown in the status bar.
     bool saveUnlessHeld();
     [[noreturn]] void showLoadFailedAndExit(const Error& error);
+    [[noreturn]] void showDataFolderUnavailableAndExit(const DataFolderUnavailable& error);
+    [[noreturn]] void exitAfterLoadFailure(const char* what);
     void createPanes();
     void connectPanes();
     void createActions();

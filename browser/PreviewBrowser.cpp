@@ -5,6 +5,7 @@
 #include "browser/GridListView.h"
 #include "catalog/FileSync.h"
 #include "catalog/FilterSelectionModel.h"
+#include "catalog/FolderPath.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/IFilterModel.h"
 #include "catalog/ISelectionModel.h"
@@ -92,6 +93,7 @@ PreviewBrowser::PreviewBrowser(QWidget* parent, QSharedPointer<Project> project,
     layout->addWidget(mView);
 
     mProject->filesProp()->registerObserver(this);
+    mProject->unreadableFoldersProp()->registerObserver(this);
     reload();
 
     connect(mFilter, &IFilterModel::filterChanged, this, &PreviewBrowser::reload);
@@ -189,6 +191,8 @@ void PreviewBrowser::observedObjectChanged(const Observable* changed)
 {
     if (changed == mProject->filesProp())
         reload();
+    else if (changed == mProject->unreadableFoldersProp())
+        refreshUsageHint();
 }
 
 void PreviewBrowser::reload()
@@ -244,7 +248,28 @@ void PreviewBrowser::updateUsageHint(int visibleCount, int totalCount)
             hint.secondaryButtons = {QWidget::tr("Remove from Library")};
         }
     } else if (totalCount == 0) {
-        hint.title = QWidget::tr("This folder contains no embroidery files");
+        // A folder that could not be listed is not known to be empty.
+        QStringList unreadable = mProject->unreadableFolders();
+        unreadable.removeIf([&folder](const QString& path) {
+            return path != folder && !FolderPath::isBelow(path, folder);
+        });
+        if (unreadable.isEmpty()) {
+            hint.title = QWidget::tr("This folder contains no embroidery files");
+        } else if (unreadable.contains(folder)) {
+            //: Title over the path of a folder the program may not open; the path follows below.
+            hint.title = QWidget::tr("This folder could not be read:");
+            hint.subtitle = displayPath(folder);
+        } else {
+            //: Title over the paths of subfolders the program may not open.
+            hint.title = QWidget::tr("Folders in it could not be read:");
+            constexpr qsizetype kNamed = 3;
+            QStringList shown;
+            for (const QString& path : unreadable.first(std::min(kNamed, unreadable.size())))
+                shown.append(displayPath(path));
+            if (unreadable.size() > kNamed)
+                shown.append(QStringLiteral("\u2026"));
+            hint.subtitle = shown.join(QLatin1Char('\n'));
+        }
     } else if (visibleCount == 0) {
         kind = ClearFilters;
         hint.title = QWidget::tr("All %Ln files are hidden by active filters", nullptr, totalCount);

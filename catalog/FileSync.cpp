@@ -114,6 +114,7 @@ void FileSync::beginScan(const QStringList& patterns)
     mRemovedFiles.clear();
     mKeptFiles.clear();
     mMissingFolders.clear();
+    mUnreadableFolders.clear();
     mScanCompleted = false;
 }
 
@@ -201,6 +202,7 @@ void FileSync::scanFilesOnDisk(const QStringList& patterns)
     if (listingAborted)
         return;
     mMissingFolders = missingFolders(roots, unreachable, onDisk, catalogPaths);
+    mUnreadableFolders = unreadable;
     mScanCompleted = true;
 
     splitAgainstCatalog(onDisk, catalogPaths);
@@ -234,6 +236,7 @@ void FileSync::scanAddedFolders(const QStringList& folders, const QStringList& p
         return;
     mScanCompleted = true;
     mMissingFolders = missingFolders(folders, unreachable, onDisk, catalogPaths);
+    mUnreadableFolders = unreadable;
 
     splitAgainstCatalog(onDisk, catalogPaths);
     QSet<QString> vanished;

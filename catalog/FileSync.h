@@ -46,6 +46,9 @@ public:
     void applyChanges(bool removeMissing);
 
     QStringList missingSmartFolders() const { return mMissingFolders; }
+    // Folders the completed scan found but could not list (no access, a disk error): the
+    // designs below them were neither added nor removed.
+    QStringList unreadableFolders() const { return mUnreadableFolders; }
     bool scanCompleted() const { return mScanCompleted; }
     int disappearedFileCount() const { return int(mRemovedFiles.size()); }
     int numChangedFiles() const;
@@ -118,6 +121,7 @@ private:
     QSet<QString> mRemovedFiles;
     QSet<QString> mKeptFiles;
     QStringList mMissingFolders;
+    QStringList mUnreadableFolders;
     bool mScanCompleted = false;
 
     static std::atomic<qint32> sContentHashCallCount;

@@ -27,6 +27,7 @@ const QString Project::kAllTags = QStringLiteral("all_tags");
 Project::Project()
     : GProject(QList<PropertyDescription*>()), mSmartFolders(new PropertyStringList(this, {})),
       mMissingSmartFolders(new PropertyStringList(this, {})),
+      mUnreadableFolders(new PropertyStringList(this, {})),
       mFiles(new FileList(this, true, File::ElementName)), mThreadPool(new ThreadPool(this)),
       mAllTags(new PropertyStringList(this, {}))
 {
@@ -38,6 +39,7 @@ Project::Project()
 
 Project::~Project()
 {
+    delete mUnreadableFolders;
     delete mMissingSmartFolders;
 }
 
@@ -58,6 +60,7 @@ void Project::clear()
 {
     mSmartFolders->setValueWithoutUndoAndAnnounceChange({});
     mMissingSmartFolders->setValueWithoutUndoAndAnnounceChange({});
+    mUnreadableFolders->setValueWithoutUndoAndAnnounceChange({});
     mAllTags->setValueWithoutUndoAndAnnounceChange({});
     mFiles->setValueWithoutUndoAndAnnounceChange({});
     mThreadPool->clearWithoutUndo();
@@ -133,6 +136,11 @@ void Project::removeTag(const QString& tag)
 QStringList Project::missingSmartFolders() const
 {
     return mMissingSmartFolders->value();
+}
+
+QStringList Project::unreadableFolders() const
+{
+    return mUnreadableFolders->value();
 }
 
 void Project::compactThreadPool()

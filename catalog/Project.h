@@ -48,6 +48,10 @@ public:
     PropertyStringList* allTagsProp() { return mAllTags; }
     QStringList missingSmartFolders() const;
     PropertyStringList* missingSmartFoldersProp() { return mMissingSmartFolders; }
+    // Folders below the watched ones that the last scans could not list; what they hold is
+    // unknown to the catalog.
+    QStringList unreadableFolders() const;
+    PropertyStringList* unreadableFoldersProp() { return mUnreadableFolders; }
     ThreadPool* threadPool() { return mThreadPool; }
     const ThreadPool* threadPool() const { return mThreadPool; }
 
@@ -74,6 +78,7 @@ private:
     PropertyStringList* mSmartFolders;
     // Transient: never saved and never visited by the serialisers.
     PropertyStringList* mMissingSmartFolders;
+    PropertyStringList* mUnreadableFolders;
     FileList* mFiles;
     ThreadPool* mThreadPool;
     PropertyStringList* mAllTags;

@@ -36,12 +36,24 @@ bool existsAt(const QFileInfo& info)
     return info.exists() || info.isSymLink();
 }
 
-// Creates the folder that would hold path. Without a report of its own, a folder that cannot
-// be made would surface only as the following write failing with "No such file or directory",
-// which hides the real cause.
-bool makeParentFolder(const QString& path, QString& folder, QString& reason)
+// The parent folder of a file about to be written; a failure is a failure of the write.
+// Without a report of its own, a folder that cannot be made would surface only as the
+// following write failing with "No such file or directory", which hides the real cause.
+void makeParentFolderForWrite(const QString& path)
 {
-    folder = QFileInfo(path).absolutePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    QString reason;
+    if (!FileTools::makeFolder(folder, reason)) {
+        raise(QT_TRANSLATE_NOOP("FileTools", "Failed to write %1: %2"), path,
+              QCoreApplication::translate("FileTools", "cannot create folder %1: %2")
+                  .arg(folder, reason));
+    }
+}
+
+} // namespace
+
+bool FileTools::makeFolder(const QString& folder, QString& reason)
+{
     if (QFileInfo(folder).isDir())
         return true;
     std::error_code error;
@@ -52,19 +64,6 @@ bool makeParentFolder(const QString& path, QString& folder, QString& reason)
     reason = error ? QString::fromLocal8Bit(error.message().c_str()) : qt_error_string(ENOTDIR);
     return false;
 }
-
-// The parent folder of a file about to be written; a failure is a failure of the write.
-void makeParentFolderForWrite(const QString& path)
-{
-    QString folder, reason;
-    if (!makeParentFolder(path, folder, reason)) {
-        raise(QT_TRANSLATE_NOOP("FileTools", "Failed to write %1: %2"), path,
-              QCoreApplication::translate("FileTools", "cannot create folder %1: %2")
-                  .arg(folder, reason));
-    }
-}
-
-} // namespace
 
 QByteArray FileTools::readAll(const QString& path, OpenMode mode)
 {
@@ -169,8 +168,9 @@ void FileTools::removeAtomicWriteLeftovers(const QString& path)
 
 void FileTools::mkParentDir(const QString& path)
 {
-    QString folder, reason;
-    if (!makeParentFolder(path, folder, reason))
+    const QString folder = QFileInfo(path).absolutePath();
+    QString reason;
+    if (!makeFolder(folder, reason))
         raise(QT_TRANSLATE_NOOP("FileTools", "Failed to create folder %1: %2"), folder, reason);
 }
 

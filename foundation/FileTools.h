@@ -25,6 +25,9 @@ public:
     // Removes the temporary files of atomic writes of path that never finished.
     static void removeAtomicWriteLeftovers(const QString& path);
     static void mkParentDir(const QString& path);
+    // Makes the folder and the missing folders above it; false, with the system's reason, when
+    // it cannot be made or something else than a folder is in its place.
+    static bool makeFolder(const QString& folder, QString& reason);
     static bool removeDir(const QString& path);
     static void touchFile(const QString& path);
     static void touchFiles(const QList<QString>& paths);

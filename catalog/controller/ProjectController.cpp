@@ -17,6 +17,7 @@
 #include "foundation/GDebug.h"
 #include "foundation/IProgressAbortListener.h"
 #include "foundation/Metrics.h"
+#include "platform/NativeDirectory.h"
 #include "preview/PreviewCache.h"
 #include "preview/PreviewDiskGC.h"
 #include "properties/ChangeManager.h"
@@ -42,6 +43,8 @@
 #include <private/qzipwriter_p.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -268,6 +271,32 @@ private:
     bool mWasInProgress;
 };
 
+DataFolderUnavailable::DataFolderUnavailable(const QString& folder, const QString& reason)
+    : Error(ProjectController::tr("Cannot open the library folder %1: %2").arg(folder, reason),
+            QString(), -1),
+      mFolder(folder), mReason(reason)
+{
+}
+
+DataFolderUnavailable::~DataFolderUnavailable() = default;
+
+namespace {
+
+// Why the data folder cannot serve as the catalog's home; empty when it can. A missing folder
+// is made, as at a first start. A folder that cannot be searched hides whether a catalog lies
+// in it: taken for empty, a fresh catalog would be shown and later written over the library.
+QString dataFolderProblem(const QString& folder)
+{
+    QString reason;
+    if (!FileTools::makeFolder(folder, reason))
+        return reason;
+    if (::access(NativeDirectory::encodePath(folder).constData(), R_OK | X_OK) != 0)
+        return qt_error_string(errno);
+    return QString();
+}
+
+} // namespace
+
 ProjectController::ProjectController() = default;
 
 ProjectController::~ProjectController()
@@ -293,6 +322,13 @@ QSharedPointer<Project> ProjectController::loadOrCreateProject()
 {
     const DatabasePaths paths = resolveDatabasePaths();
     mProjectFilePath = paths.current;
+    const QString folder = QFileInfo(paths.current).absolutePath();
+    const QString problem = dataFolderProblem(folder);
+    if (!problem.isEmpty()) {
+        GDebug(kProjectControllerFacility, GDebug::Warning)
+            << "data folder unavailable:" << folder << problem;
+        throw DataFolderUnavailable(folder, problem);
+    }
     mProject.reset(new Project);
 
     delete mSelectionModel;
@@ -501,6 +537,38 @@ void ProjectController::setMissingSmartFolders(const QStringList& list)
     mProject->missingSmartFoldersProp()->setValueWithoutUndoAndAnnounceChange(list);
 }
 
+namespace {
+
+bool isAtOrBelowAny(const QString& path, const QStringList& folders)
+{
+    return folders.contains(path) || FolderPath::isBelowAny(path, folders);
+}
+
+} // namespace
+
+QStringList ProjectController::unreadableFolders(const QStringList& below) const
+{
+    QStringList result = mProject ? mProject->unreadableFolders() : QStringList();
+    if (!below.isEmpty())
+        result.removeIf([&below](const QString& folder) { return !isAtOrBelowAny(folder, below); });
+    return result;
+}
+
+void ProjectController::forgetUnreadableFolders(const QStringList& roots, const QStringList& found)
+{
+    QStringList list = mProject->unreadableFolders();
+    list.removeIf([&roots](const QString& folder) { return isAtOrBelowAny(folder, roots); });
+    list.append(found);
+    if (list != mProject->unreadableFolders())
+        mProject->unreadableFoldersProp()->setValueWithoutUndoAndAnnounceChange(list);
+}
+
+void ProjectController::publishUnreadableFolders(const FileSync& sync, const QStringList& roots)
+{
+    if (sync.scanCompleted())
+        forgetUnreadableFolders(roots, sync.unreadableFolders());
+}
+
 bool ProjectController::processPendingFilesForExport(const IFileList& files)
 {
     IFileList pending;
@@ -579,6 +647,7 @@ void ProjectController::scanFoldersInBulk(const QStringList& folders)
     markChangedRecords(sync);
     if (!sync.scanCompleted())
         return;
+    publishUnreadableFolders(sync, folders);
     const QStringList listedMissing = sync.missingSmartFolders();
     const QStringList wasMissing = mProject->missingSmartFolders();
     QStringList missing;
@@ -653,6 +722,7 @@ void ProjectController::removeSelectedDirectory()
         QStringList missing = mProject->missingSmartFolders();
         missing.removeOne(folder);
         setMissingSmartFolders(missing);
+        forgetUnreadableFolders({folder});
     }
     saveProjectIfModified();
 }
@@ -709,6 +779,7 @@ void ProjectController::finishScan(bool removeMissing)
         BulkBracket bulk(mSelectionModel);
         sync->applyChanges(removeMissing);
         publishMissingSmartFolders(*sync);
+        publishUnreadableFolders(*sync, mProject->smartFolders());
         markChangedRecords(*sync);
     }
     sync.reset();
@@ -726,6 +797,7 @@ void ProjectController::scanSmartFolders()
         sync.scanFilesOnDisk(Embroidery::EmbroideryIO::supportedFormats());
         sync.applyChanges(true);
         publishMissingSmartFolders(sync);
+        publishUnreadableFolders(sync, mProject->smartFolders());
         markChangedRecords(sync);
     }
     finishOperation();
@@ -767,6 +839,7 @@ void ProjectController::applyRelocation(const RelocationPlan& plan)
                 missing.append(folder);
         }
         setMissingSmartFolders(missing);
+        forgetUnreadableFolders({plan.oldRoot});
     }
     mProject->undoStack()->resetClean();
     PreviewCache::instance()->clear();

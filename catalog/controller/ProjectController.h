@@ -3,6 +3,8 @@
 #include "catalog/IFile.h"
 #include "catalog/RelocationPlan.h"
 
+#include "foundation/Error.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSet>
@@ -17,6 +19,23 @@ class FilterSelectionModel;
 class IProgressAbortListener;
 class MetaDataUpdater;
 class Project;
+
+// The data folder that should hold the catalog cannot be made or opened (a drive not
+// connected, a folder without access, a file in its place). Whether a catalog lies there is
+// unknown, so nothing is loaded and nothing may be written in its stead.
+class DataFolderUnavailable : public Error
+{
+public:
+    DataFolderUnavailable(const QString& folder, const QString& reason);
+    ~DataFolderUnavailable() override;
+
+    QString folder() const { return mFolder; }
+    QString reason() const { return mReason; }
+
+private:
+    QString mFolder;
+    QString mReason;
+};
 
 // Owns the catalog on disk and in memory for the whole run: loading, migrating or creating it,
 // saving and reloading it, the operations on the watched folders and the backups. GUI thread.
@@ -58,12 +77,17 @@ public:
     // Whether the last save failed and no save has succeeded since.
     bool saveFailureStands() const { return mSaveFailureStands; }
 
+    // Throws DataFolderUnavailable when the data folder cannot be made or opened, and Error
+    // when the catalog in it cannot be read.
     QSharedPointer<Project> loadOrCreateProject();
     void markAbsentSmartFoldersMissing();
     bool saveProjectIfModified();
     void reloadProjectIfNewerOnDisk();
     bool processPendingFilesForExport(const IFileList& files);
     void setMissingSmartFolders(const QStringList& list);
+    // The folders that a scan could not list, at or below the given watched folders (all of
+    // them when none are given): what the user is told after an operation.
+    QStringList unreadableFolders(const QStringList& below = {}) const;
 
     static QStringList sortAndRemoveSubdirectories(QStringList list);
     static QStringList canonicalizePaths(const QStringList& list);
@@ -83,6 +107,9 @@ public:
     void scanSmartFolders();
     void scanFoldersInBulk(const QStringList& folders);
     void publishMissingSmartFolders(const FileSync& sync);
+    // The unreadable folders that a completed scan of the roots found take the place of those
+    // known at or below the roots.
+    void publishUnreadableFolders(const FileSync& sync, const QStringList& roots);
 
     // Backups.
     bool backupProject(const QString& archivePath);
@@ -107,6 +134,7 @@ private:
     void startBackgroundPass();
     void rememberFileTime();
     void reportSaved();
+    void forgetUnreadableFolders(const QStringList& roots, const QStringList& found = {});
 
     QSharedPointer<Project> mProject;
     IProgressAbortListener* mListener = nullptr;

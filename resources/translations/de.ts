@@ -811,6 +811,28 @@
             <numerusform>%Ln fehlende Stickmuster werden entfernt.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <extracomment>Below a list of folders that could not be read.</extracomment>
+        <translation>
+            <numerusform>und %Ln weiterer</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s) could not be read.</source>
+        <translation>
+            <numerusform>%Ln Ordner konnte nicht gelesen werden.</numerusform>
+            <numerusform>%Ln Ordner konnten nicht gelesen werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
+        <translation>
+            <numerusform>Die Stickmuster darin fehlen in Ihrer Bibliothek oder wurden nicht aktualisiert. Prüfen Sie, ob Sie diesen Ordner öffnen dürfen.</numerusform>
+            <numerusform>Die Stickmuster darin fehlen in Ihrer Bibliothek oder wurden nicht aktualisiert. Prüfen Sie, ob Sie diese Ordner öffnen dürfen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocaleAwareFunctions</name>
@@ -956,6 +978,19 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     <message>
         <source>Please select the files you want to copy to your USB drive.</source>
         <translation>Bitte wählen Sie die Dateien aus, die Sie auf Ihren USB-Stick kopieren möchten.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open your library</source>
+        <translation>Bibliothek konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Your library is kept in this folder, which cannot be opened:</source>
+        <extracomment>Followed by the path of the folder and the system&apos;s reason.</extracomment>
+        <translation>Ihre Bibliothek liegt in diesem Ordner, der sich nicht öffnen lässt:</translation>
+    </message>
+    <message>
+        <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
+        <translation>Schließen Sie das Laufwerk an, auf dem der Ordner liegt, oder machen Sie ihn zugänglich, und starten Sie die Anwendung dann neu.</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1175,10 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
         <source>Cannot write project file.</source>
         <translation>Die Projektdatei kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Cannot open the library folder %1: %2</source>
+        <translation>Der Bibliotheksordner %1 kann nicht geöffnet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>
@@ -1308,6 +1347,16 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
             <numerusform>%Ln weitere Datei durch aktive Filter ausgeblendet</numerusform>
             <numerusform>%Ln weitere Dateien durch aktive Filter ausgeblendet</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This folder could not be read:</source>
+        <extracomment>Title over the path of a folder the program may not open; the path follows below.</extracomment>
+        <translation>Dieser Ordner konnte nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>Folders in it could not be read:</source>
+        <extracomment>Title over the paths of subfolders the program may not open.</extracomment>
+        <translation>Ordner darin konnten nicht gelesen werden:</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,28 @@
             <numerusform>%Ln missing designs will be removed.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <extracomment>Below a list of folders that could not be read.</extracomment>
+        <translation>
+            <numerusform>and %Ln more</numerusform>
+            <numerusform>and %Ln more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s) could not be read.</source>
+        <translation>
+            <numerusform>%Ln folder could not be read.</numerusform>
+            <numerusform>%Ln folders could not be read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
+        <translation>
+            <numerusform>The designs in it are not in your library or were not brought up to date. Check that you are allowed to open this folder.</numerusform>
+            <numerusform>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>

@@ -811,6 +811,28 @@
             <numerusform>Se quitarán %Ln diseños que ya no se encuentran.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <extracomment>Below a list of folders that could not be read.</extracomment>
+        <translation>
+            <numerusform>y %Ln más</numerusform>
+            <numerusform>y %Ln más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s) could not be read.</source>
+        <translation>
+            <numerusform>No se pudo leer %Ln carpeta.</numerusform>
+            <numerusform>No se pudieron leer %Ln carpetas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
+        <translation>
+            <numerusform>Los diseños que contiene no están en tu biblioteca o no se actualizaron. Comprueba que tienes permiso para abrir esta carpeta.</numerusform>
+            <numerusform>Los diseños que contienen no están en tu biblioteca o no se actualizaron. Comprueba que tienes permiso para abrir estas carpetas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocaleAwareFunctions</name>
@@ -956,6 +978,19 @@ Se borrarán tu lista de carpetas, tus etiquetas y tus favoritos.</translation>
     <message>
         <source>Please select the files you want to copy to your USB drive.</source>
         <translation>Selecciona los archivos que quieres copiar a tu memoria USB.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open your library</source>
+        <translation>No se pudo abrir tu biblioteca</translation>
+    </message>
+    <message>
+        <source>Your library is kept in this folder, which cannot be opened:</source>
+        <extracomment>Followed by the path of the folder and the system&apos;s reason.</extracomment>
+        <translation>Tu biblioteca se guarda en esta carpeta, que no se puede abrir:</translation>
+    </message>
+    <message>
+        <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
+        <translation>Conecta la unidad que la contiene o haz accesible la carpeta y vuelve a iniciar la aplicación.</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1175,10 @@ Se borrarán tu lista de carpetas, tus etiquetas y tus favoritos.</translation>
         <source>Cannot write project file.</source>
         <translation>No se puede escribir el archivo del proyecto.</translation>
     </message>
+    <message>
+        <source>Cannot open the library folder %1: %2</source>
+        <translation>No se puede abrir la carpeta de la biblioteca %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>
@@ -1308,6 +1347,16 @@ Se borrarán tu lista de carpetas, tus etiquetas y tus favoritos.</translation>
             <numerusform>%Ln archivo más oculto por los filtros activos</numerusform>
             <numerusform>%Ln archivos más ocultos por los filtros activos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This folder could not be read:</source>
+        <extracomment>Title over the path of a folder the program may not open; the path follows below.</extracomment>
+        <translation>No se pudo leer esta carpeta:</translation>
+    </message>
+    <message>
+        <source>Folders in it could not be read:</source>
+        <extracomment>Title over the paths of subfolders the program may not open.</extracomment>
+        <translation>No se pudieron leer carpetas que contiene:</translation>
     </message>
 </context>
 <context>

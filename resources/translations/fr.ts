@@ -811,6 +811,28 @@
             <numerusform>%Ln motifs manquants seront retirés.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <extracomment>Below a list of folders that could not be read.</extracomment>
+        <translation>
+            <numerusform>et %Ln autre</numerusform>
+            <numerusform>et %Ln autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s) could not be read.</source>
+        <translation>
+            <numerusform>%Ln dossier n&apos;a pas pu être lu.</numerusform>
+            <numerusform>%Ln dossiers n&apos;ont pas pu être lus.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
+        <translation>
+            <numerusform>Les motifs qu&apos;il contient ne sont pas dans votre bibliothèque ou n&apos;ont pas été mis à jour. Vérifiez que vous êtes autorisé à ouvrir ce dossier.</numerusform>
+            <numerusform>Les motifs qu&apos;ils contiennent ne sont pas dans votre bibliothèque ou n&apos;ont pas été mis à jour. Vérifiez que vous êtes autorisé à ouvrir ces dossiers.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocaleAwareFunctions</name>
@@ -956,6 +978,19 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     <message>
         <source>Please select the files you want to copy to your USB drive.</source>
         <translation>Veuillez sélectionner les fichiers que vous souhaitez copier sur votre clé USB.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open your library</source>
+        <translation>Impossible d&apos;ouvrir votre bibliothèque</translation>
+    </message>
+    <message>
+        <source>Your library is kept in this folder, which cannot be opened:</source>
+        <extracomment>Followed by the path of the folder and the system&apos;s reason.</extracomment>
+        <translation>Votre bibliothèque se trouve dans ce dossier, qui ne peut pas être ouvert&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
+        <translation>Connectez le disque qui le contient ou rendez le dossier accessible, puis relancez l&apos;application.</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1175,10 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
         <source>Cannot write project file.</source>
         <translation>Impossible d&apos;écrire le fichier de projet.</translation>
     </message>
+    <message>
+        <source>Cannot open the library folder %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le dossier de la bibliothèque %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>
@@ -1308,6 +1347,16 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
             <numerusform>%Ln autre fichier masqué par les filtres actifs</numerusform>
             <numerusform>%Ln autres fichiers masqués par les filtres actifs</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This folder could not be read:</source>
+        <extracomment>Title over the path of a folder the program may not open; the path follows below.</extracomment>
+        <translation>Impossible de lire ce dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Folders in it could not be read:</source>
+        <extracomment>Title over the paths of subfolders the program may not open.</extracomment>
+        <translation>Des dossiers qu&apos;il contient n&apos;ont pas pu être lus&#xa0;:</translation>
     </message>
 </context>
 <context>

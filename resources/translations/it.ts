@@ -811,6 +811,28 @@
             <numerusform>Verranno rimossi %Ln disegni mancanti.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <extracomment>Below a list of folders that could not be read.</extracomment>
+        <translation>
+            <numerusform>e %Ln altra</numerusform>
+            <numerusform>e altre %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s) could not be read.</source>
+        <translation>
+            <numerusform>Impossibile leggere %Ln cartella.</numerusform>
+            <numerusform>Impossibile leggere %Ln cartelle.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
+        <translation>
+            <numerusform>I disegni che contiene non sono nella tua libreria o non sono stati aggiornati. Verifica di avere il permesso di aprire questa cartella.</numerusform>
+            <numerusform>I disegni che contengono non sono nella tua libreria o non sono stati aggiornati. Verifica di avere il permesso di aprire queste cartelle.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocaleAwareFunctions</name>
@@ -956,6 +978,19 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
     <message>
         <source>Please select the files you want to copy to your USB drive.</source>
         <translation>Seleziona i file che vuoi copiare sulla chiavetta USB.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open your library</source>
+        <translation>Impossibile aprire la libreria</translation>
+    </message>
+    <message>
+        <source>Your library is kept in this folder, which cannot be opened:</source>
+        <extracomment>Followed by the path of the folder and the system&apos;s reason.</extracomment>
+        <translation>La tua libreria si trova in questa cartella, che non è possibile aprire:</translation>
+    </message>
+    <message>
+        <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
+        <translation>Collega l&apos;unità che la contiene o rendi accessibile la cartella, poi riavvia l&apos;applicazione.</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1175,10 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
         <source>Cannot write project file.</source>
         <translation>Impossibile scrivere il file di progetto.</translation>
     </message>
+    <message>
+        <source>Cannot open the library folder %1: %2</source>
+        <translation>Impossibile aprire la cartella della libreria %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>
@@ -1308,6 +1347,16 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
             <numerusform>%Ln altro file nascosto dai filtri attivi</numerusform>
             <numerusform>Altri %Ln file nascosti dai filtri attivi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This folder could not be read:</source>
+        <extracomment>Title over the path of a folder the program may not open; the path follows below.</extracomment>
+        <translation>Impossibile leggere questa cartella:</translation>
+    </message>
+    <message>
+        <source>Folders in it could not be read:</source>
+        <extracomment>Title over the paths of subfolders the program may not open.</extracomment>
+        <translation>Impossibile leggere alcune cartelle al suo interno:</translation>
     </message>
 </context>
 <context>

@@ -786,6 +786,25 @@
             <numerusform>見つからない %Ln 個のデザインがライブラリから除外されます。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <extracomment>Below a list of folders that could not be read.</extracomment>
+        <translation>
+            <numerusform>ほか%Ln件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s) could not be read.</source>
+        <translation>
+            <numerusform>%Ln個のフォルダーを読み取れませんでした。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
+        <translation>
+            <numerusform>フォルダー内のデザインはライブラリにないか、更新されていません。フォルダーを開く権限があるか確認してください。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocaleAwareFunctions</name>
@@ -931,6 +950,19 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>Please select the files you want to copy to your USB drive.</source>
         <translation>USB メモリにコピーするファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open your library</source>
+        <translation>ライブラリを開けませんでした</translation>
+    </message>
+    <message>
+        <source>Your library is kept in this folder, which cannot be opened:</source>
+        <extracomment>Followed by the path of the folder and the system&apos;s reason.</extracomment>
+        <translation>ライブラリは次のフォルダーに保存されていますが、このフォルダーを開けません:</translation>
+    </message>
+    <message>
+        <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
+        <translation>このフォルダーがあるドライブを接続するか、フォルダーにアクセスできるようにしてから、アプリケーションを再起動してください。</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +1147,10 @@ This will remove your folder list, tags, and favorites.</source>
         <source>Cannot write project file.</source>
         <translation>プロジェクトファイルを書き込めません。</translation>
     </message>
+    <message>
+        <source>Cannot open the library folder %1: %2</source>
+        <translation>ライブラリのフォルダー%1を開けません: %2</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>
@@ -1280,6 +1316,16 @@ This will remove your folder list, tags, and favorites.</source>
         <translation>
             <numerusform>ほかに %Ln 個のファイルがフィルターで非表示になっています</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This folder could not be read:</source>
+        <extracomment>Title over the path of a folder the program may not open; the path follows below.</extracomment>
+        <translation>このフォルダーを読み取れませんでした:</translation>
+    </message>
+    <message>
+        <source>Folders in it could not be read:</source>
+        <extracomment>Title over the paths of subfolders the program may not open.</extracomment>
+        <translation>このフォルダー内のフォルダーを読み取れませんでした:</translation>
     </message>
 </context>
 <context>

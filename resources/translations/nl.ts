@@ -811,6 +811,28 @@
             <numerusform>%Ln ontbrekende ontwerpen worden verwijderd.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <extracomment>Below a list of folders that could not be read.</extracomment>
+        <translation>
+            <numerusform>en nog %Ln</numerusform>
+            <numerusform>en nog %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s) could not be read.</source>
+        <translation>
+            <numerusform>%Ln map kon niet worden gelezen.</numerusform>
+            <numerusform>%Ln mappen konden niet worden gelezen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
+        <translation>
+            <numerusform>De ontwerpen erin staan niet in je bibliotheek of zijn niet bijgewerkt. Controleer of je deze map mag openen.</numerusform>
+            <numerusform>De ontwerpen erin staan niet in je bibliotheek of zijn niet bijgewerkt. Controleer of je deze mappen mag openen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocaleAwareFunctions</name>
@@ -956,6 +978,19 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
     <message>
         <source>Please select the files you want to copy to your USB drive.</source>
         <translation>Selecteer de bestanden die je naar je USB-stick wilt kopiëren.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open your library</source>
+        <translation>Kan je bibliotheek niet openen</translation>
+    </message>
+    <message>
+        <source>Your library is kept in this folder, which cannot be opened:</source>
+        <extracomment>Followed by the path of the folder and the system&apos;s reason.</extracomment>
+        <translation>Je bibliotheek staat in deze map, die niet kan worden geopend:</translation>
+    </message>
+    <message>
+        <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
+        <translation>Sluit het station aan waarop de map staat of maak de map toegankelijk, en start het programma daarna opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1175,10 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
         <source>Cannot write project file.</source>
         <translation>Kan het projectbestand niet schrijven.</translation>
     </message>
+    <message>
+        <source>Cannot open the library folder %1: %2</source>
+        <translation>De bibliotheekmap %1 kan niet worden geopend: %2</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>
@@ -1308,6 +1347,16 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
             <numerusform>Nog %Ln bestand verborgen door actieve filters</numerusform>
             <numerusform>Nog %Ln bestanden verborgen door actieve filters</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This folder could not be read:</source>
+        <extracomment>Title over the path of a folder the program may not open; the path follows below.</extracomment>
+        <translation>Deze map kan niet worden gelezen:</translation>
+    </message>
+    <message>
+        <source>Folders in it could not be read:</source>
+        <extracomment>Title over the paths of subfolders the program may not open.</extracomment>
+        <translation>Mappen erin konden niet worden gelezen:</translation>
     </message>
 </context>
 <context>

@@ -811,6 +811,28 @@
             <numerusform>%Ln matrizes ausentes serão removidas.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <extracomment>Below a list of folders that could not be read.</extracomment>
+        <translation>
+            <numerusform>e mais %Ln</numerusform>
+            <numerusform>e mais %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s) could not be read.</source>
+        <translation>
+            <numerusform>Não foi possível ler %Ln pasta.</numerusform>
+            <numerusform>Não foi possível ler %Ln pastas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</source>
+        <translation>
+            <numerusform>As matrizes nela não estão na sua biblioteca ou não foram atualizadas. Verifique se você tem permissão para abrir esta pasta.</numerusform>
+            <numerusform>As matrizes nelas não estão na sua biblioteca ou não foram atualizadas. Verifique se você tem permissão para abrir estas pastas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocaleAwareFunctions</name>
@@ -956,6 +978,19 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     <message>
         <source>Please select the files you want to copy to your USB drive.</source>
         <translation>Selecione os arquivos que você deseja copiar para o pen drive.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open your library</source>
+        <translation>Não foi possível abrir sua biblioteca</translation>
+    </message>
+    <message>
+        <source>Your library is kept in this folder, which cannot be opened:</source>
+        <extracomment>Followed by the path of the folder and the system&apos;s reason.</extracomment>
+        <translation>Sua biblioteca fica nesta pasta, que não pode ser aberta:</translation>
+    </message>
+    <message>
+        <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
+        <translation>Conecte a unidade que a contém ou torne a pasta acessível e depois inicie o aplicativo novamente.</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1175,10 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
         <source>Cannot write project file.</source>
         <translation>Não é possível gravar o arquivo de projeto.</translation>
     </message>
+    <message>
+        <source>Cannot open the library folder %1: %2</source>
+        <translation>Não é possível abrir a pasta da biblioteca %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>
@@ -1308,6 +1347,16 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
             <numerusform>Mais %Ln arquivo oculto pelos filtros ativos</numerusform>
             <numerusform>Mais %Ln arquivos ocultos pelos filtros ativos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>This folder could not be read:</source>
+        <extracomment>Title over the path of a folder the program may not open; the path follows below.</extracomment>
+        <translation>Não foi possível ler esta pasta:</translation>
+    </message>
+    <message>
+        <source>Folders in it could not be read:</source>
+        <extracomment>Title over the paths of subfolders the program may not open.</extracomment>
+        <translation>Não foi possível ler pastas dentro dela:</translation>
     </message>
 </context>
 <context>

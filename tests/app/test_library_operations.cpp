@@ -10,6 +10,7 @@
 #include "support/PlainTextBox.h"
 #include "support/TempHome.h"
 #include "support/embroidery/builders.h"
+#include "tests/catalog/sync_fixture.h"
 #include "uikit/GMessageBox.h"
 #include "support/main/TestMain.h"
 
@@ -135,6 +136,88 @@ private Q_SLOTS:
         QCOMPARE(project()->smartFolders(), QStringList{mDesigns + "/a"});
         QCOMPARE(mTalk.titles,
                  QStringList(2, QStringLiteral("Select the folder with your embroidery files")));
+    }
+
+    void unreadableFoldersAreNamed_data()
+    {
+        QTest::addColumn<QString>("locked"); // below the watched folder; empty: that folder
+        QTest::addColumn<bool>("onRescan"); // locked only after the folder was added
+        QTest::addColumn<int>("designs"); // in the library while the folder is locked
+
+        QTest::newRow("the added folder") << QString() << false << 0;
+        QTest::newRow("a subfolder of the added folder") << QStringLiteral("sub") << false << 1;
+        QTest::newRow("a subfolder locked before a rescan") << QStringLiteral("sub") << true << 2;
+        QTest::newRow("the watched folder locked before a rescan") << QString() << true << 2;
+    }
+
+    // The user learns which folders could not be read, whether they were added so or became
+    // unreadable later; once they can be read, a rescan takes in their designs and says nothing.
+    void unreadableFoldersAreNamed()
+    {
+        QFETCH(QString, locked);
+        QFETCH(bool, onRescan);
+        QFETCH(int, designs);
+        const QString watched = mDesigns + "/a";
+        const QString lockedFolder = locked.isEmpty() ? watched : watched + "/" + locked;
+        writeDesign(watched + "/rose.pec");
+        writeDesign(watched + "/sub/tulip.pec");
+        if (onRescan) {
+            mOps->addFolders({watched});
+            QCOMPARE(project()->files().size(), 2);
+        }
+        // The report comes once the operation is over, not over its progress sheet.
+        QList<bool> progressShown;
+        LibraryOperations::Prompts prompts = mTalk.prompts();
+        prompts.runBox = [this, &progressShown, talk = prompts.runBox](GMessageBox& box) {
+            progressShown.append(mProgress->isVisible());
+            talk(box);
+        };
+        mOps->setPrompts(prompts);
+        {
+            const UnlistableFolder denied(lockedFolder);
+            if (onRescan)
+                mOps->rescanDirectories();
+            else
+                mOps->addFolders({watched});
+        }
+        QCOMPARE(mTalk.texts, QStringList{QStringLiteral("1 folder(s) could not be read.")});
+        QCOMPARE(progressShown, QList<bool>{false});
+        QVERIFY2(mTalk.informativeTexts.first().endsWith(
+                     QStringLiteral("\n\n") + QDir::toNativeSeparators(lockedFolder)),
+                 qPrintable(mTalk.informativeTexts.first()));
+        QCOMPARE(project()->files().size(), designs);
+        QCOMPARE(mController->unreadableFolders(), QStringList{lockedFolder});
+
+        mTalk = Conversation();
+        mOps->setPrompts(mTalk.prompts());
+        mOps->rescanDirectories();
+        QCOMPARE(mTalk.texts, QStringList());
+        QCOMPARE(project()->files().size(), 2);
+        QCOMPARE(mController->unreadableFolders(), QStringList());
+    }
+
+    // Many unreadable folders: the box names a few and holds them all in its details.
+    void manyUnreadableFoldersAreListedInTheDetails()
+    {
+        const QString watched = mDesigns + "/a";
+        QStringList locked;
+        for (int i = 0; i < 7; ++i) {
+            locked.append(watched + QStringLiteral("/sub%1").arg(i));
+            writeDesign(locked.last() + "/tulip.pec");
+        }
+        {
+            const UnlistableFolder denied(locked);
+            mOps->addFolders({watched});
+        }
+        QCOMPARE(mTalk.texts, QStringList{QStringLiteral("7 folder(s) could not be read.")});
+        const QString informative = mTalk.informativeTexts.first();
+        QVERIFY2(informative.contains(QDir::toNativeSeparators(locked.at(4))), qPrintable(informative));
+        QVERIFY2(!informative.contains(QDir::toNativeSeparators(locked.at(5))), qPrintable(informative));
+        QVERIFY2(informative.endsWith(QStringLiteral("and 2 more")), qPrintable(informative));
+        QStringList native;
+        for (const QString& folder : std::as_const(locked))
+            native.append(QDir::toNativeSeparators(folder));
+        QCOMPARE(mTalk.detailedTexts.first(), native.join(QLatin1Char('\n')));
     }
 
     void rescanAsksOnlyWhenDesignsVanished_data()

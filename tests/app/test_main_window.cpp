@@ -43,6 +43,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
@@ -555,6 +556,47 @@ private Q_SLOTS:
                                    events << QStringLiteral("opened ") + folder;
                                    return true;
                                }});
+        const auto restore = qScopeGuard([] { FileManager::setHooks({}); });
+        const StartFailure start = openUntilTheProgramEnds(QStringLiteral("Show in File Manager"), events);
+        QVERIFY(start.ended);
+        QCOMPARE(start.boxes, QStringList{QStringLiteral("Failed to load configuration:")});
+        QCOMPARE(events, (QStringList{QStringLiteral("opened ") + mData, QStringLiteral("ended with 1")}));
+    }
+
+    // A data folder that cannot be reached is named in a box with the system's reason, and
+    // the program ends instead of showing an empty library that it would later save there.
+    void unreachableDataFolderIsNamedBeforeTheProgramEnds()
+    {
+        pvtest::writeFile(mData, QByteArray("not a folder"));
+        QStringList events;
+        const StartFailure start = openUntilTheProgramEnds(QStringLiteral("Quit"), events);
+        QVERIFY(start.ended);
+        QCOMPARE(start.boxes, QStringList{QStringLiteral("Couldn't open your library")});
+        QVERIFY(start.plainText);
+        QVERIFY2(start.details.contains(QDir::toNativeSeparators(mData)), qPrintable(start.details));
+        QVERIFY2(start.details.contains(qt_error_string(EEXIST))
+                     || start.details.contains(qt_error_string(ENOTDIR)),
+                 qPrintable(start.details));
+        QCOMPARE(events, QStringList{QStringLiteral("ended with 1")});
+        QFile file(mData);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("not a folder"));
+    }
+
+private:
+    // What a start that ends the program showed: the boxes, the last one's informative text.
+    struct StartFailure
+    {
+        bool ended = false;
+        bool plainText = true;
+        QStringList boxes;
+        QString details;
+    };
+
+    // Opens the window while every box of its start is answered with the button; the end of
+    // the program is recorded in events instead of ending the test.
+    StartFailure openUntilTheProgramEnds(const QString& button, QStringList& events)
+    {
         struct ProgramEnded
         {
         };
@@ -562,36 +604,31 @@ private Q_SLOTS:
             events << QStringLiteral("ended with %1").arg(status);
             throw ProgramEnded();
         });
-        const auto restore = qScopeGuard([] {
-            FileManager::setHooks({});
-            MainWindow::setExitFunction([](int status) { std::exit(status); });
-        });
-        QStringList boxes;
+        const auto restore = qScopeGuard(
+            [] { MainWindow::setExitFunction([](int status) { std::exit(status); }); });
+        StartFailure result;
         QTimer answer;
-        connect(&answer, &QTimer::timeout, this, [&boxes] {
+        connect(&answer, &QTimer::timeout, this, [&result, &button] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            boxes << box->text();
-            for (QAbstractButton* button : box->buttons())
-                if (button->text() == QStringLiteral("Show in File Manager"))
-                    button->click();
+            result.boxes << box->text();
+            result.details = box->informativeText();
+            result.plainText = result.plainText && showsPlainText(*box);
+            for (QAbstractButton* candidate : box->buttons())
+                if (candidate->text() == button)
+                    candidate->click();
         });
         answer.start(10);
-
-        bool ended = false;
         try {
             MainWindow window;
         } catch (const ProgramEnded&) {
-            ended = true;
+            result.ended = true;
         }
         answer.stop();
-        QVERIFY(ended);
-        QCOMPARE(boxes, QStringList{QStringLiteral("Failed to load configuration:")});
-        QCOMPARE(events, (QStringList{QStringLiteral("opened ") + mData, QStringLiteral("ended with 1")}));
+        return result;
     }
 
-private:
     void openWindow()
     {
         mWindow = new MainWindow;

@@ -416,6 +416,14 @@ void TestPreviewBrowser::usageHints_data()
         << "";
     QTest::newRow("empty folder") << "empty" << 0 << "This folder contains no embroidery files"
                                   << "" << QStringList{} << "";
+    QTest::newRow("unreadable folder")
+        << "unreadable" << 0 << "This folder could not be read:" << zw + "lib" + zw + "nothing"
+        << QStringList{} << "";
+    QTest::newRow("unreadable subfolders")
+        << "unreadable below" << 0 << "Folders in it could not be read:"
+        << zw + "lib" + zw + "nothing" + zw + "a\n" + zw + "lib" + zw + "nothing" + zw + "b\n" + zw
+               + "lib" + zw + "nothing" + zw + "c\n\u2026"
+        << QStringList{} << "";
     QTest::newRow("all hidden") << "all hidden" << 1 << "All 10 files are hidden by active filters"
                                 << "" << QStringList{"Clear Filters"} << "";
     QTest::newRow("some hidden") << "some hidden" << 0 << ""
@@ -439,8 +447,9 @@ void TestPreviewBrowser::usageHints()
     paths.append("/lib/empty.pes");
     const QString folder = situation == "no folder chosen"                    ? QString()
                            : situation == "missing" || situation == "blocked" ? "/lib/gone"
-                           : situation == "empty"                             ? "/lib/nothing"
-                                                                              : "/lib/full";
+                           : situation == "empty" || situation.startsWith("unreadable")
+                               ? "/lib/nothing"
+                               : "/lib/full";
     const bool missing = situation == "missing" || situation == "blocked";
     BrowserFixture f(paths, folder, QSize(760, 600),
                      missing ? QStringList{"/lib/gone"} : QStringList());
@@ -450,6 +459,14 @@ void TestPreviewBrowser::usageHints()
         f.catalog.project->setSmartFolders({}, "remove directory");
         f.catalog.project->setFiles(f.catalog.project->files());
     }
+    // Announced after the grid shows the folder, as a scan that met them would.
+    if (situation == "unreadable")
+        f.catalog.project->unreadableFoldersProp()->setValueWithoutUndoAndAnnounceChange(
+            {"/lib/nothing-else", "/lib/nothing"});
+    if (situation == "unreadable below")
+        f.catalog.project->unreadableFoldersProp()->setValueWithoutUndoAndAnnounceChange(
+            {"/lib/nothing-else", "/lib/nothing/a", "/lib/nothing/b", "/lib/nothing/c",
+             "/lib/nothing/d"});
     if (situation == "all hidden" || situation == "some hidden") {
         for (int i = 0; i < (situation == "some hidden" ? 3 : 0); ++i)
             f.files.at(i)->setFavorite(true);

@@ -143,26 +143,31 @@ QList<QJsonObject> MetricsRecorder::eventsNamed(const QString& name) const
 }
 
 namespace {
-QString sUnlistableFolder;
+QStringList sUnlistableFolders;
 bool listAllButUnlistable(const QString& folder, QStringList& names)
 {
     names.clear();
-    if (folder == sUnlistableFolder)
+    if (sUnlistableFolders.contains(folder))
         return false;
     return NativeDirectory::entryNames(folder, names);
 }
 } // namespace
 
-UnlistableFolder::UnlistableFolder(const QString& folder)
+UnlistableFolder::UnlistableFolder(const QString& folder) : UnlistableFolder(QStringList{folder})
 {
-    sUnlistableFolder = QFileInfo(folder).absoluteFilePath();
+}
+
+UnlistableFolder::UnlistableFolder(const QStringList& folders)
+{
+    for (const QString& folder : folders)
+        sUnlistableFolders.append(QFileInfo(folder).absoluteFilePath());
     DirectoryScanner::setFolderLister(listAllButUnlistable);
 }
 
 UnlistableFolder::~UnlistableFolder()
 {
     DirectoryScanner::setFolderLister(nullptr);
-    sUnlistableFolder.clear();
+    sUnlistableFolders.clear();
 }
 
 QStringList pathsOf(const IFileList& files)

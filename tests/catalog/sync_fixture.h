@@ -34,12 +34,13 @@ private:
     QTemporaryDir mDir;
 };
 
-// While it lives, the folder scans cannot list the given folder, as if access were denied or
+// While it lives, the folder scans cannot list the given folders, as if access were denied or
 // the disk failed (the tests run as the superuser, who can list any folder).
 class UnlistableFolder
 {
 public:
     explicit UnlistableFolder(const QString& folder);
+    explicit UnlistableFolder(const QStringList& folders);
     ~UnlistableFolder();
     UnlistableFolder(const UnlistableFolder&) = delete;
     UnlistableFolder& operator=(const UnlistableFolder&) = delete;

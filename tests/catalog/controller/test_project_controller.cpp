@@ -5,6 +5,7 @@
 #include "catalog/File.h"
 #include "foundation/IProgressAbortListener.h"
 #include "catalog/FilterSelectionModel.h"
+#include "catalog/IFilterModel.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/MetaDataUpdater.h"
 #include "catalog/Project.h"
@@ -136,6 +137,8 @@ private Q_SLOTS:
 
     void firstStartCreatesOneEmptyCatalog();
     void failedSavesAreLoggedAndReported();
+    void unreachableDataFolderIsNotTakenForAnEmptyOne_data();
+    void unreachableDataFolderIsNotTakenForAnEmptyOne();
     void legacyCatalogIsMigrated();
     void storedFolderListIsNormalised_data();
     void storedFolderListIsNormalised();
@@ -143,6 +146,7 @@ private Q_SLOTS:
     void reloadKeepsUnsavedEdits();
     void failedReloadKeepsTheLoadedCatalog();
     void addingFoldersScansAndKeepsTheListClean();
+    void unreadableFoldersFollowTheScans();
     void undoingAFolderRemovalBringsItsRecordsBack();
     void undoingAFolderRemovalKeepsRecordsAddedSince();
     void scanRemovesVanishedDesignsOnlyWhenAsked();
@@ -283,6 +287,46 @@ void TestProjectController::failedSavesAreLoggedAndReported()
     log = QString::fromUtf8(readFile(logPath));
     QCOMPARE(log.count(QStringLiteral("project save failed:")), 2);
     QCOMPARE(log.count(QStringLiteral("project saved again after a failed save")), 1);
+}
+
+void TestProjectController::unreachableDataFolderIsNotTakenForAnEmptyOne_data()
+{
+    QTest::addColumn<QString>("folder"); // below the test's data folder unless absolute
+    QTest::addColumn<QString>("blocker"); // a plain file made below it first, if any
+
+    QTest::newRow("a file in its place") << QString() << QStringLiteral(".");
+    QTest::newRow("below a file") << QStringLiteral("library") << QStringLiteral(".");
+    QTest::newRow("in a system folder nobody may add to")
+        << QStringLiteral("/proc/1/nonexistent") << QString();
+}
+
+// A data folder that cannot be reached may still hold the library, for instance on a drive
+// not connected now: loading stops with the folder and the system's reason, and no empty
+// catalog is written anywhere in its stead.
+void TestProjectController::unreachableDataFolderIsNotTakenForAnEmptyOne()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, blocker);
+    if (!blocker.isEmpty())
+        writeFile(mDataDir, "not a folder");
+    const QString dataFolder = QDir::isAbsolutePath(folder) ? folder
+                               : folder.isEmpty()             ? mDataDir
+                                                              : mDataDir + "/" + folder;
+    GlobalSettings().setApplicationDataPath(dataFolder);
+
+    ProjectController controller;
+    try {
+        controller.loadOrCreateProject();
+        QFAIL("the catalog was loaded from a folder that cannot be reached");
+    } catch (const DataFolderUnavailable& error) {
+        QCOMPARE(error.folder(), dataFolder);
+        QVERIFY(!error.reason().isEmpty());
+        QVERIFY2(error.toString().contains(dataFolder), qPrintable(error.toString()));
+    }
+    QVERIFY(!controller.project());
+    QVERIFY(!QFileInfo::exists(dataFolder + "/quillory-organizer.qkl"));
+    if (!blocker.isEmpty())
+        QCOMPARE(readFile(mDataDir), QByteArray("not a folder"));
 }
 
 void TestProjectController::legacyCatalogIsMigrated()
@@ -436,6 +480,46 @@ void TestProjectController::addingFoldersScansAndKeepsTheListClean()
     Project saved;
     saved.load(catalogPath());
     QCOMPARE(recordPaths(saved).size(), 3);
+}
+
+// Each scan replaces what was known of the folders it listed, and only of those; a folder
+// that leaves the library takes its unreadable folders with it.
+void TestProjectController::unreadableFoldersFollowTheScans()
+{
+    DesignTree tree;
+    tree.write("a/rose.pes", "rose");
+    tree.write("a/locked/tulip.pes", "tulip");
+    tree.write("b/daisy.dst", "daisy");
+    auto controller = loadedController();
+    Project* project = controller->project().data();
+
+    {
+        const UnlistableFolder denied(tree.path("a/locked"));
+        controller->addDirectories({tree.path("a"), tree.path("b")});
+    }
+    QCOMPARE(project->unreadableFolders(), QStringList{tree.path("a/locked")});
+    QCOMPARE(controller->unreadableFolders({tree.path("a")}), QStringList{tree.path("a/locked")});
+    QCOMPARE(controller->unreadableFolders({tree.path("b")}), QStringList());
+    QCOMPARE(recordPaths(*project), sortedPaths({tree.path("a/rose.pes"), tree.path("b/daisy.dst")}));
+
+    {
+        const UnlistableFolder denied(tree.path("b"));
+        controller->rescanFolders({tree.path("b")});
+    }
+    QCOMPARE(project->unreadableFolders(), (QStringList{tree.path("a/locked"), tree.path("b")}));
+
+    // The whole library listed again: only what is still locked stays.
+    {
+        const UnlistableFolder denied(tree.path("b"));
+        controller->beginScan();
+        controller->finishScan(true);
+    }
+    QCOMPARE(project->unreadableFolders(), QStringList{tree.path("b")});
+    QCOMPARE(recordPaths(*project).size(), 3);
+
+    controller->selectionModel()->filter()->setDirectory(tree.path("b"));
+    controller->removeSelectedDirectory();
+    QCOMPARE(project->unreadableFolders(), QStringList());
 }
 
 void TestProjectController::undoingAFolderRemovalBringsItsRecordsBack()
