@@ -1,6 +1,9 @@
 #include "app/TrackingAgreementDialog.h"
 
+#include "catalog/GlobalSettings.h"
+
 #include <QDialogButtonBox>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -15,7 +18,7 @@ TrackingAgreementDialog::TrackingAgreementDialog(const QString& agreementHtml, Q
 
     mText->setObjectName(QStringLiteral("agreementText"));
     mText->setOpenExternalLinks(true);
-    mText->setHtml(agreementHtml);
+    mText->setHtml(withPrivacyLink(agreementHtml, GlobalSettings().privacyPolicyUrl()));
 
     auto* buttons = new QDialogButtonBox(this);
     //: Accepts the data-collection agreement.
@@ -33,4 +36,18 @@ TrackingAgreementDialog::TrackingAgreementDialog(const QString& agreementHtml, Q
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mText);
     layout->addWidget(buttons);
+}
+
+QString TrackingAgreementDialog::withPrivacyLink(const QString& agreementHtml,
+                                                 const QString& privacyUrl)
+{
+    static const QString kPlaceholder = QStringLiteral("@privacyPolicyUrl@");
+    if (!privacyUrl.isEmpty())
+        return QString(agreementHtml).replace(kPlaceholder, privacyUrl.toHtmlEscaped());
+    // Without the maker's site there is no page to point to: the paragraph of the link goes.
+    static const QRegularExpression linkParagraph(
+        QStringLiteral("<p[^>]*>\\s*<a [^>]*href=\"%1\"[^>]*>.*?</a>\\s*</p>\\s*")
+            .arg(QRegularExpression::escape(kPlaceholder)),
+        QRegularExpression::DotMatchesEverythingOption);
+    return QString(agreementHtml).remove(linkParagraph);
 }

@@ -67,7 +67,11 @@ QString About::creditsHtml()
         imprint << tr("Web: %1").toHtmlEscaped().arg(link(site, site));
 
     return QStringLiteral("<html><body style=\"font-family: sans-serif; font-size: 10pt;\">")
-        + paragraph(tr("Quillory Organizer contains code licensed from others.").toHtmlEscaped()) + credits
+        //: %1 is the program's name.
+        + paragraph(tr("%1 contains code licensed from others.")
+                        .arg(QCoreApplication::applicationName())
+                        .toHtmlEscaped())
+        + credits
         + paragraph(tr("See the acknowledgements document for the full licence texts.").toHtmlEscaped())
         + paragraph(tr("All trademarks are the property of their respective owners.").toHtmlEscaped())
         + paragraph(imprint.join(QStringLiteral("<br/>"))) + QStringLiteral("</body></html>");

@@ -3,9 +3,52 @@
 #include "foundation/FileTools.h"
 
 #include <QCoreApplication>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QPointer>
 
 namespace {
+
+// Qt's own file dialog writes sizes and dates in the system's formats; the program's language
+// may have been chosen apart from the system's, and the rest of the interface writes them in
+// that language's (the default locale). The sizes and dates of the list follow it here.
+class ChosenLocaleFileModel : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+        case kSizeColumn:
+            if (files->isDir(source))
+                break;
+            return QLocale().formattedDataSize(files->size(source));
+        case kDateColumn:
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        default:
+            break;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int kSizeColumn = 1;
+    static constexpr int kDateColumn = 3;
+};
+
+// A dialog made for one question; it follows the chosen language where that differs from the
+// system's.
+void prepare(QFileDialog& dialog)
+{
+    if (QLocale().name() != QLocale::system().name())
+        dialog.setProxyModel(new ChosenLocaleFileModel(&dialog));
+}
 
 std::function<void(bool)>& observer()
 {
@@ -17,6 +60,37 @@ std::function<QString(QFileDialog&)>& saveRunner()
 {
     static std::function<QString(QFileDialog&)> r;
     return r;
+}
+
+// The files chosen in the dialog, none when it was cancelled. The dialog may be deleted while
+// it runs (its parent closing); the guard notices.
+QStringList chosenFiles(const QPointer<QFileDialog>& dialog)
+{
+    const int answer = dialog->exec();
+    if (!dialog || answer != QDialog::Accepted)
+        return {};
+    return dialog->selectedFiles();
+}
+
+// Asks with a dialog made for this one question and deletes it; the chosen name filter comes
+// back through selectedFilter when one was chosen.
+QStringList ask(QFileDialog* made, QFileDialog::FileMode mode, QFileDialog::Options options,
+                QString* selectedFilter = nullptr)
+{
+    const QPointer<QFileDialog> dialog = made;
+    dialog->setFileMode(mode);
+    dialog->setOptions(options);
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog->selectNameFilter(*selectedFilter);
+    prepare(*dialog);
+    const QStringList chosen = chosenFiles(dialog);
+    if (dialog && selectedFilter && !chosen.isEmpty())
+        *selectedFilter = dialog->selectedNameFilter();
+    delete dialog.data();
+    QStringList result;
+    for (const QString& path : chosen)
+        result << FileTools::normalizePath(path);
+    return result;
 }
 
 } // namespace
@@ -65,15 +139,17 @@ QString GFileDialog::defaultSuffix(const KeyValueList<QString>& types)
 QString GFileDialog::getExistingDirectory(QWidget* parent, const QString& caption, const QString& directory,
                                           QFileDialog::Options options)
 {
-    return FileTools::normalizePath(QFileDialog::getExistingDirectory(parent, caption, directory, options));
+    return ask(new QFileDialog(parent, caption, directory), QFileDialog::Directory, options).value(0);
 }
 
 QString GFileDialog::getOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
                                      const KeyValueList<QString>& types, bool allFiles, bool allKnownTypes,
                                      QFileDialog::Options options)
 {
-    const QString result = FileTools::normalizePath(QFileDialog::getOpenFileName(
-        parent, caption, directory, buildFilterFromMap(types, allFiles, allKnownTypes), nullptr, options));
+    const QString result =
+        ask(new QFileDialog(parent, caption, directory, buildFilterFromMap(types, allFiles, allKnownTypes)),
+            QFileDialog::ExistingFile, options)
+            .value(0);
     tell(result);
     return result;
 }
@@ -90,15 +166,12 @@ QString GFileDialog::getSaveFileName(QWidget* parent, const QString& caption, co
     const QString suffix = defaultSuffix(types);
     if (!suffix.isEmpty())
         dialog->setDefaultSuffix(suffix);
+    prepare(*dialog);
     QString result;
-    if (saveRunner()) {
+    if (saveRunner())
         result = saveRunner()(*dialog);
-    } else {
-        // The dialog may be deleted while it runs (its parent closing); the guard notices.
-        const int answer = dialog->exec();
-        if (dialog && answer == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-            result = dialog->selectedFiles().first();
-    }
+    else
+        result = chosenFiles(dialog).value(0);
     delete dialog.data();
     result = FileTools::normalizePath(result);
     tell(result);
@@ -117,9 +190,6 @@ QStringList GFileDialog::getOpenFileNames(QWidget* parent, const QString& captio
                                           const QString& filter, QString* selectedFilter,
                                           QFileDialog::Options options)
 {
-    QStringList result;
-    for (const QString& path :
-         QFileDialog::getOpenFileNames(parent, caption, directory, filter, selectedFilter, options))
-        result << FileTools::normalizePath(path);
-    return result;
+    return ask(new QFileDialog(parent, caption, directory, filter), QFileDialog::ExistingFiles, options,
+               selectedFilter);
 }

@@ -152,23 +152,6 @@ DesignActionsMenu::DesignActionsMenu(QWidget* parent, const QList<QString>& path
         action->setIconVisibleInMenu(true);
 }
 
-QString DesignActionsMenu::firstMissingPath(const QList<QString>& paths)
-{
-    for (const QString& path : paths) {
-        if (!QFileInfo::exists(path))
-            return path;
-    }
-    return QString();
-}
-
-void DesignActionsMenu::showVanishedDesign(const QString& path)
-{
-    GMessageBox::information(
-        //: %1 is the design's file name.
-        tr("“%1” is no longer there.").arg(QFileInfo(path).fileName()),
-        tr("It has been moved or deleted since the last scan, or its drive is not connected."));
-}
-
 DesignActionsMenu::OpenFailure DesignActionsMenu::diagnoseOpenFailure(const QString& path)
 {
     const QFileInfo info(path);
@@ -226,16 +209,12 @@ QList<QString> DesignActionsMenu::openInApp(const QList<QString>& paths)
 {
     OnboardingHook::record(Contexts::CenterView, QStringLiteral("open in app"),
                            {{QStringLiteral("designs"), QString::number(paths.size())}});
-    const QString missing = firstMissingPath(paths);
-    if (!missing.isEmpty()) {
-        showVanishedDesign(missing);
-        return {missing};
-    }
-    // Every design is tried, and all that failed are named in one notice, each with the reason.
+    // Every design is tried, and all that failed are named in one notice, each with the reason;
+    // a design gone since the last scan is not handed to the desktop at all.
     QList<QString> failed;
     QList<QPair<QString, OpenFailure>> failures;
     for (const QString& path : paths) {
-        if (opener()(QUrl::fromLocalFile(path)))
+        if (QFileInfo::exists(path) && opener()(QUrl::fromLocalFile(path)))
             continue;
         failed.append(path);
         failures.append({path, diagnoseOpenFailure(path)});

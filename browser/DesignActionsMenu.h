@@ -43,8 +43,6 @@ public:
     QList<QString> openInApp(const QList<QString>& paths);
     QList<QString> revealPaths() const { return mRevealPaths; }
 
-    static QString firstMissingPath(const QList<QString>& paths);
-    static void showVanishedDesign(const QString& path);
     static OpenFailure diagnoseOpenFailure(const QString& path);
     // The texts of the notice about designs that did not open: the count and one line per
     // design saying why.

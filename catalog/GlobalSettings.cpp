@@ -122,6 +122,21 @@ QString GlobalSettings::secureWebsiteBaseUrl() const
     return value(kSecureWebsiteBaseUrl).toString().trimmed();
 }
 
+QString GlobalSettings::privacyPolicyUrl() const
+{
+    return privacyPolicyUrl(secureWebsiteBaseUrl());
+}
+
+QString GlobalSettings::privacyPolicyUrl(const QString& base)
+{
+    QString address = base.trimmed();
+    if (address.isEmpty())
+        return QString();
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
+    return address + QStringLiteral("/privacypolicy");
+}
+
 int GlobalSettings::gridScaleFactor() const
 {
     return value(kGridScaleFactor, 100).toInt();

@@ -51,6 +51,9 @@ public:
     // Base address of the maker's web services and pages; empty (the default) means no request
     // goes to the maker and no link points there.
     QString secureWebsiteBaseUrl() const;
+    // The maker's privacy policy under that base address; empty while the base is.
+    QString privacyPolicyUrl() const;
+    static QString privacyPolicyUrl(const QString& base);
 
     bool onboardingFreshInstall() const;
     void classifyOnboardingInstallOnce(bool fresh);

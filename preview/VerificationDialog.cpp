@@ -37,7 +37,7 @@ VerificationDialog::VerificationDialog(VerificationScanController* controller, i
     culpritList->hide();
 
     // The privacy page lives on the maker's site; without its address the notice has no link.
-    const QString policy = privacyPolicyUrl(GlobalSettings().secureWebsiteBaseUrl());
+    const QString policy = GlobalSettings().privacyPolicyUrl();
     submitNoticeLabel->setTextFormat(Qt::RichText);
     submitNoticeLabel->setWordWrap(true);
     submitNoticeLabel->setOpenExternalLinks(true);
@@ -86,16 +86,6 @@ VerificationDialog::VerificationDialog(VerificationScanController* controller, i
         accept();
     });
     connect(continueButton, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-QString VerificationDialog::privacyPolicyUrl(const QString& base)
-{
-    QString address = base.trimmed();
-    if (address.isEmpty())
-        return QString();
-    while (address.endsWith(QLatin1Char('/')))
-        address.chop(1);
-    return address + QStringLiteral("/privacypolicy");
 }
 
 void VerificationDialog::showSummaryState(const QList<QString>& paths)

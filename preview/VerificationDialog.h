@@ -22,9 +22,6 @@ public:
     void showSummaryState(const QList<QString>& paths);
     void reject() override;
 
-    // The maker's privacy-policy page for a base address; empty when there is none.
-    static QString privacyPolicyUrl(const QString& base);
-
 signals:
     void submitRequested();
 

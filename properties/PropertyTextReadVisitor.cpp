@@ -24,13 +24,13 @@ const char* kindName(PropertyTextSource::Kind kind)
 {
     switch (kind) {
     case PropertyTextSource::Scalar:
-        return "a single value";
+        return QT_TRANSLATE_NOOP("QObject", "a single value");
     case PropertyTextSource::Object:
-        return "an object";
+        return QT_TRANSLATE_NOOP("QObject", "an object");
     case PropertyTextSource::List:
-        return "a list";
+        return QT_TRANSLATE_NOOP("QObject", "a list");
     case PropertyTextSource::Flag:
-        return "a flag";
+        return QT_TRANSLATE_NOOP("QObject", "a flag");
     }
     return "";
 }
@@ -55,34 +55,36 @@ void PropertyTextReadVisitor::readFrom(PropertyTextSource& source, Property* roo
     mSource = &source;
     mBaseDir = QDir(baseDir);
     if (!source.enterNextChild())
-        source.fail(QStringLiteral("unexpected end of file inside an object"));
+        source.fail(QObject::tr("unexpected end of file inside an object"));
     root->acceptVisitor(this);
 }
 
 void PropertyTextReadVisitor::failKind(const char* expected)
 {
-    mSource->fail(QStringLiteral("expected %1, found %2")
-                      .arg(QLatin1String(expected), QLatin1String(kindName(mSource->kind()))));
+    //: %1 and %2 are kinds of entries: "an object", "a list", "a single value" or "a flag".
+    mSource->fail(QObject::tr("expected %1, found %2")
+                      .arg(QCoreApplication::translate("QObject", expected),
+                           QCoreApplication::translate("QObject", kindName(mSource->kind()))));
     Q_UNREACHABLE();
 }
 
 void PropertyTextReadVisitor::expectObject()
 {
     if (mSource->kind() != PropertyTextSource::Object)
-        failKind("an object");
+        failKind(QT_TRANSLATE_NOOP("QObject", "an object"));
 }
 
 void PropertyTextReadVisitor::expectList()
 {
     if (mSource->kind() != PropertyTextSource::List)
-        failKind("a list");
+        failKind(QT_TRANSLATE_NOOP("QObject", "a list"));
 }
 
 void PropertyTextReadVisitor::expectScalar()
 {
     const PropertyTextSource::Kind kind = mSource->kind();
     if (kind == PropertyTextSource::Object || kind == PropertyTextSource::List)
-        failKind("a single value");
+        failKind(QT_TRANSLATE_NOOP("QObject", "a single value"));
 }
 
 QByteArrayView PropertyTextReadVisitor::scalarValue()
@@ -104,7 +106,7 @@ void PropertyTextReadVisitor::failDuplicate(const QString& key)
 
 void PropertyTextReadVisitor::failMalformedNumber(QByteArrayView text)
 {
-    mSource->fail(QObject::tr("malformed number '%1'").arg(QString::fromUtf8(text)));
+    mSource->fail(QObject::tr("malformed number '%1'").arg(PropertyTextSource::readable(text)));
     Q_UNREACHABLE();
 }
 
@@ -166,7 +168,7 @@ void PropertyTextReadVisitor::visit(PropertyBool* property)
     else if (text == "false")
         property->setValueWithoutUndoAndAnnounceChange(false);
     else
-        mSource->fail(QObject::tr("malformed boolean '%1'").arg(QString::fromUtf8(text)));
+        mSource->fail(QObject::tr("malformed boolean '%1'").arg(PropertyTextSource::readable(text)));
 }
 
 void PropertyTextReadVisitor::visit(PropertyString* property)
@@ -215,7 +217,7 @@ void PropertyTextReadVisitor::readMembers(std::initializer_list<const char*> nam
             continue;
         }
         if (seen[index])
-            failDuplicate(QString::fromUtf8(key));
+            failDuplicate(PropertyTextSource::readable(key));
         seen[index] = true;
         values[index] = parseDouble(scalarValue());
     }
@@ -258,7 +260,7 @@ void PropertyTextReadVisitor::visit(PropertyVector3D* property)
             continue;
         }
         if (seen[index])
-            failDuplicate(QString::fromUtf8(key));
+            failDuplicate(PropertyTextSource::readable(key));
         seen[index] = true;
         v[index] = parseFloat(scalarValue());
     }
@@ -318,7 +320,7 @@ void PropertyTextReadVisitor::visit(PropertyByteArray* property)
 {
     const PropertyTextSource::Kind kind = mSource->kind();
     if (kind == PropertyTextSource::List)
-        failKind("an object");
+        failKind(QT_TRANSLATE_NOOP("QObject", "an object"));
     if (kind == PropertyTextSource::Object) {
         QString name;
         bool seen = false;
@@ -353,7 +355,7 @@ void PropertyTextReadVisitor::visit(PropertyReference* property)
         const QString typeName = QString::fromUtf8(tag);
         QSharedPointer<PropertyPreset> preset(mFactory->createPreset(typeName));
         if (!preset)
-            mSource->fail(QObject::tr("unknown preset type '%1'").arg(typeName));
+            mSource->fail(QObject::tr("unknown preset type '%1'").arg(PropertyTextSource::readable(tag)));
         readStruct(preset->data());
         property->setValueWithoutUndoAndAnnounceChange(preset);
         return;
@@ -414,7 +416,7 @@ void PropertyTextReadVisitor::visit(PropertyIntList* property)
         const QByteArrayView text = mSource->value();
         const int number = parseInt(text);
         if (number < 0)
-            mSource->fail(QObject::tr("negative id '%1' in int list").arg(QString::fromUtf8(text)));
+            mSource->fail(QObject::tr("negative id '%1' in int list").arg(PropertyTextSource::readable(text)));
         numbers.append(number);
     }
     mSource->leave();
@@ -424,16 +426,19 @@ void PropertyTextReadVisitor::visit(PropertyIntList* property)
 Property* PropertyTextReadVisitor::createListItem(PropertyList* list)
 {
     QString typeName;
+    QByteArrayView tag;
     if (mSource->kind() == PropertyTextSource::Object) {
-        const QByteArrayView tag = mSource->typeTag();
+        tag = mSource->typeTag();
         if (!tag.isEmpty())
             typeName = QString::fromUtf8(tag);
     }
     if (typeName.isEmpty())
         typeName = list->itemTagName();
     Property* item = mFactory->createProperty(typeName, list);
-    if (!item)
-        mSource->fail(QObject::tr("cannot create a list item of type '%1'").arg(typeName));
+    if (!item) {
+        mSource->fail(QObject::tr("cannot create a list item of type '%1'")
+                          .arg(tag.isEmpty() ? typeName : PropertyTextSource::readable(tag)));
+    }
     return item;
 }
 

@@ -29,4 +29,9 @@ public:
     virtual void skip() = 0;
     // Raises an Error whose message names the place in the text.
     [[noreturn]] virtual void fail(const QString& message) const = 0;
+
+    // Bytes of the text as a message may quote them: UTF-8 decoded, and every byte that does not
+    // decode, or that decodes to a control character or the replacement character, written as
+    // \xNN, so that a damaged file shows what is in it.
+    static QString readable(QByteArrayView bytes);
 };

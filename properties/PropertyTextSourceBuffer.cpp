@@ -115,7 +115,7 @@ QByteArrayView PropertyTextSourceBuffer::readKey()
     while (mPos < mSize && !endsKey(mData[mPos]))
         ++mPos;
     if (mPos == start)
-        fail(QStringLiteral("expected a name"));
+        fail(QObject::tr("expected a name"));
     return QByteArrayView(mData + start, mPos - start);
 }
 
@@ -125,7 +125,7 @@ QByteArrayView PropertyTextSourceBuffer::readBarewordValue()
     while (mPos < mSize && !endsBareword(mData[mPos]))
         ++mPos;
     if (mPos == start)
-        fail(QStringLiteral("expected a value"));
+        fail(QObject::tr("expected a value"));
     return QByteArrayView(mData + start, mPos - start);
 }
 
@@ -136,7 +136,7 @@ QByteArrayView PropertyTextSourceBuffer::readQuoted()
     char* out = start;
     while (true) {
         if (mPos >= mSize)
-            fail(QStringLiteral("unterminated quoted string"));
+            fail(QObject::tr("unterminated quoted string"));
         const char c = mData[mPos];
         if (c == '"') {
             const qsizetype length = out - start;
@@ -147,7 +147,7 @@ QByteArrayView PropertyTextSourceBuffer::readQuoted()
         if (c == '\\') {
             ++mPos;
             if (mPos >= mSize)
-                fail(QStringLiteral("unterminated quoted string"));
+                fail(QObject::tr("unterminated quoted string"));
             switch (mData[mPos]) {
             case '"':
                 *out++ = '"';
@@ -165,7 +165,7 @@ QByteArrayView PropertyTextSourceBuffer::readQuoted()
                 *out++ = '\t';
                 break;
             default:
-                fail(QStringLiteral("unknown escape sequence"));
+                fail(QObject::tr("unknown escape sequence"));
             }
             ++mPos;
             continue;
@@ -203,7 +203,7 @@ void PropertyTextSourceBuffer::parseKeyedEntry()
     if (mPos < mSize && mData[mPos] == '=') {
         ++mPos;
         if (mPos >= mSize || endsBareword(mData[mPos]))
-            fail(QStringLiteral("expected a value"));
+            fail(QObject::tr("expected a value"));
         parseValue();
     } else {
         mKind = Flag;
@@ -213,14 +213,14 @@ void PropertyTextSourceBuffer::parseKeyedEntry()
 bool PropertyTextSourceBuffer::enterNextChild()
 {
     if (mFrames.isEmpty())
-        fail(QStringLiteral("the header has not been read"));
+        fail(QObject::tr("the header has not been read"));
     skipWhitespace();
     const char c = peek();
     Frame& frame = mFrames.last();
     switch (frame.kind) {
     case Container::List:
         if (c == 0)
-            fail(QStringLiteral("unexpected end of file inside a list"));
+            fail(QObject::tr("unexpected end of file inside a list"));
         if (c == ']') {
             ++mPos;
             frame.closed = true;
@@ -232,7 +232,7 @@ bool PropertyTextSourceBuffer::enterNextChild()
         return true;
     case Container::Object:
         if (c == 0)
-            fail(QStringLiteral("unexpected end of file inside an object"));
+            fail(QObject::tr("unexpected end of file inside an object"));
         if (c == '}') {
             ++mPos;
             frame.closed = true;
@@ -248,7 +248,7 @@ bool PropertyTextSourceBuffer::enterNextChild()
             return false;
         }
         if (mRootSeen)
-            fail(QStringLiteral("unexpected content after the root object"));
+            fail(QObject::tr("unexpected content after the root object"));
         clearEntry();
         parseValue();
         mRootSeen = true;
@@ -282,7 +282,7 @@ QByteArrayView PropertyTextSourceBuffer::typeTag()
 void PropertyTextSourceBuffer::enter()
 {
     if (mFrames.size() >= kMaxFrames)
-        fail(QStringLiteral("maximum nesting depth exceeded"));
+        fail(QObject::tr("maximum nesting depth exceeded"));
     Frame frame;
     frame.kind = mKind == List ? Container::List : Container::Object;
     frame.closed = false;
@@ -314,12 +314,12 @@ void PropertyTextSourceBuffer::skipQuotedRaw()
     ++mPos; // opening quote
     while (true) {
         if (mPos >= mSize)
-            fail(QStringLiteral("unterminated quoted string"));
+            fail(QObject::tr("unterminated quoted string"));
         const char c = mData[mPos];
         if (c == '\\') {
             ++mPos;
             if (mPos >= mSize)
-                fail(QStringLiteral("unterminated quoted string"));
+                fail(QObject::tr("unterminated quoted string"));
             if (mData[mPos] == '\n')
                 newLine();
         } else if (c == '\n') {
@@ -337,7 +337,7 @@ void PropertyTextSourceBuffer::skipToMatchingCloser(Container)
     int depth = 1;
     while (true) {
         if (mPos >= mSize)
-            fail(QStringLiteral("unbalanced or truncated braces"));
+            fail(QObject::tr("unbalanced or truncated braces"));
         const char c = mData[mPos];
         // Quotes and openers only mean something where a value can start. Inside a bareword
         // (a text like 5" or a{b is written bare) they are ordinary bytes, as the parser
@@ -400,10 +400,10 @@ bool PropertyTextSourceBuffer::sniffHeader(QByteArrayView& rootName, int& format
     if (signature.size() < 3 || std::memcmp(signature.data(), kMagic, 3) != 0)
         return false;
     if (signature.size() == 3 || signature.at(3) != '-')
-        fail(QStringLiteral("malformed header: signature token must be '!ptf-<format>'"));
+        fail(QObject::tr("malformed header: signature token must be '!ptf-<format>'"));
     const int formatNumber = parseStrictPositiveInt(signature.sliced(4), "format");
     if (formatNumber > 1)
-        fail(QStringLiteral("file uses a newer, unknown text format"));
+        fail(QObject::tr("file uses a newer, unknown text format"));
 
     skipInlineSpaces();
     const QByteArrayView root = readKey();
@@ -417,7 +417,7 @@ bool PropertyTextSourceBuffer::sniffHeader(QByteArrayView& rootName, int& format
             break;
         const QByteArrayView fieldKey = readKey();
         if (atEnd() || mData[mPos] != '=')
-            fail(QStringLiteral("malformed header metadata (expected key=value)"));
+            fail(QObject::tr("malformed header metadata (expected key=value)"));
         ++mPos;
         const QByteArrayView fieldValue = readBarewordValue();
         if (fieldKey == "app") {
@@ -428,7 +428,7 @@ bool PropertyTextSourceBuffer::sniffHeader(QByteArrayView& rootName, int& format
         }
     }
     if (!schemaSeen)
-        fail(QStringLiteral("header is missing the schema field"));
+        fail(QObject::tr("header is missing the schema field"));
 
     rootName = root;
     format = formatNumber;
@@ -445,12 +445,12 @@ QString PropertyTextSourceBuffer::pathString() const
     QString path = QStringLiteral("/");
     for (const Frame& frame : mFrames) {
         if (!frame.key.isEmpty()) {
-            path += QString::fromUtf8(frame.key);
+            path += readable(frame.key);
             path += u'/';
         }
     }
     if (!mKey.isEmpty())
-        path += QString::fromUtf8(mKey);
+        path += readable(mKey);
     return path;
 }
 

@@ -237,12 +237,7 @@
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <extracomment>%1 is the design&apos;s file name.</extracomment>
         <translation>„%1“ ist nicht mehr vorhanden.</translation>
-    </message>
-    <message>
-        <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
-        <translation>Die Datei wurde seit dem letzten Einlesen verschoben oder gelöscht, oder ihr Laufwerk ist nicht angeschlossen.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln design(s) could not be opened.</source>
@@ -388,7 +383,7 @@
     </message>
     <message>
         <source>Each of them will be copied under a name of its own.</source>
-        <translation>Jede davon wird unter einem eigenen Namen kopiert.</translation>
+        <translation>Jede dieser Dateien wird unter einem eigenen Namen kopiert.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -895,7 +890,7 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     <message>
         <source>Copy to USB</source>
         <extracomment>Toolbar button (text under the icon) and menu entry: copies the selected design files to a USB stick.</extracomment>
-        <translation>Auf USB kopieren</translation>
+        <translation>Auf USB-Stick kopieren</translation>
     </message>
     <message>
         <source>Re&amp;scan</source>
@@ -1243,7 +1238,7 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     <name>QObject</name>
     <message>
         <source>Flushing all settings</source>
-        <translation>Alle Einstellungen werden geschrieben</translation>
+        <translation>Alle Einstellungen werden gelöscht</translation>
     </message>
     <message>
         <source>any</source>

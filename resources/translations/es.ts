@@ -153,7 +153,7 @@
     <message>
         <source>Chart</source>
         <extracomment>Column header: the thread maker&apos;s colour chart of the colour.</extracomment>
-        <translation>Carta</translation>
+        <translation>Carta de colores</translation>
     </message>
     <message>
         <source>undefined</source>
@@ -237,12 +237,7 @@
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <extracomment>%1 is the design&apos;s file name.</extracomment>
         <translation>«%1» ya no está en su ubicación.</translation>
-    </message>
-    <message>
-        <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
-        <translation>Se movió o se eliminó después del último escaneo, o su unidad no está conectada.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln design(s) could not be opened.</source>
@@ -322,8 +317,8 @@
         <source>It contains %Ln+ designs.</source>
         <extracomment>The count stopped early: the folder holds at least this many designs.</extracomment>
         <translation>
-            <numerusform>Contiene %Ln+ diseños.</numerusform>
-            <numerusform>Contiene %Ln+ diseños.</numerusform>
+            <numerusform>Contiene al menos %Ln diseño.</numerusform>
+            <numerusform>Contiene al menos %Ln diseños.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

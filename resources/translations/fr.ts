@@ -237,12 +237,7 @@
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <extracomment>%1 is the design&apos;s file name.</extracomment>
         <translation>«&#xa0;%1&#xa0;» ne se trouve plus à cet emplacement.</translation>
-    </message>
-    <message>
-        <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
-        <translation>Il a été déplacé ou supprimé depuis la dernière analyse, ou son disque n&apos;est pas connecté.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln design(s) could not be opened.</source>
@@ -261,11 +256,11 @@
     </message>
     <message>
         <source>The desktop refused to open “%1”.</source>
-        <translation>Le bureau a refusé d&apos;ouvrir «&#xa0;%1&#xa0;».</translation>
+        <translation>L&apos;environnement de bureau a refusé d&apos;ouvrir «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Choose an application for embroidery files in your desktop&apos;s settings, then try again.</source>
-        <translation>Choisissez une application pour les fichiers de broderie dans les paramètres de votre bureau, puis réessayez.</translation>
+        <translation>Choisissez une application pour les fichiers de broderie dans les paramètres de votre environnement de bureau, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -599,7 +594,7 @@
     <name>FileSync</name>
     <message>
         <source>Importer error:</source>
-        <translation>Erreur de l&apos;importateur&#xa0;:</translation>
+        <translation>Erreur d&apos;importation&#xa0;:</translation>
     </message>
     <message>
         <source>Checking designs %1 of %2</source>
@@ -1243,12 +1238,12 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     <name>QObject</name>
     <message>
         <source>Flushing all settings</source>
-        <translation>Enregistrement de tous les paramètres</translation>
+        <translation>Effacement de tous les paramètres</translation>
     </message>
     <message>
         <source>any</source>
         <extracomment>First entry of the file-type and size lists: no limit, every value is shown.</extracomment>
-        <translation>tous</translation>
+        <translation>indifférent</translation>
     </message>
     <message>
         <source>in</source>

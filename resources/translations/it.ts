@@ -153,7 +153,7 @@
     <message>
         <source>Chart</source>
         <extracomment>Column header: the thread maker&apos;s colour chart of the colour.</extracomment>
-        <translation>Tabella colori</translation>
+        <translation>Cartella colori</translation>
     </message>
     <message>
         <source>undefined</source>
@@ -237,12 +237,7 @@
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <extracomment>%1 is the design&apos;s file name.</extracomment>
         <translation>«%1» non c&apos;è più.</translation>
-    </message>
-    <message>
-        <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
-        <translation>È stato spostato o eliminato dopo l&apos;ultima scansione, oppure la sua unità non è collegata.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln design(s) could not be opened.</source>
@@ -265,7 +260,7 @@
     </message>
     <message>
         <source>Choose an application for embroidery files in your desktop&apos;s settings, then try again.</source>
-        <translation>Scegli un&apos;applicazione per i file da ricamo nelle impostazioni del desktop, poi riprova.</translation>
+        <translation>Scegli un&apos;applicazione per i file di ricamo nelle impostazioni del desktop, poi riprova.</translation>
     </message>
 </context>
 <context>
@@ -312,7 +307,7 @@
     </message>
     <message>
         <source>QuilloryOrganizer keeps your embroidery designs in order: drop design files or the folder containing them.</source>
-        <translation>QuilloryOrganizer tiene in ordine i tuoi disegni da ricamo: trascina qui i file dei disegni o la cartella che li contiene.</translation>
+        <translation>QuilloryOrganizer tiene in ordine i tuoi disegni da ricamo: trascina qui i file di ricamo o la cartella che li contiene.</translation>
     </message>
     <message>
         <source>Supported formats: %1</source>
@@ -1243,7 +1238,7 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
     <name>QObject</name>
     <message>
         <source>Flushing all settings</source>
-        <translation>Salvataggio di tutte le impostazioni</translation>
+        <translation>Cancellazione di tutte le impostazioni</translation>
     </message>
     <message>
         <source>any</source>
@@ -1687,7 +1682,7 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
     </message>
     <message>
         <source>Verifying design files</source>
-        <translation>Verifica dei file dei disegni</translation>
+        <translation>Verifica dei file di ricamo</translation>
     </message>
     <message>
         <source>QuilloryOrganizer closed unexpectedly while generating previews.
@@ -1697,17 +1692,17 @@ Your design files are being checked — this happens only once.</source>
     </message>
     <message>
         <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our privacy policy.</source>
-        <translation>Con l&apos;invio, questi file di disegno vengono trasmessi a Parvane al solo scopo di individuare e correggere errori di QuilloryOrganizer. Non li usiamo per nessun altro scopo. I file vengono trasmessi tramite una connessione cifrata e trattati secondo la nostra informativa sulla privacy.</translation>
+        <translation>Con l&apos;invio, questi file di ricamo vengono trasmessi a Parvane al solo scopo di individuare e correggere errori di QuilloryOrganizer. Non li usiamo per nessun altro scopo. I file vengono trasmessi tramite una connessione cifrata e trattati secondo la nostra informativa sulla privacy.</translation>
     </message>
     <message>
         <source>Submitting sends these design files to Parvane solely for debugging and fixing QuilloryOrganizer. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our &lt;a href=&quot;%1&quot;&gt;privacy policy&lt;/a&gt;.</source>
-        <translation>Con l&apos;invio, questi file di disegno vengono trasmessi a Parvane al solo scopo di individuare e correggere errori di QuilloryOrganizer. Non li usiamo per nessun altro scopo. I file vengono trasmessi tramite una connessione cifrata e trattati secondo la nostra &lt;a href=&quot;%1&quot;&gt;informativa sulla privacy&lt;/a&gt;.</translation>
+        <translation>Con l&apos;invio, questi file di ricamo vengono trasmessi a Parvane al solo scopo di individuare e correggere errori di QuilloryOrganizer. Non li usiamo per nessun altro scopo. I file vengono trasmessi tramite una connessione cifrata e trattati secondo la nostra &lt;a href=&quot;%1&quot;&gt;informativa sulla privacy&lt;/a&gt;.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln design file(s) crashed preview generation and were skipped.</source>
         <translation>
-            <numerusform>%Ln file di disegno ha causato un arresto anomalo della generazione delle anteprime ed è stato saltato.</numerusform>
-            <numerusform>%Ln file di disegno hanno causato un arresto anomalo della generazione delle anteprime e sono stati saltati.</numerusform>
+            <numerusform>%Ln file di ricamo ha causato un arresto anomalo della generazione delle anteprime ed è stato saltato.</numerusform>
+            <numerusform>%Ln file di ricamo hanno causato un arresto anomalo della generazione delle anteprime e sono stati saltati.</numerusform>
         </translation>
     </message>
 </context>

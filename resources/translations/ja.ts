@@ -153,7 +153,7 @@
     <message>
         <source>undefined</source>
         <extracomment>A thread without a colour name or chart in the design file.</extracomment>
-        <translation>未定義</translation>
+        <translation>不明</translation>
     </message>
 </context>
 <context>
@@ -216,7 +216,7 @@
         <source>%1 (%Ln folders)</source>
         <extracomment>Design menu entry when the designs lie in several folders: %1 is the entry that shows them in the file manager, the count is how many folders will open.</extracomment>
         <translation>
-            <numerusform>%1 (%Ln 個のフォルダ)</numerusform>
+            <numerusform>%1 (%Ln 個のフォルダー)</numerusform>
         </translation>
     </message>
     <message>
@@ -226,16 +226,11 @@
     </message>
     <message>
         <source>Go to Folder</source>
-        <translation>フォルダへ移動</translation>
+        <translation>フォルダーへ移動</translation>
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <extracomment>%1 is the design&apos;s file name.</extracomment>
         <translation>「%1」が見つかりません。</translation>
-    </message>
-    <message>
-        <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
-        <translation>前回のスキャン以降に移動または削除されたか、保存先のドライブが接続されていません。</translation>
     </message>
     <message numerus="yes">
         <source>%Ln design(s) could not be opened.</source>
@@ -264,15 +259,15 @@
     <name>DirectoriesBox</name>
     <message>
         <source>Folders</source>
-        <translation>フォルダ</translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>No folders yet</source>
-        <translation>フォルダはまだありません</translation>
+        <translation>フォルダーはまだありません</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation>フォルダを追加</translation>
+        <translation>フォルダーを追加</translation>
     </message>
 </context>
 <context>
@@ -287,16 +282,16 @@
     <name>DropController</name>
     <message>
         <source>Several folders are named &apos;%1&apos;</source>
-        <translation>「%1」という名前のフォルダが複数あります</translation>
+        <translation>「%1」という名前のフォルダーが複数あります</translation>
     </message>
     <message>
         <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
         <extracomment>&apos;Folders&apos; is the title of the folder list in the left side bar and &apos;Select New Location...&apos; the button shown for a missing folder: use their translations.</extracomment>
-        <translation>これを見つからないフォルダの新しい場所として使うには、左側の「フォルダ」一覧で見つからないフォルダを選択し、「新しい場所を選択...」をクリックしてください</translation>
+        <translation>これを見つからないフォルダーの新しい場所として使うには、左側の「フォルダー」一覧で見つからないフォルダーを選択し、「新しい場所を選択...」をクリックしてください</translation>
     </message>
     <message>
         <source>Add folder &apos;%1&apos; to your library?</source>
-        <translation>フォルダ「%1」をライブラリに追加しますか?</translation>
+        <translation>フォルダー「%1」をライブラリに追加しますか?</translation>
     </message>
     <message>
         <source>Nothing to add</source>
@@ -304,7 +299,7 @@
     </message>
     <message>
         <source>QuilloryOrganizer keeps your embroidery designs in order: drop design files or the folder containing them.</source>
-        <translation>QuilloryOrganizer は刺しゅうデザインを整理します。デザインファイル、またはそれが入っているフォルダをドロップしてください。</translation>
+        <translation>QuilloryOrganizer は刺しゅうデザインを整理します。デザインファイル、またはそれが入っているフォルダーをドロップしてください。</translation>
     </message>
     <message>
         <source>Supported formats: %1</source>
@@ -328,11 +323,11 @@
     <name>DropOfferDialog</name>
     <message>
         <source>Add folders</source>
-        <translation>フォルダの追加</translation>
+        <translation>フォルダーの追加</translation>
     </message>
     <message>
         <source>Add the folders containing the dropped designs to your library?</source>
-        <translation>ドロップしたデザインが入っているフォルダをライブラリに追加しますか?</translation>
+        <translation>ドロップしたデザインが入っているフォルダーをライブラリに追加しますか?</translation>
     </message>
     <message>
         <source>Add</source>
@@ -446,7 +441,7 @@
     <message>
         <source>%1 is blocking QuilloryOrganizer from writing to the USB drive.</source>
         <extracomment>%1 is &quot;your system&quot; (translated on its own), its first letter made upper case.</extracomment>
-        <translation>%1 により、QuilloryOrganizer から USB メモリへの書き込みがブロックされています。</translation>
+        <translation>%1により、QuilloryOrganizer から USB メモリへの書き込みがブロックされています。</translation>
     </message>
     <message>
         <source>Check that the drive is mounted with write access for your user.</source>
@@ -589,7 +584,7 @@
     </message>
     <message>
         <source>Reconnecting %1</source>
-        <translation>再接続中: %1</translation>
+        <translation>「%1」を関連付け直しています</translation>
     </message>
     <message>
         <source>Aborting...</source>
@@ -669,7 +664,7 @@
     <message>
         <source>Select this folder</source>
         <comment>callout in the first-start illustration</comment>
-        <translation>このフォルダを選択</translation>
+        <translation>このフォルダーを選択</translation>
     </message>
 </context>
 <context>
@@ -687,20 +682,20 @@
     </message>
     <message>
         <source>Select the folder with your embroidery files</source>
-        <translation>刺しゅうファイルが入っているフォルダを選択</translation>
+        <translation>刺しゅうファイルが入っているフォルダーを選択</translation>
     </message>
     <message>
         <source>Subfolders cannot be removed</source>
-        <translation>サブフォルダは除外できません</translation>
+        <translation>サブフォルダーは除外できません</translation>
     </message>
     <message>
         <source>Select the top-level folder to remove it.</source>
-        <translation>除外するには、最上位のフォルダを選択してください。</translation>
+        <translation>除外するには、最上位のフォルダーを選択してください。</translation>
     </message>
     <message>
         <source>Remove selected folder from list?</source>
         <extracomment>The folder stays on disk; only the library stops watching it.</extracomment>
-        <translation>選択したフォルダを一覧から除外しますか?</translation>
+        <translation>選択したフォルダーを一覧から除外しますか?</translation>
     </message>
     <message>
         <source>Remove them from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for these files.</source>
@@ -726,7 +721,7 @@
     </message>
     <message>
         <source>Add as New Folder</source>
-        <translation>新しいフォルダとして追加</translation>
+        <translation>新しいフォルダーとして追加</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -834,7 +829,7 @@
         <source>To start fresh, delete this file and restart the application.
 This will remove your folder list, tags, and favorites.</source>
         <translation>最初からやり直すには、このファイルを削除してアプリケーションを再起動してください。
-フォルダの一覧、タグ、お気に入りは削除されます。</translation>
+フォルダーの一覧、タグ、お気に入りは削除されます。</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -843,12 +838,12 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>&amp;Add folder...</source>
         <extracomment>Menu entry and toolbar button (text under the icon): keep it short.</extracomment>
-        <translation>フォルダを追加(&amp;A)...</translation>
+        <translation>フォルダーを追加(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Remove folder</source>
         <extracomment>Menu entry and toolbar button (text under the icon): keep it short.</extracomment>
-        <translation>フォルダを除外(&amp;R)</translation>
+        <translation>フォルダーを除外(&amp;R)</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -1024,7 +1019,7 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>Tags, notes and design previews are stored in this directory:</source>
-        <translation>タグ、メモ、デザインのプレビューは次のフォルダに保存されます:</translation>
+        <translation>タグ、メモ、デザインのプレビューは次のフォルダーに保存されます:</translation>
     </message>
     <message>
         <source>Open...</source>
@@ -1051,7 +1046,7 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Help us improve QuilloryOrganizer&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enabling this option transmits the following data. No private or personal data is transferred.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Number of processor cores, memory, display size&lt;/li&gt;&lt;li&gt;Operating system (type, version)&lt;/li&gt;&lt;li&gt;Application version and timings&lt;/li&gt;&lt;li&gt;Anonymous usage events (screens, widgets)&lt;/li&gt;&lt;li&gt;Random user identifier: %1&lt;/li&gt;&lt;li&gt;Days since the application was installed&lt;/li&gt;&lt;li&gt;File information (format, number of stitches)&lt;/li&gt;&lt;li&gt;Do-not-track status&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;%2&lt;/p&gt;</source>
         <extracomment>Rich text. %1 is the random user identifier, %2 the closing sentence about the privacy policy (translated on its own).</extracomment>
-        <translation>&lt;p&gt;&lt;b&gt;QuilloryOrganizer の改善にご協力ください&lt;/b&gt;&lt;/p&gt;&lt;p&gt;このオプションを有効にすると、次のデータが送信されます。個人情報やプライベートなデータは送信されません。&lt;/p&gt;&lt;ul&gt;&lt;li&gt;プロセッサのコア数、メモリ、画面サイズ&lt;/li&gt;&lt;li&gt;オペレーティングシステム (種類、バージョン)&lt;/li&gt;&lt;li&gt;アプリケーションのバージョンと処理時間&lt;/li&gt;&lt;li&gt;匿名の使用状況イベント (画面、ウィジェット)&lt;/li&gt;&lt;li&gt;ランダムなユーザー識別子: %1&lt;/li&gt;&lt;li&gt;アプリケーションのインストールからの日数&lt;/li&gt;&lt;li&gt;ファイル情報 (形式、針数)&lt;/li&gt;&lt;li&gt;トラッキング拒否 (Do Not Track) の設定&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;QuilloryOrganizer の改善にご協力ください&lt;/b&gt;&lt;/p&gt;&lt;p&gt;このオプションを有効にすると、次のデータが送信されます。個人情報やプライベートなデータは送信されません。&lt;/p&gt;&lt;ul&gt;&lt;li&gt;プロセッサーのコア数、メモリ、画面サイズ&lt;/li&gt;&lt;li&gt;オペレーティングシステム (種類、バージョン)&lt;/li&gt;&lt;li&gt;アプリケーションのバージョンと処理時間&lt;/li&gt;&lt;li&gt;匿名の使用状況イベント (画面、ウィジェット)&lt;/li&gt;&lt;li&gt;ランダムなユーザー識別子: %1&lt;/li&gt;&lt;li&gt;アプリケーションのインストールからの日数&lt;/li&gt;&lt;li&gt;ファイル情報 (形式、針数)&lt;/li&gt;&lt;li&gt;トラッキング拒否 (Do Not Track) の設定&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enable data collection</source>
@@ -1214,7 +1209,7 @@ This will remove your folder list, tags, and favorites.</source>
     <name>QObject</name>
     <message>
         <source>Flushing all settings</source>
-        <translation>すべての設定をディスクに書き出しています</translation>
+        <translation>すべての設定を消去しています</translation>
     </message>
     <message>
         <source>any</source>
@@ -1255,34 +1250,34 @@ This will remove your folder list, tags, and favorites.</source>
     <name>QWidget</name>
     <message>
         <source>Add the folder that contains your embroidery files</source>
-        <translation>刺しゅうファイルが入っているフォルダを追加してください</translation>
+        <translation>刺しゅうファイルが入っているフォルダーを追加してください</translation>
     </message>
     <message>
         <source>QuilloryOrganizer finds all designs in that folder and in all its subfolders.</source>
-        <translation>QuilloryOrganizer は、そのフォルダとすべてのサブフォルダにあるデザインを見つけ出します。</translation>
+        <translation>QuilloryOrganizer は、そのフォルダーとすべてのサブフォルダーにあるデザインを見つけ出します。</translation>
     </message>
     <message>
         <source>Add folder...</source>
-        <translation>フォルダを追加...</translation>
+        <translation>フォルダーを追加...</translation>
     </message>
     <message>
         <source>or drop files and folders here</source>
         <extracomment>Small line under the &quot;Add folder...&quot; button of the empty grid.</extracomment>
-        <translation>またはここにファイルやフォルダをドロップ</translation>
+        <translation>またはここにファイルやフォルダーをドロップ</translation>
     </message>
     <message>
         <source>Select a folder to browse embroidery files</source>
-        <translation>刺しゅうファイルを閲覧するフォルダを選択してください</translation>
+        <translation>刺しゅうファイルを閲覧するフォルダーを選択してください</translation>
     </message>
     <message>
         <source>Folder not available:</source>
         <extracomment>Title over the path of a watched folder that is not on disk; the path follows below.</extracomment>
-        <translation>フォルダを使用できません:</translation>
+        <translation>フォルダーを使用できません:</translation>
     </message>
     <message>
         <source>%1 blocks access to this folder. Allow it for QuilloryOrganizer in Privacy &amp; Security.</source>
         <extracomment>%1 is &quot;your system&quot;, with a capital first letter.</extracomment>
-        <translation>%1 がこのフォルダへのアクセスをブロックしています。「プライバシーとセキュリティ」で QuilloryOrganizer にアクセスを許可してください。</translation>
+        <translation>%1がこのフォルダーへのアクセスをブロックしています。「プライバシーとセキュリティ」で QuilloryOrganizer にアクセスを許可してください。</translation>
     </message>
     <message>
         <source>Open Privacy Settings</source>
@@ -1298,7 +1293,7 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>This folder contains no embroidery files</source>
-        <translation>このフォルダには刺しゅうファイルがありません</translation>
+        <translation>このフォルダーには刺しゅうファイルがありません</translation>
     </message>
     <message>
         <source>Clear Filters</source>

@@ -237,12 +237,7 @@
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <extracomment>%1 is the design&apos;s file name.</extracomment>
         <translation>“%1” is niet meer te vinden.</translation>
-    </message>
-    <message>
-        <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
-        <translation>Het is sinds de laatste scan verplaatst of verwijderd, of de schijf waarop het staat is niet aangesloten.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln design(s) could not be opened.</source>
@@ -1243,7 +1238,7 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
     <name>QObject</name>
     <message>
         <source>Flushing all settings</source>
-        <translation>Alle instellingen wegschrijven</translation>
+        <translation>Alle instellingen worden gewist</translation>
     </message>
     <message>
         <source>any</source>

@@ -115,14 +115,14 @@
         <source>Currently visible designs (%Ln)</source>
         <extracomment>The designs that the filters leave in the grid; the number counts them.</extracomment>
         <translation>
-            <numerusform>Matriz visível no momento (%Ln)</numerusform>
+            <numerusform>Matrizes visíveis no momento (%Ln)</numerusform>
             <numerusform>Matrizes visíveis no momento (%Ln)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected designs (%Ln)</source>
         <translation>
-            <numerusform>Matriz selecionada (%Ln)</numerusform>
+            <numerusform>Matrizes selecionadas (%Ln)</numerusform>
             <numerusform>Matrizes selecionadas (%Ln)</numerusform>
         </translation>
     </message>
@@ -237,12 +237,7 @@
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <extracomment>%1 is the design&apos;s file name.</extracomment>
         <translation>“%1” não está mais neste local.</translation>
-    </message>
-    <message>
-        <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
-        <translation>O arquivo foi movido ou excluído desde a última verificação, ou a unidade em que ele está foi desconectada.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln design(s) could not be opened.</source>
@@ -322,8 +317,8 @@
         <source>It contains %Ln+ designs.</source>
         <extracomment>The count stopped early: the folder holds at least this many designs.</extracomment>
         <translation>
-            <numerusform>Contém %Ln+ matriz.</numerusform>
-            <numerusform>Contém %Ln+ matrizes.</numerusform>
+            <numerusform>Contém %Ln ou mais matrizes.</numerusform>
+            <numerusform>Contém %Ln ou mais matrizes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -353,8 +348,8 @@
         <source>%1 (%Ln+ designs)</source>
         <extracomment>%1 is a folder&apos;s name; the count stopped early, the folder holds at least this many.</extracomment>
         <translation>
-            <numerusform>%1 (%Ln+ matriz)</numerusform>
-            <numerusform>%1 (%Ln+ matrizes)</numerusform>
+            <numerusform>%1 (%Ln ou mais matrizes)</numerusform>
+            <numerusform>%1 (%Ln ou mais matrizes)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1243,7 +1238,7 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     <name>QObject</name>
     <message>
         <source>Flushing all settings</source>
-        <translation>Gravando todas as configurações</translation>
+        <translation>Apagando todas as configurações</translation>
     </message>
     <message>
         <source>any</source>

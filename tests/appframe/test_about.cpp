@@ -74,7 +74,9 @@ private slots:
         QCOMPARE(about.windowTitle(), "About " + name);
         QCOMPARE(about.minimumSize(), QSize(600, 370));
         QCOMPARE(about.maximumSize(), QSize(600, 370));
-        QVERIFY(about.form()->textBrowser->toPlainText().contains("contains code licensed from others"));
+        // The credits name the program as its window title does.
+        QVERIFY(about.form()->textBrowser->toPlainText().contains(
+            name + " contains code licensed from others."));
         QVERIFY(about.form()->textBrowser->openExternalLinks());
     }
 
@@ -91,7 +93,7 @@ private slots:
         const QString shown = about.form()->textBrowser->toPlainText();
         // The translations show as they are, every placeholder filled; the document's own
         // markup stays markup.
-        QVERIFY(shown.contains("<&> QUILLORY ORGANIZER CONTAINS CODE LICENSED FROM OTHERS."));
+        QVERIFY(shown.contains("<&> QuilloryOrganizer CONTAINS CODE LICENSED FROM OTHERS."));
         QVERIFY(shown.contains("<&> SUPPORT: "));
         QVERIFY(!shown.contains(QRegularExpression("%\\d")));
         QVERIFY(about.form()->textBrowser->toHtml().contains("href="));

@@ -1,10 +1,46 @@
 #include "appframe/GFileDialog.h"
 #include "support/main/TestMain.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
+#include <functional>
+
 using Types = KeyValueList<QString>;
+
+namespace {
+
+// What the open file dialog's list shows in a column, by name; empty while the name is not
+// listed yet.
+QString shownIn(const QFileDialog& dialog, const QString& name, int column)
+{
+    const auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view || !view->model())
+        return QString();
+    const QAbstractItemModel* model = view->model();
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < model->rowCount(root); ++row) {
+        if (model->index(row, 0, root).data().toString() == name)
+            return model->index(row, column, root).data().toString();
+    }
+    return QString();
+}
+
+// Runs while the next modal file dialog is open, then closes it.
+void whileOpen(QObject* context, std::function<void(QFileDialog&)> look)
+{
+    QTimer::singleShot(0, context, [look = std::move(look)] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        look(*dialog);
+        dialog->reject();
+    });
+}
+
+} // namespace
 
 class TestFileDialog : public QObject
 {
@@ -73,6 +109,73 @@ private slots:
         QCOMPARE(told, (QList<bool>{true, false}));
         GFileDialog::setResultObserver({});
         GFileDialog::setSaveDialogRunner({});
+    }
+
+    // With a language chosen apart from the system's, every kind of dialog writes the sizes and
+    // dates of its list in that language's formats, as the rest of the interface does.
+    void listFollowsTheChosenLanguage_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("listsFiles");
+        QTest::newRow("save") << "save" << true;
+        QTest::newRow("open one") << "open" << true;
+        QTest::newRow("open several") << "open several" << true;
+        QTest::newRow("folder") << "folder" << false;
+    }
+    void listFollowsTheChosenLanguage()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, listsFiles);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir("sub"));
+        QFile design(folder.filePath("design.pes"));
+        QVERIFY(design.open(QIODevice::WriteOnly));
+        design.write(QByteArray(17800, 'x'));
+        design.close();
+        const QFileInfo designInfo(design.fileName());
+        const QFileInfo subInfo(folder.filePath("sub"));
+
+        const QLocale system = QLocale::system();
+        const QLocale chosen(system.language() == QLocale::German ? QLocale::French
+                                                                   : QLocale::German);
+        const QString size = chosen.formattedDataSize(designInfo.size());
+        const QString designDate = chosen.toString(designInfo.lastModified(), QLocale::ShortFormat);
+        const QString subDate = chosen.toString(subInfo.lastModified(), QLocale::ShortFormat);
+        // Otherwise the system's formats would pass for the chosen ones.
+        QVERIFY(size != system.formattedDataSize(designInfo.size()));
+        QVERIFY(subDate != system.toString(subInfo.lastModified(), QLocale::ShortFormat));
+
+        QLocale::setDefault(chosen);
+        QString shownSize, shownDesignDate, shownSubDate;
+        whileOpen(this, [&](QFileDialog& dialog) {
+            QVERIFY(QTest::qWaitFor([&] { return !shownIn(dialog, "sub", 0).isEmpty(); }));
+            shownSubDate = shownIn(dialog, "sub", 3);
+            if (listsFiles) {
+                QVERIFY(QTest::qWaitFor([&] { return !shownIn(dialog, "design.pes", 0).isEmpty(); }));
+                shownSize = shownIn(dialog, "design.pes", 1);
+                shownDesignDate = shownIn(dialog, "design.pes", 3);
+            }
+        });
+        const QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
+        Types designs;
+        designs.append(".pes", "Brother");
+        if (kind == "save")
+            GFileDialog::getSaveFileName(nullptr, "Save", folder.path(), designs, true, false, options);
+        else if (kind == "open")
+            GFileDialog::getOpenFileName(nullptr, "Open", folder.path(), designs, true, false, options);
+        else if (kind == "open several")
+            GFileDialog::getOpenFileNames(nullptr, "Open", folder.path(), designs, true, false, options);
+        else
+            GFileDialog::getExistingDirectory(nullptr, "Folder", folder.path(),
+                                              options | QFileDialog::ShowDirsOnly);
+        QLocale::setDefault(system);
+
+        QCOMPARE(shownSubDate, subDate);
+        if (listsFiles) {
+            QCOMPARE(shownSize, size);
+            QCOMPARE(shownDesignDate, designDate);
+        }
     }
 };
 

@@ -51,7 +51,8 @@ private slots:
     void openReportsEveryFailure();
     void openFailuresSayWhy_data();
     void openFailuresSayWhy();
-    void vanishedDesignIsNamed();
+    void vanishedDesignsAreNamedAndTheOthersOpen_data();
+    void vanishedDesignsAreNamedAndTheOthersOpen();
     void records_data();
     void records();
 
@@ -273,21 +274,69 @@ void TestDesignActionsMenu::openFailuresSayWhy()
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-void TestDesignActionsMenu::vanishedDesignIsNamed()
+// Designs gone since the last scan do not stop the others: every present design is handed to
+// the desktop, and one notice names each design that did not open with its own reason.
+void TestDesignActionsMenu::vanishedDesignsAreNamedAndTheOthersOpen_data()
 {
-    QFile file(mHome.filePath("designs/here.pes"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const QStringList paths{file.fileName(), mHome.filePath("designs/gone.pes")};
-    QCOMPARE(DesignActionsMenu::firstMissingPath(paths), paths.at(1));
-    int opened = 0;
-    DesignActionsMenu::setOpener([&opened](const QUrl&) { return ++opened > 0; });
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("onDisk");
+    QTest::addColumn<QStringList>("refused");   // present, but the desktop does not open them
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("two gone, one present")
+        << QStringList{"gone1.pes", "here.pes", "gone2.pes"} << QStringList{"here.pes"}
+        << QStringList{}
+        << QStringList{"\u201cgone1.pes\u201d is no longer there.",
+                       "\u201cgone2.pes\u201d is no longer there."};
+    QTest::newRow("one gone, one refused, one opened")
+        << QStringList{"a.pes", "gone.pes", "c.pes"} << QStringList{"a.pes", "c.pes"}
+        << QStringList{"c.pes"}
+        << QStringList{"\u201cgone.pes\u201d is no longer there.",
+                       "The desktop refused to open \u201cc.pes\u201d."};
+    QTest::newRow("all gone")
+        << QStringList{"x.pes", "y.pes"} << QStringList{} << QStringList{}
+        << QStringList{"\u201cx.pes\u201d is no longer there.",
+                       "\u201cy.pes\u201d is no longer there."};
+}
+
+void TestDesignActionsMenu::vanishedDesignsAreNamedAndTheOthersOpen()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, onDisk);
+    QFETCH(QStringList, refused);
+    QFETCH(QStringList, lines);
+
+    QStringList paths;
+    QStringList expectedFailed;
+    QStringList expectedTried;
+    for (const QString& name : names) {
+        paths.append(mHome.filePath(QTest::currentDataTag() + QString("/") + name));
+        if (onDisk.contains(name)) {
+            QVERIFY(QDir().mkpath(QFileInfo(paths.last()).absolutePath()));
+            QFile file(paths.last());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            expectedTried.append(paths.last());
+        }
+        if (!onDisk.contains(name) || refused.contains(name))
+            expectedFailed.append(paths.last());
+    }
+    QStringList tried;
+    DesignActionsMenu::setOpener([&](const QUrl& url) {
+        tried.append(url.toLocalFile());
+        return !refused.contains(QFileInfo(url.toLocalFile()).fileName());
+    });
+    DesignActionsMenu::setApplicationCheck([](const QString&) { return true; });
     DesignActionsMenu menu(nullptr, paths, {}, "/", nullptr);
     BoxCatcher box;
-    menu.openInApp(paths);
-    QCOMPARE(opened, 0);
-    QCOMPARE(box.text, QString("“gone.pes” is no longer there."));
-    QVERIFY(box.plain);
+    const QList<QString> failed = menu.openInApp(paths);
     DesignActionsMenu::setOpener([](const QUrl&) { return true; });
+
+    QCOMPARE(tried, expectedTried);
+    QCOMPARE(failed, expectedFailed);
+    QVERIFY(box.seen);
+    QCOMPARE(box.text, QString("%1 design(s) could not be opened.").arg(expectedFailed.size()));
+    QCOMPARE(box.informative.trimmed().split('\n'), lines);
+    QVERIFY(box.plain);
 }
 
 void TestDesignActionsMenu::records_data()
@@ -352,7 +401,8 @@ void TestDesignActionsMenu::records()
     // The record goes out before the menu acts; a vanished design is recorded all the same.
     const bool vanished = onDisk.size() < names.size() && entryName == "openInAppAction";
     QCOMPARE(box.seen, vanished);
-    QCOMPARE(actedAfter.isEmpty(), vanished);
+    // The designs still there are opened all the same.
+    QVERIFY(!actedAfter.isEmpty());
     for (qsizetype before : std::as_const(actedAfter))
         QCOMPARE(before, 1);
     DesignActionsMenu::setOpener([](const QUrl&) { return true; });

@@ -239,8 +239,8 @@ void TestVerificationDialog::escapeOnTheSummaryContinues()
 
 void TestVerificationDialog::privacyPolicyLink()
 {
-    QCOMPARE(VerificationDialog::privacyPolicyUrl(""), QString());
-    QCOMPARE(VerificationDialog::privacyPolicyUrl("https://maker.example/"),
+    QCOMPARE(GlobalSettings::privacyPolicyUrl(""), QString());
+    QCOMPARE(GlobalSettings::privacyPolicyUrl("https://maker.example/"),
              QStringLiteral("https://maker.example/privacypolicy"));
     GlobalSettings().setValue("secureWebsiteBaseUrl", "https://maker.example");
     VerificationScanController controller({"/d/a.pes"});

@@ -15,8 +15,10 @@
 #include "tests/support/TempHome.h"
 #include "support/main/TestMain.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 #include <limits>
@@ -166,6 +168,20 @@ public:
     PropertyString label;
     PropertyString cache;
     AlwaysWritten kept;
+};
+
+// Translates the reader's texts into marked capitals, so that a test sees which parts of a
+// message went through the translation.
+class ShoutingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QByteArray(context) != "QObject")
+            return QString();
+        return QStringLiteral("<") + QString::fromUtf8(source).toUpper() + QStringLiteral(">");
+    }
 };
 
 } // namespace
@@ -676,6 +692,19 @@ private slots:
                                     << located("malformed number '1e39'", "/vector/z 2:16");
         QTest::newRow("negative id")
             << QByteArray("{ids=[1 -1]}") << located("negative id '-1' in int list", "/ids/ 2:11");
+        // Bytes of a damaged file show as they are where they decode, escaped where they do not
+        // or where they would steer the text.
+        QTest::newRow("undecodable byte in a number")
+            << QByteArray("{number=94.79\xE2\x96\xA1\xFF}")
+            << located("malformed number '94.79\u25A1\\xFF'", "/number 2:18");
+        QTest::newRow("control characters in a number")
+            << QByteArray("{number=\"1\t2\x7F\xC2\x85\"}")
+            << located("malformed number '1\\x092\\x7F\\xC2\\x85'", "/number 2:17");
+        QTest::newRow("replacement character and a cut sequence in a boolean")
+            << QByteArray("{flag=\xEF\xBF\xBDx\xE2\x96}")
+            << located("malformed boolean '\\xEF\\xBF\\xBDx\\xE2\\x96'", "/flag 2:13");
+        QTest::newRow("undecodable key in the place")
+            << QByteArray("{\xC0title= }") << located("expected a value", "/\\xC0title 2:9");
         QTest::newRow("unknown list tag")
             << QByteArray("{records=[{flower}]}") << QString("Unknown list element 'flower'");
         // Values of the wrong kind.
@@ -710,6 +739,35 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
         QCOMPARE(readError(body), expected);
+    }
+
+    // Every part of a reader's message reaches the user in the interface's language.
+    void messagesAreTranslated_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("unterminated string")
+            << QByteArray("{title=\"abc") << "<UNTERMINATED QUOTED STRING> (AT /title 2:12)";
+        QTest::newRow("end inside an object")
+            << QByteArray("{") << "<UNEXPECTED END OF FILE INSIDE AN OBJECT> (AT / 2:2)";
+        QTest::newRow("wrong kind")
+            << QByteArray("{\n\trecords=5\n}")
+            << "<EXPECTED <A LIST>, FOUND <A SINGLE VALUE>> (AT /records 3:11)";
+        QTest::newRow("flag")
+            << QByteArray("{point ratio=1}")
+            << "<EXPECTED <AN OBJECT>, FOUND <A FLAG>> (AT /point 2:7)";
+        QTest::newRow("malformed number")
+            << QByteArray("{number=x}") << "<MALFORMED NUMBER 'x'> (AT /number 2:10)";
+    }
+    void messagesAreTranslated()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        ShoutingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        const QString message = readError(body);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(message, "<PROJECT FILE ERROR: " + expected + ">");
     }
 
     void readerAcceptance()

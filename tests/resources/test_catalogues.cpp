@@ -201,6 +201,49 @@ private slots:
         QVERIFY2(changed.isEmpty(), qPrintable(changed.mid(0, 40).join('\n')));
     }
 
+    // Japanese is spelled one way wherever the program shows it: in the catalogues, the agreement
+    // text, the menu entry and the descriptions of the design file types.
+    void japaneseIsSpelledOneWay_data()
+    {
+        QTest::addColumn<QString>("file");       // below the source tree
+        QTest::addColumn<QString>("lines");      // the lines that are Japanese text shown to users
+        QTest::addColumn<QString>("forbidden");
+        const QString everyLine = QStringLiteral(".");
+        const QStringList texts{"resources/translations/ja.ts", "resources/translations/framework/ja.ts",
+                                "foundation/tracking/tracking.ja.html"};
+        for (const QString& file : texts) {
+            QTest::addRow("%s: folder", qPrintable(file)) << file << everyLine << "フォルダ(?!ー)";
+            QTest::addRow("%s: processor", qPrintable(file)) << file << everyLine << "プロセッサ(?!ー)";
+            QTest::addRow("%s: embroidery", qPrintable(file)) << file << everyLine << "刺繍";
+            QTest::addRow("%s: brackets", qPrintable(file)) << file << everyLine << "[（）]";
+        }
+        // The search keywords may hold the kanji as well.
+        QTest::newRow("menu entry") << "app/desktop/quillory-organizer.desktop.in"
+                                    << "^(?!Keywords).*\\[ja\\]=" << "刺繍|フォルダ(?!ー)";
+        QTest::newRow("file types") << "quicklook/CMakeLists.txt" << "\"ja\\|" << "刺繍";
+    }
+    void japaneseIsSpelledOneWay()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, lines);
+        QFETCH(QString, forbidden);
+        QFile text(qEnvironmentVariable("QY_SOURCE_DIR") + '/' + file);
+        QVERIFY2(text.open(QIODevice::ReadOnly), qPrintable(text.fileName()));
+        const QRegularExpression shown(lines);
+        const QRegularExpression wrong(forbidden);
+        QStringList found;
+        bool looked = false;
+        for (const QString& line : QString::fromUtf8(text.readAll()).split('\n')) {
+            if (!shown.match(line).hasMatch())
+                continue;
+            looked = true;
+            if (wrong.match(line).hasMatch())
+                found << line.trimmed();
+        }
+        QVERIFY2(looked, "no Japanese text found");
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
     void marksAreFound_data()
     {
         QTest::addColumn<QString>("text");

@@ -8,10 +8,6 @@
         <translation>Über</translation>
     </message>
     <message>
-        <source>Quillory Organizer contains code licensed from others.</source>
-        <translation>Quillory Organizer enthält Code, der von Dritten lizenziert wurde.</translation>
-    </message>
-    <message>
         <source>See the acknowledgements document for the full licence texts.</source>
         <translation>Die vollständigen Lizenztexte finden Sie in den Danksagungen.</translation>
     </message>
@@ -38,6 +34,11 @@
     <message>
         <source>Web: %1</source>
         <translation>Web: %1</translation>
+    </message>
+    <message>
+        <source>%1 contains code licensed from others.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1 enthält Code, der von Dritten lizenziert wurde.</translation>
     </message>
 </context>
 <context>
@@ -77,7 +78,7 @@
         <source>The desktop has no program set up to open it. It is here:
 
 %1</source>
-        <translation>Auf dem Desktop ist kein Programm zum Öffnen eingerichtet. Speicherort:
+        <translation>In der Arbeitsumgebung ist kein Programm zum Öffnen eingerichtet. Speicherort:
 
 %1</translation>
     </message>
@@ -982,6 +983,83 @@ Antworten gehen an: %1</translation>
     <message>
         <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>Eigenschafteneditor: Typkonflikt bei Mehrfachauswahl</translation>
+    </message>
+    <message>
+        <source>a single value</source>
+        <translation>ein einzelner Wert</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>a flag</source>
+        <translation>ein Schalter</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside an object</source>
+        <translation>Unerwartetes Dateiende innerhalb eines Objekts</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <extracomment>%1 and %2 are kinds of entries: &quot;an object&quot;, &quot;a list&quot;, &quot;a single value&quot; or &quot;a flag&quot;.</extracomment>
+        <translation>Erwartet: %1, gefunden: %2</translation>
+    </message>
+    <message>
+        <source>expected a name</source>
+        <translation>Name erwartet</translation>
+    </message>
+    <message>
+        <source>expected a value</source>
+        <translation>Wert erwartet</translation>
+    </message>
+    <message>
+        <source>unterminated quoted string</source>
+        <translation>Nicht abgeschlossene Zeichenkette in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>unknown escape sequence</source>
+        <translation>Unbekannte Escape-Sequenz</translation>
+    </message>
+    <message>
+        <source>the header has not been read</source>
+        <translation>Der Kopf wurde noch nicht gelesen</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a list</source>
+        <translation>Unerwartetes Dateiende innerhalb einer Liste</translation>
+    </message>
+    <message>
+        <source>unexpected content after the root object</source>
+        <translation>Unerwarteter Inhalt nach dem Wurzelobjekt</translation>
+    </message>
+    <message>
+        <source>maximum nesting depth exceeded</source>
+        <translation>Maximale Verschachtelungstiefe überschritten</translation>
+    </message>
+    <message>
+        <source>unbalanced or truncated braces</source>
+        <translation>Unausgeglichene oder abgeschnittene Klammern</translation>
+    </message>
+    <message>
+        <source>malformed header: signature token must be &apos;!ptf-&lt;format&gt;&apos;</source>
+        <translation>Fehlerhafter Kopf: Die Signatur muss „!ptf-&lt;format&gt;“ lauten</translation>
+    </message>
+    <message>
+        <source>file uses a newer, unknown text format</source>
+        <translation>Die Datei verwendet ein neueres, unbekanntes Textformat</translation>
+    </message>
+    <message>
+        <source>malformed header metadata (expected key=value)</source>
+        <translation>Fehlerhafte Metadaten im Kopf (erwartet: Schlüssel=Wert)</translation>
+    </message>
+    <message>
+        <source>header is missing the schema field</source>
+        <translation>Im Kopf fehlt das Feld „schema“</translation>
     </message>
 </context>
 <context>

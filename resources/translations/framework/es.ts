@@ -8,10 +8,6 @@
         <translation>Acerca de</translation>
     </message>
     <message>
-        <source>Quillory Organizer contains code licensed from others.</source>
-        <translation>Quillory Organizer contiene código de terceros usado bajo licencia.</translation>
-    </message>
-    <message>
         <source>See the acknowledgements document for the full licence texts.</source>
         <translation>Consulta el documento de agradecimientos para ver los textos completos de las licencias.</translation>
     </message>
@@ -38,6 +34,11 @@
     <message>
         <source>Web: %1</source>
         <translation>Web: %1</translation>
+    </message>
+    <message>
+        <source>%1 contains code licensed from others.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1 contiene código de terceros usado bajo licencia.</translation>
     </message>
 </context>
 <context>
@@ -982,6 +983,83 @@ Las respuestas llegarán a: %1</translation>
     <message>
         <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>editor de propiedades: conflicto de tipos en la selección múltiple</translation>
+    </message>
+    <message>
+        <source>a single value</source>
+        <translation>un valor único</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>una lista</translation>
+    </message>
+    <message>
+        <source>a flag</source>
+        <translation>un indicador</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside an object</source>
+        <translation>fin de archivo inesperado dentro de un objeto</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <extracomment>%1 and %2 are kinds of entries: &quot;an object&quot;, &quot;a list&quot;, &quot;a single value&quot; or &quot;a flag&quot;.</extracomment>
+        <translation>se esperaba %1 y se encontró %2</translation>
+    </message>
+    <message>
+        <source>expected a name</source>
+        <translation>se esperaba un nombre</translation>
+    </message>
+    <message>
+        <source>expected a value</source>
+        <translation>se esperaba un valor</translation>
+    </message>
+    <message>
+        <source>unterminated quoted string</source>
+        <translation>cadena entre comillas sin terminar</translation>
+    </message>
+    <message>
+        <source>unknown escape sequence</source>
+        <translation>secuencia de escape desconocida</translation>
+    </message>
+    <message>
+        <source>the header has not been read</source>
+        <translation>el encabezado no se ha leído</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a list</source>
+        <translation>fin de archivo inesperado dentro de una lista</translation>
+    </message>
+    <message>
+        <source>unexpected content after the root object</source>
+        <translation>contenido inesperado después del objeto raíz</translation>
+    </message>
+    <message>
+        <source>maximum nesting depth exceeded</source>
+        <translation>se superó la profundidad máxima de anidamiento</translation>
+    </message>
+    <message>
+        <source>unbalanced or truncated braces</source>
+        <translation>llaves desequilibradas o truncadas</translation>
+    </message>
+    <message>
+        <source>malformed header: signature token must be &apos;!ptf-&lt;format&gt;&apos;</source>
+        <translation>encabezado mal formado: la firma debe ser «!ptf-&lt;format&gt;»</translation>
+    </message>
+    <message>
+        <source>file uses a newer, unknown text format</source>
+        <translation>el archivo usa un formato de texto más reciente y desconocido</translation>
+    </message>
+    <message>
+        <source>malformed header metadata (expected key=value)</source>
+        <translation>metadatos de encabezado mal formados (se esperaba clave=valor)</translation>
+    </message>
+    <message>
+        <source>header is missing the schema field</source>
+        <translation>al encabezado le falta el campo «schema»</translation>
     </message>
 </context>
 <context>

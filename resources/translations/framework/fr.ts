@@ -8,10 +8,6 @@
         <translation>À propos</translation>
     </message>
     <message>
-        <source>Quillory Organizer contains code licensed from others.</source>
-        <translation>Quillory Organizer contient du code utilisé sous licence de tiers.</translation>
-    </message>
-    <message>
         <source>See the acknowledgements document for the full licence texts.</source>
         <translation>Consultez le document des remerciements pour le texte complet des licences.</translation>
     </message>
@@ -38,6 +34,11 @@
     <message>
         <source>Web: %1</source>
         <translation>Web&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 contains code licensed from others.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1 contient du code utilisé sous licence de tiers.</translation>
     </message>
 </context>
 <context>
@@ -77,7 +78,7 @@
         <source>The desktop has no program set up to open it. It is here:
 
 %1</source>
-        <translation>Aucun programme n&apos;est configuré sur le bureau pour l&apos;ouvrir. Il se trouve ici&#xa0;:
+        <translation>Aucun programme n&apos;est configuré dans l&apos;environnement de bureau pour l&apos;ouvrir. Il se trouve ici&#xa0;:
 
 %1</translation>
     </message>
@@ -982,6 +983,83 @@ Les réponses seront adressées à&#xa0;: %1</translation>
     <message>
         <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>éditeur de propriétés&#xa0;: conflit de types dans la sélection multiple</translation>
+    </message>
+    <message>
+        <source>a single value</source>
+        <translation>une valeur simple</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>une liste</translation>
+    </message>
+    <message>
+        <source>a flag</source>
+        <translation>un indicateur</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside an object</source>
+        <translation>fin de fichier inattendue dans un objet</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <extracomment>%1 and %2 are kinds of entries: &quot;an object&quot;, &quot;a list&quot;, &quot;a single value&quot; or &quot;a flag&quot;.</extracomment>
+        <translation>attendu&#xa0;: %1, trouvé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>expected a name</source>
+        <translation>nom attendu</translation>
+    </message>
+    <message>
+        <source>expected a value</source>
+        <translation>valeur attendue</translation>
+    </message>
+    <message>
+        <source>unterminated quoted string</source>
+        <translation>chaîne entre guillemets non terminée</translation>
+    </message>
+    <message>
+        <source>unknown escape sequence</source>
+        <translation>séquence d&apos;échappement inconnue</translation>
+    </message>
+    <message>
+        <source>the header has not been read</source>
+        <translation>l&apos;en-tête n&apos;a pas été lu</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a list</source>
+        <translation>fin de fichier inattendue dans une liste</translation>
+    </message>
+    <message>
+        <source>unexpected content after the root object</source>
+        <translation>contenu inattendu après l&apos;objet racine</translation>
+    </message>
+    <message>
+        <source>maximum nesting depth exceeded</source>
+        <translation>profondeur d&apos;imbrication maximale dépassée</translation>
+    </message>
+    <message>
+        <source>unbalanced or truncated braces</source>
+        <translation>accolades déséquilibrées ou tronquées</translation>
+    </message>
+    <message>
+        <source>malformed header: signature token must be &apos;!ptf-&lt;format&gt;&apos;</source>
+        <translation>en-tête mal formé&#xa0;: la signature doit être «&#xa0;!ptf-&lt;format&gt;&#xa0;»</translation>
+    </message>
+    <message>
+        <source>file uses a newer, unknown text format</source>
+        <translation>le fichier utilise un format texte plus récent et inconnu</translation>
+    </message>
+    <message>
+        <source>malformed header metadata (expected key=value)</source>
+        <translation>métadonnées d&apos;en-tête mal formées (clé=valeur attendu)</translation>
+    </message>
+    <message>
+        <source>header is missing the schema field</source>
+        <translation>il manque le champ «&#xa0;schema&#xa0;» dans l&apos;en-tête</translation>
     </message>
 </context>
 <context>

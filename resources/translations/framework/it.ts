@@ -8,10 +8,6 @@
         <translation>Informazioni</translation>
     </message>
     <message>
-        <source>Quillory Organizer contains code licensed from others.</source>
-        <translation>Quillory Organizer contiene codice concesso in licenza da terzi.</translation>
-    </message>
-    <message>
         <source>See the acknowledgements document for the full licence texts.</source>
         <translation>Consulta il documento dei riconoscimenti per i testi completi delle licenze.</translation>
     </message>
@@ -38,6 +34,11 @@
     <message>
         <source>Web: %1</source>
         <translation>Web: %1</translation>
+    </message>
+    <message>
+        <source>%1 contains code licensed from others.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1 contiene codice concesso in licenza da terzi.</translation>
     </message>
 </context>
 <context>
@@ -982,6 +983,83 @@ Le risposte arriveranno a: %1</translation>
     <message>
         <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>editor delle proprietà: conflitto di tipi nella selezione multipla</translation>
+    </message>
+    <message>
+        <source>a single value</source>
+        <translation>un valore singolo</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un oggetto</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>un elenco</translation>
+    </message>
+    <message>
+        <source>a flag</source>
+        <translation>un flag</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside an object</source>
+        <translation>fine del file inattesa all&apos;interno di un oggetto</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <extracomment>%1 and %2 are kinds of entries: &quot;an object&quot;, &quot;a list&quot;, &quot;a single value&quot; or &quot;a flag&quot;.</extracomment>
+        <translation>previsto: %1, trovato: %2</translation>
+    </message>
+    <message>
+        <source>expected a name</source>
+        <translation>previsto un nome</translation>
+    </message>
+    <message>
+        <source>expected a value</source>
+        <translation>previsto un valore</translation>
+    </message>
+    <message>
+        <source>unterminated quoted string</source>
+        <translation>stringa tra virgolette non terminata</translation>
+    </message>
+    <message>
+        <source>unknown escape sequence</source>
+        <translation>sequenza di escape sconosciuta</translation>
+    </message>
+    <message>
+        <source>the header has not been read</source>
+        <translation>l&apos;intestazione non è stata letta</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a list</source>
+        <translation>fine del file inattesa all&apos;interno di un elenco</translation>
+    </message>
+    <message>
+        <source>unexpected content after the root object</source>
+        <translation>contenuto inatteso dopo l&apos;oggetto radice</translation>
+    </message>
+    <message>
+        <source>maximum nesting depth exceeded</source>
+        <translation>superata la profondità massima di annidamento</translation>
+    </message>
+    <message>
+        <source>unbalanced or truncated braces</source>
+        <translation>parentesi sbilanciate o troncate</translation>
+    </message>
+    <message>
+        <source>malformed header: signature token must be &apos;!ptf-&lt;format&gt;&apos;</source>
+        <translation>intestazione non valida: la firma deve essere «!ptf-&lt;format&gt;»</translation>
+    </message>
+    <message>
+        <source>file uses a newer, unknown text format</source>
+        <translation>il file usa un formato di testo più recente e sconosciuto</translation>
+    </message>
+    <message>
+        <source>malformed header metadata (expected key=value)</source>
+        <translation>metadati dell&apos;intestazione non validi (previsto chiave=valore)</translation>
+    </message>
+    <message>
+        <source>header is missing the schema field</source>
+        <translation>nell&apos;intestazione manca il campo «schema»</translation>
     </message>
 </context>
 <context>

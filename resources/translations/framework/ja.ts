@@ -8,10 +8,6 @@
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <source>Quillory Organizer contains code licensed from others.</source>
-        <translation>Quillory Organizer には、他者からライセンスを受けたコードが含まれています。</translation>
-    </message>
-    <message>
         <source>See the acknowledgements document for the full licence texts.</source>
         <translation>ライセンスの全文については、謝辞のドキュメントをご覧ください。</translation>
     </message>
@@ -25,11 +21,11 @@
     </message>
     <message>
         <source>%1, under the GNU Lesser General Public License 3</source>
-        <translation>%1（GNU Lesser General Public License 3 に基づく）</translation>
+        <translation>%1 (GNU Lesser General Public License 3 に基づく)</translation>
     </message>
     <message>
         <source>%1 (development only), under the Apache License 2.0</source>
-        <translation>%1（開発時のみ使用、Apache License 2.0 に基づく）</translation>
+        <translation>%1 (開発時のみ使用、Apache License 2.0 に基づく)</translation>
     </message>
     <message>
         <source>Support: %1</source>
@@ -38,6 +34,11 @@
     <message>
         <source>Web: %1</source>
         <translation>Web: %1</translation>
+    </message>
+    <message>
+        <source>%1 contains code licensed from others.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1には、他者からライセンスを受けたコードが含まれています。</translation>
     </message>
 </context>
 <context>
@@ -86,7 +87,7 @@
     <name>DirectoryScanner</name>
     <message>
         <source>Scanning directory &apos;%1&apos;</source>
-        <translation>フォルダ「%1」をスキャン中</translation>
+        <translation>フォルダー「%1」をスキャン中</translation>
     </message>
 </context>
 <context>
@@ -134,7 +135,7 @@
     <message>
         <source>Please try again later. If it continues to fail please contact %1.</source>
         <extracomment>%1 is the support&apos;s e-mail address, or &quot;our support&quot; when none is configured.</extracomment>
-        <translation>しばらくしてからもう一度お試しください。それでも失敗する場合は、%1 までお問い合わせください。</translation>
+        <translation>しばらくしてからもう一度お試しください。それでも失敗する場合は、%1までお問い合わせください。</translation>
     </message>
     <message>
         <source>our support</source>
@@ -245,7 +246,7 @@
     <message>
         <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us for the purpose of answering your request. The data travels over an encrypted connection and is processed according to our %2. You can withdraw this consent at any time for the future.</source>
         <extracomment>Rich text below the feedback form. %1 is empty or a list of further data sent, each item after &quot;, &quot;; %2 is &quot;privacy policy&quot;, possibly a link. &quot;Send&quot; is the button&apos;s name.</extracomment>
-        <translation>「送信」をクリックすると、上記で入力したデータ (アプリケーション名とバージョン、オペレーティングシステム%1 を含みます) が、お問い合わせへの回答のために当社に送信され、保存されることに同意したものとみなされます。データは暗号化された接続で送信され、当社の%2に従って処理されます。この同意は、今後に向けていつでも撤回できます。</translation>
+        <translation>「送信」をクリックすると、上記で入力したデータ (アプリケーション名とバージョン、オペレーティングシステム%1を含みます) が、お問い合わせへの回答のために当社に送信され、保存されることに同意したものとみなされます。データは暗号化された接続で送信され、当社の%2に従って処理されます。この同意は、今後に向けていつでも撤回できます。</translation>
     </message>
     <message>
         <source>Your &amp;email:</source>
@@ -333,7 +334,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>cannot create folder %1: %2</source>
-        <translation>フォルダ %1 を作成できません: %2</translation>
+        <translation>フォルダー %1 を作成できません: %2</translation>
     </message>
     <message>
         <source>Failed to load %1: %2</source>
@@ -345,7 +346,7 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Failed to create folder %1: %2</source>
-        <translation>フォルダ %1 を作成できませんでした: %2</translation>
+        <translation>フォルダー %1 を作成できませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -982,6 +983,83 @@ Replies will go to: %1</source>
     <message>
         <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>プロパティエディター: 複数選択で型が競合しています</translation>
+    </message>
+    <message>
+        <source>a single value</source>
+        <translation>単一の値</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>リスト</translation>
+    </message>
+    <message>
+        <source>a flag</source>
+        <translation>フラグ</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside an object</source>
+        <translation>オブジェクトの途中でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <extracomment>%1 and %2 are kinds of entries: &quot;an object&quot;, &quot;a list&quot;, &quot;a single value&quot; or &quot;a flag&quot;.</extracomment>
+        <translation>%1が必要ですが、%2がありました</translation>
+    </message>
+    <message>
+        <source>expected a name</source>
+        <translation>名前が必要です</translation>
+    </message>
+    <message>
+        <source>expected a value</source>
+        <translation>値が必要です</translation>
+    </message>
+    <message>
+        <source>unterminated quoted string</source>
+        <translation>引用符で囲まれた文字列が閉じられていません</translation>
+    </message>
+    <message>
+        <source>unknown escape sequence</source>
+        <translation>不明なエスケープシーケンスです</translation>
+    </message>
+    <message>
+        <source>the header has not been read</source>
+        <translation>ヘッダーがまだ読み込まれていません</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a list</source>
+        <translation>リストの途中でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>unexpected content after the root object</source>
+        <translation>ルートオブジェクトの後に予期しない内容があります</translation>
+    </message>
+    <message>
+        <source>maximum nesting depth exceeded</source>
+        <translation>入れ子の深さが上限を超えています</translation>
+    </message>
+    <message>
+        <source>unbalanced or truncated braces</source>
+        <translation>括弧の対応が取れていないか、途中で切れています</translation>
+    </message>
+    <message>
+        <source>malformed header: signature token must be &apos;!ptf-&lt;format&gt;&apos;</source>
+        <translation>ヘッダーの形式が正しくありません: 署名は「!ptf-&lt;format&gt;」である必要があります</translation>
+    </message>
+    <message>
+        <source>file uses a newer, unknown text format</source>
+        <translation>このファイルは新しい未知のテキスト形式を使用しています</translation>
+    </message>
+    <message>
+        <source>malformed header metadata (expected key=value)</source>
+        <translation>ヘッダーのメタデータの形式が正しくありません (キー=値が必要です)</translation>
+    </message>
+    <message>
+        <source>header is missing the schema field</source>
+        <translation>ヘッダーに「schema」フィールドがありません</translation>
     </message>
 </context>
 <context>

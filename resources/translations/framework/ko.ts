@@ -8,10 +8,6 @@
         <translation>정보</translation>
     </message>
     <message>
-        <source>Quillory Organizer contains code licensed from others.</source>
-        <translation>Quillory Organizer에는 다른 곳에서 라이선스를 받은 코드가 포함되어 있습니다.</translation>
-    </message>
-    <message>
         <source>See the acknowledgements document for the full licence texts.</source>
         <translation>라이선스 전문은 감사의 글 문서를 참조하십시오.</translation>
     </message>
@@ -38,6 +34,11 @@
     <message>
         <source>Web: %1</source>
         <translation>웹: %1</translation>
+    </message>
+    <message>
+        <source>%1 contains code licensed from others.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1에는 다른 곳에서 라이선스를 받은 코드가 포함되어 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -982,6 +983,83 @@ Replies will go to: %1</source>
     <message>
         <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>속성 편집기: 다중 선택 항목의 유형이 서로 다릅니다</translation>
+    </message>
+    <message>
+        <source>a single value</source>
+        <translation>단일 값</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>객체</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>목록</translation>
+    </message>
+    <message>
+        <source>a flag</source>
+        <translation>플래그</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside an object</source>
+        <translation>객체 안에서 파일이 예기치 않게 끝났습니다</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <extracomment>%1 and %2 are kinds of entries: &quot;an object&quot;, &quot;a list&quot;, &quot;a single value&quot; or &quot;a flag&quot;.</extracomment>
+        <translation>%1이(가) 필요하지만 %2이(가) 있습니다</translation>
+    </message>
+    <message>
+        <source>expected a name</source>
+        <translation>이름이 필요합니다</translation>
+    </message>
+    <message>
+        <source>expected a value</source>
+        <translation>값이 필요합니다</translation>
+    </message>
+    <message>
+        <source>unterminated quoted string</source>
+        <translation>따옴표로 묶인 문자열이 끝나지 않았습니다</translation>
+    </message>
+    <message>
+        <source>unknown escape sequence</source>
+        <translation>알 수 없는 이스케이프 시퀀스입니다</translation>
+    </message>
+    <message>
+        <source>the header has not been read</source>
+        <translation>헤더를 아직 읽지 않았습니다</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a list</source>
+        <translation>목록 안에서 파일이 예기치 않게 끝났습니다</translation>
+    </message>
+    <message>
+        <source>unexpected content after the root object</source>
+        <translation>루트 객체 뒤에 예기치 않은 내용이 있습니다</translation>
+    </message>
+    <message>
+        <source>maximum nesting depth exceeded</source>
+        <translation>최대 중첩 깊이를 초과했습니다</translation>
+    </message>
+    <message>
+        <source>unbalanced or truncated braces</source>
+        <translation>괄호가 맞지 않거나 잘렸습니다</translation>
+    </message>
+    <message>
+        <source>malformed header: signature token must be &apos;!ptf-&lt;format&gt;&apos;</source>
+        <translation>잘못된 형식의 헤더: 서명 토큰은 &apos;!ptf-&lt;format&gt;&apos;이어야 합니다</translation>
+    </message>
+    <message>
+        <source>file uses a newer, unknown text format</source>
+        <translation>파일이 더 새롭고 알 수 없는 텍스트 형식을 사용합니다</translation>
+    </message>
+    <message>
+        <source>malformed header metadata (expected key=value)</source>
+        <translation>잘못된 형식의 헤더 메타데이터 (키=값 필요)</translation>
+    </message>
+    <message>
+        <source>header is missing the schema field</source>
+        <translation>헤더에 &apos;schema&apos; 필드가 없습니다</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>Over</translation>
     </message>
     <message>
-        <source>Quillory Organizer contains code licensed from others.</source>
-        <translation>Quillory Organizer bevat code die onder licentie van anderen wordt gebruikt.</translation>
-    </message>
-    <message>
         <source>See the acknowledgements document for the full licence texts.</source>
         <translation>Zie het document met dankbetuigingen voor de volledige licentieteksten.</translation>
     </message>
@@ -38,6 +34,11 @@
     <message>
         <source>Web: %1</source>
         <translation>Website: %1</translation>
+    </message>
+    <message>
+        <source>%1 contains code licensed from others.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1 bevat code die onder licentie van anderen wordt gebruikt.</translation>
     </message>
 </context>
 <context>
@@ -982,6 +983,83 @@ Antwoorden gaan naar: %1</translation>
     <message>
         <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>eigenschappeneditor: typeconflict bij meervoudige selectie</translation>
+    </message>
+    <message>
+        <source>a single value</source>
+        <translation>een enkele waarde</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>een object</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>een lijst</translation>
+    </message>
+    <message>
+        <source>a flag</source>
+        <translation>een vlag</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside an object</source>
+        <translation>onverwacht einde van bestand binnen een object</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <extracomment>%1 and %2 are kinds of entries: &quot;an object&quot;, &quot;a list&quot;, &quot;a single value&quot; or &quot;a flag&quot;.</extracomment>
+        <translation>verwacht: %1, gevonden: %2</translation>
+    </message>
+    <message>
+        <source>expected a name</source>
+        <translation>naam verwacht</translation>
+    </message>
+    <message>
+        <source>expected a value</source>
+        <translation>waarde verwacht</translation>
+    </message>
+    <message>
+        <source>unterminated quoted string</source>
+        <translation>niet-afgesloten tekenreeks tussen aanhalingstekens</translation>
+    </message>
+    <message>
+        <source>unknown escape sequence</source>
+        <translation>onbekende escapereeks</translation>
+    </message>
+    <message>
+        <source>the header has not been read</source>
+        <translation>de header is nog niet gelezen</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a list</source>
+        <translation>onverwacht einde van bestand binnen een lijst</translation>
+    </message>
+    <message>
+        <source>unexpected content after the root object</source>
+        <translation>onverwachte inhoud na het hoofdobject</translation>
+    </message>
+    <message>
+        <source>maximum nesting depth exceeded</source>
+        <translation>maximale nestingsdiepte overschreden</translation>
+    </message>
+    <message>
+        <source>unbalanced or truncated braces</source>
+        <translation>onevenwichtige of afgebroken haakjes</translation>
+    </message>
+    <message>
+        <source>malformed header: signature token must be &apos;!ptf-&lt;format&gt;&apos;</source>
+        <translation>ongeldige header: de handtekening moet &apos;!ptf-&lt;format&gt;&apos; zijn</translation>
+    </message>
+    <message>
+        <source>file uses a newer, unknown text format</source>
+        <translation>bestand gebruikt een nieuwere, onbekende tekstindeling</translation>
+    </message>
+    <message>
+        <source>malformed header metadata (expected key=value)</source>
+        <translation>ongeldige headermetadata (sleutel=waarde verwacht)</translation>
+    </message>
+    <message>
+        <source>header is missing the schema field</source>
+        <translation>in de header ontbreekt het veld &apos;schema&apos;</translation>
     </message>
 </context>
 <context>

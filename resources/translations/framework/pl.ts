@@ -8,10 +8,6 @@
         <translation>O programie</translation>
     </message>
     <message>
-        <source>Quillory Organizer contains code licensed from others.</source>
-        <translation>Quillory Organizer zawiera kod licencjonowany od innych autorów.</translation>
-    </message>
-    <message>
         <source>See the acknowledgements document for the full licence texts.</source>
         <translation>Pełne teksty licencji znajdziesz w dokumencie z podziękowaniami.</translation>
     </message>
@@ -38,6 +34,11 @@
     <message>
         <source>Web: %1</source>
         <translation>Strona WWW: %1</translation>
+    </message>
+    <message>
+        <source>%1 contains code licensed from others.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1 zawiera kod licencjonowany od innych autorów.</translation>
     </message>
 </context>
 <context>
@@ -982,6 +983,83 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
     <message>
         <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>edytor właściwości: konflikt typów w zaznaczeniu wielokrotnym</translation>
+    </message>
+    <message>
+        <source>a single value</source>
+        <translation>pojedyncza wartość</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>obiekt</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>lista</translation>
+    </message>
+    <message>
+        <source>a flag</source>
+        <translation>flaga</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside an object</source>
+        <translation>nieoczekiwany koniec pliku wewnątrz obiektu</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <extracomment>%1 and %2 are kinds of entries: &quot;an object&quot;, &quot;a list&quot;, &quot;a single value&quot; or &quot;a flag&quot;.</extracomment>
+        <translation>oczekiwano: %1, znaleziono: %2</translation>
+    </message>
+    <message>
+        <source>expected a name</source>
+        <translation>oczekiwano nazwy</translation>
+    </message>
+    <message>
+        <source>expected a value</source>
+        <translation>oczekiwano wartości</translation>
+    </message>
+    <message>
+        <source>unterminated quoted string</source>
+        <translation>niezakończony ciąg w cudzysłowie</translation>
+    </message>
+    <message>
+        <source>unknown escape sequence</source>
+        <translation>nieznana sekwencja ucieczki</translation>
+    </message>
+    <message>
+        <source>the header has not been read</source>
+        <translation>nagłówek nie został jeszcze odczytany</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a list</source>
+        <translation>nieoczekiwany koniec pliku wewnątrz listy</translation>
+    </message>
+    <message>
+        <source>unexpected content after the root object</source>
+        <translation>nieoczekiwana zawartość po obiekcie głównym</translation>
+    </message>
+    <message>
+        <source>maximum nesting depth exceeded</source>
+        <translation>przekroczono maksymalną głębokość zagnieżdżenia</translation>
+    </message>
+    <message>
+        <source>unbalanced or truncated braces</source>
+        <translation>niezrównoważone lub ucięte nawiasy</translation>
+    </message>
+    <message>
+        <source>malformed header: signature token must be &apos;!ptf-&lt;format&gt;&apos;</source>
+        <translation>nieprawidłowy nagłówek: sygnatura musi mieć postać „!ptf-&lt;format&gt;”</translation>
+    </message>
+    <message>
+        <source>file uses a newer, unknown text format</source>
+        <translation>plik używa nowszego, nieznanego formatu tekstowego</translation>
+    </message>
+    <message>
+        <source>malformed header metadata (expected key=value)</source>
+        <translation>nieprawidłowe metadane nagłówka (oczekiwano klucz=wartość)</translation>
+    </message>
+    <message>
+        <source>header is missing the schema field</source>
+        <translation>w nagłówku brakuje pola „schema”</translation>
     </message>
 </context>
 <context>

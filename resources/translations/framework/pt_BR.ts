@@ -8,10 +8,6 @@
         <translation>Sobre</translation>
     </message>
     <message>
-        <source>Quillory Organizer contains code licensed from others.</source>
-        <translation>O Quillory Organizer contém código licenciado de terceiros.</translation>
-    </message>
-    <message>
         <source>See the acknowledgements document for the full licence texts.</source>
         <translation>Consulte o documento de agradecimentos para ver os textos completos das licenças.</translation>
     </message>
@@ -38,6 +34,11 @@
     <message>
         <source>Web: %1</source>
         <translation>Site: %1</translation>
+    </message>
+    <message>
+        <source>%1 contains code licensed from others.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>O %1 contém código licenciado de terceiros.</translation>
     </message>
 </context>
 <context>
@@ -982,6 +983,83 @@ As respostas irão para: %1</translation>
     <message>
         <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>editor de propriedades: conflito de tipos na seleção múltipla</translation>
+    </message>
+    <message>
+        <source>a single value</source>
+        <translation>um valor único</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>um objeto</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>uma lista</translation>
+    </message>
+    <message>
+        <source>a flag</source>
+        <translation>um sinalizador</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside an object</source>
+        <translation>fim de arquivo inesperado dentro de um objeto</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <extracomment>%1 and %2 are kinds of entries: &quot;an object&quot;, &quot;a list&quot;, &quot;a single value&quot; or &quot;a flag&quot;.</extracomment>
+        <translation>esperado: %1; encontrado: %2</translation>
+    </message>
+    <message>
+        <source>expected a name</source>
+        <translation>esperado um nome</translation>
+    </message>
+    <message>
+        <source>expected a value</source>
+        <translation>esperado um valor</translation>
+    </message>
+    <message>
+        <source>unterminated quoted string</source>
+        <translation>cadeia entre aspas sem terminação</translation>
+    </message>
+    <message>
+        <source>unknown escape sequence</source>
+        <translation>sequência de escape desconhecida</translation>
+    </message>
+    <message>
+        <source>the header has not been read</source>
+        <translation>o cabeçalho ainda não foi lido</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a list</source>
+        <translation>fim de arquivo inesperado dentro de uma lista</translation>
+    </message>
+    <message>
+        <source>unexpected content after the root object</source>
+        <translation>conteúdo inesperado após o objeto raiz</translation>
+    </message>
+    <message>
+        <source>maximum nesting depth exceeded</source>
+        <translation>profundidade máxima de aninhamento excedida</translation>
+    </message>
+    <message>
+        <source>unbalanced or truncated braces</source>
+        <translation>chaves desbalanceadas ou truncadas</translation>
+    </message>
+    <message>
+        <source>malformed header: signature token must be &apos;!ptf-&lt;format&gt;&apos;</source>
+        <translation>cabeçalho malformado: a assinatura deve ser “!ptf-&lt;format&gt;”</translation>
+    </message>
+    <message>
+        <source>file uses a newer, unknown text format</source>
+        <translation>o arquivo usa um formato de texto mais recente e desconhecido</translation>
+    </message>
+    <message>
+        <source>malformed header metadata (expected key=value)</source>
+        <translation>metadados de cabeçalho malformados (esperado chave=valor)</translation>
+    </message>
+    <message>
+        <source>header is missing the schema field</source>
+        <translation>o cabeçalho não tem o campo “schema”</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>关于</translation>
     </message>
     <message>
-        <source>Quillory Organizer contains code licensed from others.</source>
-        <translation>Quillory Organizer 包含经他人授权使用的代码。</translation>
-    </message>
-    <message>
         <source>See the acknowledgements document for the full licence texts.</source>
         <translation>完整的许可证文本请参阅致谢文档。</translation>
     </message>
@@ -38,6 +34,11 @@
     <message>
         <source>Web: %1</source>
         <translation>网站：%1</translation>
+    </message>
+    <message>
+        <source>%1 contains code licensed from others.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1 包含经他人授权使用的代码。</translation>
     </message>
 </context>
 <context>
@@ -982,6 +983,83 @@ Replies will go to: %1</source>
     <message>
         <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>属性编辑器：多选中的类型冲突</translation>
+    </message>
+    <message>
+        <source>a single value</source>
+        <translation>单个值</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>a flag</source>
+        <translation>标志</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside an object</source>
+        <translation>对象内部意外到达文件末尾</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <extracomment>%1 and %2 are kinds of entries: &quot;an object&quot;, &quot;a list&quot;, &quot;a single value&quot; or &quot;a flag&quot;.</extracomment>
+        <translation>应为%1，实际为%2</translation>
+    </message>
+    <message>
+        <source>expected a name</source>
+        <translation>应为名称</translation>
+    </message>
+    <message>
+        <source>expected a value</source>
+        <translation>应为值</translation>
+    </message>
+    <message>
+        <source>unterminated quoted string</source>
+        <translation>引号字符串未结束</translation>
+    </message>
+    <message>
+        <source>unknown escape sequence</source>
+        <translation>未知的转义序列</translation>
+    </message>
+    <message>
+        <source>the header has not been read</source>
+        <translation>尚未读取标头</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a list</source>
+        <translation>列表内部意外到达文件末尾</translation>
+    </message>
+    <message>
+        <source>unexpected content after the root object</source>
+        <translation>根对象之后有意外内容</translation>
+    </message>
+    <message>
+        <source>maximum nesting depth exceeded</source>
+        <translation>超出最大嵌套深度</translation>
+    </message>
+    <message>
+        <source>unbalanced or truncated braces</source>
+        <translation>括号不匹配或被截断</translation>
+    </message>
+    <message>
+        <source>malformed header: signature token must be &apos;!ptf-&lt;format&gt;&apos;</source>
+        <translation>标头格式错误：签名必须为“!ptf-&lt;format&gt;”</translation>
+    </message>
+    <message>
+        <source>file uses a newer, unknown text format</source>
+        <translation>文件使用了更新的未知文本格式</translation>
+    </message>
+    <message>
+        <source>malformed header metadata (expected key=value)</source>
+        <translation>标头元数据格式错误（应为键=值）</translation>
+    </message>
+    <message>
+        <source>header is missing the schema field</source>
+        <translation>标头缺少“schema”字段</translation>
     </message>
 </context>
 <context>

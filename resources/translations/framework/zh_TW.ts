@@ -8,10 +8,6 @@
         <translation>關於</translation>
     </message>
     <message>
-        <source>Quillory Organizer contains code licensed from others.</source>
-        <translation>Quillory Organizer 包含經他人授權使用的程式碼。</translation>
-    </message>
-    <message>
         <source>See the acknowledgements document for the full licence texts.</source>
         <translation>完整的授權條款全文請參閱致謝文件。</translation>
     </message>
@@ -38,6 +34,11 @@
     <message>
         <source>Web: %1</source>
         <translation>網站：%1</translation>
+    </message>
+    <message>
+        <source>%1 contains code licensed from others.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1 包含經他人授權使用的程式碼。</translation>
     </message>
 </context>
 <context>
@@ -982,6 +983,83 @@ Replies will go to: %1</source>
     <message>
         <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>屬性編輯器：多重選取中的類型衝突</translation>
+    </message>
+    <message>
+        <source>a single value</source>
+        <translation>單一值</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>物件</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>清單</translation>
+    </message>
+    <message>
+        <source>a flag</source>
+        <translation>旗標</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside an object</source>
+        <translation>物件內部意外到達檔案結尾</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <extracomment>%1 and %2 are kinds of entries: &quot;an object&quot;, &quot;a list&quot;, &quot;a single value&quot; or &quot;a flag&quot;.</extracomment>
+        <translation>應為%1，實際為%2</translation>
+    </message>
+    <message>
+        <source>expected a name</source>
+        <translation>應為名稱</translation>
+    </message>
+    <message>
+        <source>expected a value</source>
+        <translation>應為值</translation>
+    </message>
+    <message>
+        <source>unterminated quoted string</source>
+        <translation>引號字串未結束</translation>
+    </message>
+    <message>
+        <source>unknown escape sequence</source>
+        <translation>未知的跳脫序列</translation>
+    </message>
+    <message>
+        <source>the header has not been read</source>
+        <translation>尚未讀取標頭</translation>
+    </message>
+    <message>
+        <source>unexpected end of file inside a list</source>
+        <translation>清單內部意外到達檔案結尾</translation>
+    </message>
+    <message>
+        <source>unexpected content after the root object</source>
+        <translation>根物件之後有非預期的內容</translation>
+    </message>
+    <message>
+        <source>maximum nesting depth exceeded</source>
+        <translation>超過最大巢狀深度</translation>
+    </message>
+    <message>
+        <source>unbalanced or truncated braces</source>
+        <translation>括號不對稱或遭截斷</translation>
+    </message>
+    <message>
+        <source>malformed header: signature token must be &apos;!ptf-&lt;format&gt;&apos;</source>
+        <translation>標頭格式錯誤：簽章必須為「!ptf-&lt;format&gt;」</translation>
+    </message>
+    <message>
+        <source>file uses a newer, unknown text format</source>
+        <translation>檔案使用較新的未知文字格式</translation>
+    </message>
+    <message>
+        <source>malformed header metadata (expected key=value)</source>
+        <translation>標頭中繼資料格式錯誤（應為鍵=值）</translation>
+    </message>
+    <message>
+        <source>header is missing the schema field</source>
+        <translation>標頭缺少「schema」欄位</translation>
     </message>
 </context>
 <context>
