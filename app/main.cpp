@@ -11,6 +11,8 @@
 #include "foundation/GLogServer.h"
 #include "foundation/GSettings.h"
 #include "foundation/GSettingsBase.h"
+#include "foundation/GDebug.h"
+#include "platform/SessionBusProbe.h"
 #include "preview/PreviewVerifier.h"
 #include "preview/RenderServer.h"
 
@@ -109,8 +111,25 @@ void onQuit()
         RenderDiagnostics::resetUnexplainedCrashCount();
 }
 
+// Qt's accessibility bridge connects to the session bus while the application object is
+// made, before any window, and the platform theme, the file manager's reveal and the desktop's
+// helpers use it later: each waits for the bus on the GUI thread without a time limit. A bus
+// that takes connections and never answers would keep the window from ever showing, so it is
+// asked first, with a time limit, and a silent one is left out of this run (and of the
+// programs it starts): an address of no known kind makes every client fail at once.
+void leaveOutASilentSessionBus()
+{
+    if (SessionBusProbe().waitForAnswer(SessionBusProbe::kAnswerTimeoutMs) != SessionBusProbe::Silent)
+        return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    GDebug("main", GDebug::Warning)
+        << "the session bus does not answer: starting without it (no accessibility bridge, "
+           "folders are opened instead of revealed)";
+}
+
 int interactive(int argc, char** argv)
 {
+    leaveOutASilentSessionBus();
     // A second start hands over to the running program and ends inside this constructor.
     auto* app = new SingleApplication(argc, argv, false, kGuardMode, kGuardTimeoutMs, QString());
     GTranslationLoader::instance()->setTranslations(app);

@@ -139,17 +139,45 @@ QString DesignText::decode(QByteArrayView bytes)
 
 QString DesignText::shown(const QString& text)
 {
-    if (std::none_of(text.cbegin(), text.cend(), isHidden))
+    const qsizetype n = text.size();
+    // Whether the unit at i is half of a surrogate pair without its other half.
+    const auto lone = [&text, n](qsizetype i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate())
+            return i + 1 >= n || !text.at(i + 1).isLowSurrogate();
+        if (c.isLowSurrogate())
+            return i == 0 || !text.at(i - 1).isHighSurrogate();
+        return false;
+    };
+    qsizetype i = 0;
+    while (i < n && !isHidden(text.at(i)) && !lone(i))
+        ++i;
+    if (i == n)
         return text;
     QString result;
-    result.reserve(text.size());
-    for (QChar c : text) {
+    result.reserve(n);
+    result.append(QStringView(text).first(i));
+    for (; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (lone(i))
+            continue;
         if (!isHidden(c))
             result.append(c);
         else if (c.isSpace()) // tab, line and paragraph breaks
             result.append(QLatin1Char(' '));
     }
     return result;
+}
+
+QString DesignText::leftCharacters(const QString& text, qsizetype count)
+{
+    qsizetype end = 0;
+    for (qsizetype taken = 0; taken < count && end < text.size(); ++taken) {
+        const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size()
+                          && text.at(end + 1).isLowSurrogate();
+        end += pair ? 2 : 1;
+    }
+    return text.first(end);
 }
 
 } // namespace Embroidery

@@ -27,7 +27,12 @@ public:
     // The text without control characters: a line break or tab becomes a blank, any other
     // control character is dropped, and so are the bidirectional controls and the other
     // invisible format characters that reorder or hide what follows them.
+    // A lone half of a surrogate pair, which stands for no character, is dropped too.
     static QString shown(const QString& text);
+
+    // The first count characters of the text; a character beyond the basic plane counts once
+    // and is never cut in half.
+    static QString leftCharacters(const QString& text, qsizetype count);
 };
 
 } // namespace Embroidery

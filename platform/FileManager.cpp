@@ -1,5 +1,7 @@
 #include "platform/FileManager.h"
 
+#include "platform/SessionBusProbe.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,14 +20,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstddef>
-#include <cstring>
-#include <optional>
 #include <utility>
 #endif
 
@@ -33,7 +27,7 @@ namespace {
 
 // How long a file manager may take to answer, the bus included, before its folders are
 // opened instead.
-constexpr int kAnswerTimeoutMs = 3000;
+constexpr int kAnswerTimeoutMs = SessionBusProbe::kAnswerTimeoutMs;
 
 FileManager::Hooks& hooks()
 {
@@ -76,48 +70,8 @@ QDBusMessage showItemsCall(const QStringList& paths)
     return call;
 }
 
-// The local socket of the session bus as libdbus finds it: the first address of
-// DBUS_SESSION_BUS_ADDRESS, else the user's bus socket in XDG_RUNTIME_DIR. None for an address
-// of another kind (TCP, autolaunch), whose bus is then not used.
-struct BusSocket
-{
-    QByteArray name;
-    bool abstract = false;
-};
-
-std::optional<BusSocket> sessionBusSocket()
-{
-    const QByteArray runtimeBus = QFile::encodeName(qEnvironmentVariable("XDG_RUNTIME_DIR"))
-        + QByteArrayLiteral("/bus");
-    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
-        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") || !QFileInfo::exists(QFile::decodeName(runtimeBus)))
-            return std::nullopt;
-        return BusSocket{runtimeBus, false};
-    }
-    const QByteArray first = qgetenv("DBUS_SESSION_BUS_ADDRESS").split(';').value(0);
-    if (!first.startsWith("unix:"))
-        return std::nullopt;
-    for (const QByteArray& pair : first.mid(5).split(',')) {
-        const qsizetype equals = pair.indexOf('=');
-        if (equals < 0)
-            continue;
-        const QByteArray key = pair.left(equals);
-        const QByteArray value = QByteArray::fromPercentEncoding(pair.mid(equals + 1));
-        if (key == "path")
-            return BusSocket{value, false};
-        if (key == "abstract")
-            return BusSocket{value, true};
-        if (key == "runtime" && value == "yes" && !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-            return BusSocket{runtimeBus, false};
-    }
-    return std::nullopt;
-}
-
-// Asks the bus, over a socket of its own, the first question of the D-Bus handshake (which
-// ways of signing in it takes). Qt opens its connection to the bus on the calling thread and
-// waits for the bus without a time limit, also when quitting; so the bus is asked this way
-// first, from the event loop and for a few seconds, and Qt's connection is made only to a bus
-// that answered. done is called once, with whether the bus answered.
+// Asks the bus from the event loop, for a few seconds, before Qt's connection is made (see
+// SessionBusProbe). done is called once, with whether the bus answered.
 class BusProbe : public QObject
 {
 public:
@@ -137,37 +91,17 @@ private:
     ~BusProbe() override
     {
         delete mNotifier; // before its socket goes
-        if (mSocket >= 0)
-            ::close(mSocket);
     }
 
     bool ask()
     {
-        const std::optional<BusSocket> bus = sessionBusSocket();
-        if (!bus)
+        if (!mQuestion.hasAsked())
             return false;
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const qsizetype offset = bus->abstract ? 1 : 0;
-        if (bus->name.isEmpty() || size_t(bus->name.size() + offset) >= sizeof(address.sun_path))
-            return false;
-        std::memcpy(address.sun_path + offset, bus->name.constData(), size_t(bus->name.size()));
-        const socklen_t length =
-            socklen_t(offsetof(sockaddr_un, sun_path) + offset + bus->name.size() + (bus->abstract ? 0 : 1));
-        mSocket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (mSocket < 0 || ::connect(mSocket, reinterpret_cast<sockaddr*>(&address), length) != 0)
-            return false;
-        // The byte that opens every D-Bus connection, then the question.
-        static const char question[] = {'\0', 'A', 'U', 'T', 'H', '\r', '\n'};
-        if (::send(mSocket, question, sizeof(question), MSG_NOSIGNAL) != qsizetype(sizeof(question)))
-            return false;
-        mNotifier = new QSocketNotifier(mSocket, QSocketNotifier::Read, this);
+        mNotifier = new QSocketNotifier(mQuestion.descriptor(), QSocketNotifier::Read, this);
         connect(mNotifier, &QSocketNotifier::activated, this, [this] {
-            char answer[256];
-            const ssize_t got = ::recv(mSocket, answer, sizeof(answer), 0);
-            if (got < 0 && (errno == EAGAIN || errno == EINTR))
-                return;
-            finish(got > 0);
+            const SessionBusProbe::Answer answer = mQuestion.readAnswer();
+            if (answer != SessionBusProbe::Silent)
+                finish(answer == SessionBusProbe::Answered);
         });
         mTimer.start(kAnswerTimeoutMs);
         return true;
@@ -187,9 +121,9 @@ private:
     }
 
     std::function<void(bool)> mDone;
+    SessionBusProbe mQuestion;
     QTimer mTimer;
     QSocketNotifier* mNotifier = nullptr;
-    int mSocket = -1;
     bool mFinished = false;
 };
 

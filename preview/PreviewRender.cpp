@@ -48,6 +48,8 @@ Result renderBytesWithin(const QString& fileName, const QByteArray& bytes, qsize
                            !pattern->preferExternalColorFile() && !hasSidecarColorFile(fileName);
         pattern->fixupThreadList();
         result.image = PreviewRenderer().render(pattern, kPreviewSize);
+        result.noVisibleStitch =
+            result.image.isNull() && !PreviewRenderer::hasVisibleStitch(pattern);
     } catch (const std::length_error&) {
         result.image = QImage();
         // The point storage stops growing at the limit and throws at the point beyond it.

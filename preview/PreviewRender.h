@@ -26,6 +26,9 @@ struct Result
     // The picture depends on the design's bytes alone, so it may be stored under md5: the file
     // carried its own colours and no sidecar colour file may have supplied or replaced them.
     bool cacheable = false;
+    // A Failure of a design that was read whole but has no stitch that shows: nothing is wrong
+    // with the file, it has no picture.
+    bool noVisibleStitch = false;
 };
 
 constexpr double kPreviewSize = 400.0;

@@ -201,12 +201,17 @@ PreviewRenderer::PreviewRenderer()
 
 PreviewRenderer::~PreviewRenderer() = default;
 
+bool PreviewRenderer::hasVisibleStitch(const QSharedPointer<EmbPattern>& pattern)
+{
+    return pattern && pattern->hasBounds() && ::hasVisibleStitch(pattern->asStitchBlock());
+}
+
 QImage PreviewRenderer::render(const QSharedPointer<EmbPattern>& pattern, double size)
 {
     if (!pattern || !pattern->hasBounds())
         return QImage();
     const QList<StitchBlock> blocks = pattern->asStitchBlock();
-    if (!hasVisibleStitch(blocks))
+    if (!::hasVisibleStitch(blocks))
         return QImage();
 
     // A design sewn along one straight line has no extent across it, but its thread still has

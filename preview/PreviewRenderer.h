@@ -24,6 +24,8 @@ public:
     // background. Null for a null pattern and for a design with no stitch that covers a
     // distance: such a design has no preview, and a blank tile would pass for one.
     QImage render(const QSharedPointer<Embroidery::EmbPattern>& pattern, double size);
+    // Whether the design has a stitch that covers a distance, as render() needs one.
+    static bool hasVisibleStitch(const QSharedPointer<Embroidery::EmbPattern>& pattern);
     // Every stitch segment through the painter's current transformation.
     void paintOnto(QPainter& painter, const QSharedPointer<Embroidery::EmbPattern>& pattern);
     void drawThread(QPainter& painter, QPointF& from, const QPointF& to, const QColor& color);

@@ -17,10 +17,13 @@
 #include <QPointer>
 #include <QtEndian>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 // The server renders no larger designs than the program reads from disk.
@@ -204,6 +207,7 @@ bool RenderServer::listen(const QString& name)
         return false;
     }
     listening = true;
+    listeningPath = path;
     log(QStringLiteral("start pid=%1").arg(QCoreApplication::applicationPid()));
     idleTimer.start();
     return true;
@@ -224,9 +228,37 @@ bool RenderServer::peerIsSameUser(QLocalSocket* socket) const
     return credentials.uid == geteuid();
 }
 
+int RenderServer::connectionLimit() const
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY
+        || limit.rlim_cur > rlim_t(INT_MAX))
+        return INT_MAX;
+    const qint64 left =
+        qint64(limit.rlim_cur) - kReservedDescriptors - server.maxPendingConnections() - 1;
+    return int(std::max<qint64>(left, 1));
+}
+
 void RenderServer::onNewConnection()
 {
-    while (QLocalSocket* socket = server.nextPendingConnection()) {
+    // After a failed accept Qt has let go of its listening socket, and handing over a pending
+    // connection would reach for it.
+    if (!server.errorString().isEmpty()) {
+        keepListening();
+        return;
+    }
+    const int limit = connectionLimit();
+    while (openConnections < limit) {
+        QLocalSocket* socket = server.nextPendingConnection();
+        if (!socket)
+            break;
+        ++openConnections;
+        connect(socket, &QObject::destroyed, this, &RenderServer::onConnectionGone);
+        if (socket->state() != QLocalSocket::ConnectedState) {
+            // The client left while the connection waited.
+            socket->deleteLater();
+            continue;
+        }
         if (!peerIsSameUser(socket)) {
             log(QStringLiteral("refused: connection of another user"));
             socket->abort();
@@ -244,6 +276,43 @@ void RenderServer::onNewConnection()
         idleTimer.stop();
         onReadyRead(socket);
     }
+    if (server.hasPendingConnections() && !atConnectionLimit) {
+        atConnectionLimit = true;
+        log(QStringLiteral("%1 connections open, as many as the descriptor limit allows: new "
+                           "ones wait")
+                .arg(openConnections));
+    }
+}
+
+void RenderServer::onConnectionGone()
+{
+    --openConnections;
+    if (!server.hasPendingConnections())
+        atConnectionLimit = false;
+    else
+        // Not from inside the socket's destruction.
+        QMetaObject::invokeMethod(this, &RenderServer::onNewConnection, Qt::QueuedConnection);
+}
+
+void RenderServer::keepListening()
+{
+    // Qt closes the listening socket when an accept fails (no descriptor left, say) and takes
+    // its file with it, and tells so only by the error text it keeps (the error itself stays
+    // "unknown"): no client could reach this server any more, and its lock would keep a new
+    // one from starting. A socket file taken away by someone else leaves it as unreachable.
+    if (!listening || hasLeft)
+        return;
+    const bool failed = !server.errorString().isEmpty();
+    if (!failed && QFileInfo::exists(listeningPath))
+        return;
+    log(QStringLiteral("stopped listening (%1): listening again")
+            .arg(failed ? server.errorString() : QStringLiteral("socket file gone")));
+    server.close();
+    QLocalServer::removeServer(listeningPath);
+    if (server.listen(listeningPath))
+        return;
+    log(QStringLiteral("listen failed: %1").arg(server.errorString()));
+    leave();
 }
 
 void RenderServer::refuse(QLocalSocket* socket, quint8 status)
@@ -502,6 +571,8 @@ void RenderServer::leave()
 
 void RenderServer::checkWatchdog()
 {
+    keepListening();
+
     // A client that opened a connection and stopped sending would otherwise hold the server
     // (and keep it from its idle exit) for good.
     const QList<QLocalSocket*> waiting = bufferAge.keys();

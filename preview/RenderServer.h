@@ -76,6 +76,9 @@ public:
     static constexpr qint64 kSocketReadAheadBytes = 262144;
     static constexpr int kIdleMs = 60000;
     static constexpr int kWatchdogTickMs = 1000;
+    // Descriptors kept free for what the server opens besides its connections (the log, the
+    // previews it writes, the quarantine list, Qt's own).
+    static constexpr int kReservedDescriptors = 64;
     // Exit status when the watchdog caught a hung render.
     static constexpr int kWatchdogExitCode = 3;
 
@@ -102,6 +105,11 @@ public:
     static QString socketFolder();
     static QString socketPath(const QString& name);
     static QString lockFilePath(const QString& name);
+    // The most connections held open at once: what the process's descriptor limit leaves
+    // beside the reserve and the connections Qt takes in before they are handed over. Those
+    // beyond wait in the system until one closes; a connection accepted without a descriptor
+    // left would make the listening socket close itself.
+    int connectionLimit() const;
 
     // Replaceable by the owner before listen(). The default reads a design up to
     // maxDesignPoints points.
@@ -123,6 +131,9 @@ signals:
 
 private:
     void onNewConnection();
+    void onConnectionGone();
+    // Listens again when the listening socket has closed itself (an accept that failed).
+    void keepListening();
     void onReadyRead(QLocalSocket* socket);
     void refuse(QLocalSocket* socket, quint8 status);
     void startJob(QLocalSocket* socket, const QString& name, const QByteArray& payload);
@@ -154,6 +165,9 @@ private:
     bool exitWhenQuiet = false;
     qint64 cachedBytes = -1;
     std::unique_ptr<QLockFile> lockFile;
+    QString listeningPath;
+    int openConnections = 0;
+    bool atConnectionLimit = false;
     bool listening = false;
     bool hasLeft = false;
 };

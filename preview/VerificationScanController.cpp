@@ -48,9 +48,9 @@ QString stateWord(int state)
     }
 }
 
-// Lists written before their names carried the program's process id: a list is read by its
-// child as the child starts, and a whole scan ends within ten minutes, so an hour-old one
-// serves no scan any more.
+// A list is read by its child as the child starts, and a whole scan ends within ten minutes,
+// so an hour-old one serves no scan any more. Lists whose name does not tell their program
+// apart from a later one of the same process id go by that age.
 constexpr qint64 kUnnamedListAgeSecs = 3600;
 
 bool processRuns(qint64 pid)
@@ -63,11 +63,33 @@ bool processRuns(qint64 pid)
 
 } // namespace
 
+qint64 VerificationScanController::processStartTime(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // The command name, field 2, is in parentheses and may hold blanks and parentheses itself.
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0)
+        return 0;
+    const QList<QByteArray> fields = line.mid(close + 1).simplified().split(' ');
+    // fields[0] is field 3.
+    bool ok = false;
+    const qint64 start = fields.value(22 - 3).toLongLong(&ok);
+    return ok && start > 0 ? start : 0;
+}
+
 int VerificationScanController::removeStaleListFiles(const QString& folder)
 {
+    // Lists are named with their program's process id and start time; older lists carry the
+    // process id alone, or nothing.
     static const QRegularExpression named(
+        QStringLiteral("^quillory-verify-(\\d+)-(\\d+)-[A-Za-z0-9]+\\.txt$"));
+    static const QRegularExpression withProcessId(
         QStringLiteral("^quillory-verify-(\\d+)-[A-Za-z0-9]+\\.txt$"));
     static const QRegularExpression unnamed(QStringLiteral("^quillory-verify-[A-Za-z0-9]+\\.txt$"));
+    const qint64 ownPid = QCoreApplication::applicationPid();
     const QDir dir(folder.isEmpty() ? QDir::tempPath() : folder);
     const QFileInfoList lists = dir.entryInfoList({QStringLiteral("quillory-verify-*.txt")},
                                                   QDir::Files | QDir::NoSymLinks);
@@ -78,14 +100,27 @@ int VerificationScanController::removeStaleListFiles(const QString& folder)
             continue;
         const QString name = list.fileName();
         bool stale = false;
-        const QRegularExpressionMatch match = named.match(name);
+        const bool old = list.lastModified().toUTC().secsTo(now) > kUnnamedListAgeSecs;
+        QRegularExpressionMatch match = named.match(name);
         if (match.hasMatch()) {
-            // The program that wrote the list has ended: its scan is over, whether it finished
-            // or was killed. A process id taken over by another program keeps the list only
-            // until that one ends too.
-            stale = !processRuns(match.captured(1).toLongLong());
+            // The program that wrote the list has ended, whether its scan finished or it was
+            // killed: the process of that id is gone, or is another one, started at another
+            // time (this program itself included).
+            const qint64 pid = match.captured(1).toLongLong();
+            const qint64 started = match.captured(2).toLongLong();
+            const qint64 running = processStartTime(pid);
+            if (!processRuns(pid))
+                stale = true;
+            else if (started > 0 && running > 0)
+                stale = running != started;
+            else
+                stale = old;
+        } else if ((match = withProcessId.match(name)).hasMatch()) {
+            // Never this program's own: it names its lists with the start time.
+            const qint64 pid = match.captured(1).toLongLong();
+            stale = pid == ownPid || !processRuns(pid) || old;
         } else if (unnamed.match(name).hasMatch()) {
-            stale = list.lastModified().toUTC().secsTo(now) > kUnnamedListAgeSecs;
+            stale = old;
         }
         if (stale && QFile::remove(list.filePath()))
             ++removed;
@@ -145,10 +180,13 @@ void VerificationScanController::spawnChild(const QList<QString>& paths)
         finishScan();
         return;
     }
-    // The process id in the name tells the next start whether the list's scan may still run.
-    QTemporaryFile list(
-        QDir::tempPath() +
-        QStringLiteral("/quillory-verify-%1-XXXXXX.txt").arg(QCoreApplication::applicationPid()));
+    // The process id and start time in the name tell the next start whether the list's scan
+    // may still run.
+    const qint64 pid = QCoreApplication::applicationPid();
+    QTemporaryFile list(QDir::tempPath()
+                        + QStringLiteral("/quillory-verify-%1-%2-XXXXXX.txt")
+                              .arg(pid)
+                              .arg(processStartTime(pid)));
     list.setAutoRemove(false);
     if (!list.open()) {
         GDebug(kVerificationScanControllerFacility, GDebug::Warning) << "cannot create scan list file — skipping scan";

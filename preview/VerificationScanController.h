@@ -27,6 +27,11 @@ public:
     // still need, as a program killed during its scan leaves them; returns how many. Only
     // this user's lists are looked at.
     static int removeStaleListFiles(const QString& folder = QString());
+    // When the process started, in clock ticks since the system booted (/proc/<pid>/stat,
+    // field 22); 0 when it is not known. A process id is given again to a later process, the
+    // more so in a sandbox's own process namespace, where the program is always one of the
+    // first few: the process id and the start time together name one process.
+    static qint64 processStartTime(qint64 pid);
     void setTimeoutsForTest(int fileMs, int scanMs);
     // Tests run the children from the built program rather than from the test itself.
     void setExecutableForTest(const QString& path);

@@ -229,9 +229,10 @@ QuickLookRender::Outcome QuickLookRender::renderMiss(const QString& path, const 
         return refuse(Unsupported,
                       QStringLiteral("refused: no reader for %1").arg(description) + kByDesign);
     case PreviewRender::Failure:
-        return refuse(Failed, QStringLiteral("render failed: %1 — fix: none (the file does not "
-                                             "parse)")
-                                  .arg(description));
+        return refuse(Failed, QStringLiteral("render failed: %1 — fix: none (%2)")
+                                  .arg(description, result.noVisibleStitch
+                                                        ? QStringLiteral("the design has no visible stitch")
+                                                        : QStringLiteral("the file does not parse")));
     case PreviewRender::Quarantined:
         return refuse(Quarantined, quarantineLine(description));
     default:

@@ -92,7 +92,9 @@ void DstReader::parseDataStichHeader(const char* text)
 void DstReader::processHeaderInfo(const QString& key, const QString& value)
 {
     if (key == QLatin1String("LA")) {
-        pattern()->setName(value.left(16).trimmed());
+        // The label holds 16 characters as they show: the hidden ones, dropped from every
+        // name anyway, are not counted.
+        pattern()->setName(DesignText::leftCharacters(DesignText::shown(value), 16).trimmed());
     } else if (key == QLatin1String("AU")) {
         pattern()->setAuthor(value);
     } else if (key == QLatin1String("TC")) {

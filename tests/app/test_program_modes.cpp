@@ -1,6 +1,7 @@
 #include "preview/PreviewVerifier.h"
 #include "preview/RenderDiagnostics.h"
 #include "tests/preview/preview_fixture.h"
+#include "support/SessionBuses.h"
 #include "support/main/TestMain.h"
 
 #include <QtTest>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <csignal>
 
@@ -38,6 +40,41 @@ Run runProgram(const QStringList& arguments,
     return run;
 }
 
+// An X server of the test's own (Xvfb): the platform that desktops use, with its accessibility
+// bridge and its desktop services, unlike the offscreen one. Invalid where Xvfb is missing or
+// does not start.
+class VirtualDisplay
+{
+public:
+    VirtualDisplay()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            return;
+        // It writes its display number to standard output once it takes clients.
+        mServer.start(xvfb, {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+        if (!mServer.waitForStarted(10000))
+            return;
+        QByteArray out;
+        while (!out.contains('\n') && mServer.waitForReadyRead(20000))
+            out += mServer.readAllStandardOutput();
+        if (out.contains('\n'))
+            mDisplay = ":" + QString::fromLatin1(out.trimmed());
+    }
+    ~VirtualDisplay()
+    {
+        mServer.terminate();
+        mServer.waitForFinished(10000);
+    }
+
+    bool isValid() const { return !mDisplay.isEmpty(); }
+    QString display() const { return mDisplay; }
+
+private:
+    QProcess mServer;
+    QString mDisplay;
+};
+
 } // namespace
 
 class TestProgramModes : public QObject
@@ -56,6 +93,7 @@ private slots:
     void helpDocumentsLieWhereTheProgramLooks();
     void terminationSignalsQuitInOrder_data();
     void terminationSignalsQuitInOrder();
+    void silentSessionBusIsLeftOut();
 
 private:
     std::unique_ptr<pvtest::DataHome> home;
@@ -216,6 +254,45 @@ void TestProgramModes::terminationSignalsQuitInOrder()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(QSettings(store, QSettings::IniFormat).childGroups().contains("windowSettings"));
+}
+
+// A session bus that takes connections and never answers does not keep the window away: the
+// program asks the bus with a time limit, says in its log that it starts without it, and
+// loads the library.
+void TestProgramModes::silentSessionBusIsLeftOut()
+{
+    // It holds its connections far longer than the window may take: a program that waits for
+    // it shows nothing within the test's time.
+    SilentSessionBus bus(300000);
+    QVERIFY(bus.isValid());
+    const QString catalog = QProcessEnvironment::systemEnvironment().value("XDG_DATA_HOME")
+                            + "/" QY_ORGANIZATION_NAME "/QuilloryOrganizer/quillory-organizer.qkl";
+    QVERIFY(!catalog.startsWith("/" QY_ORGANIZATION_NAME));
+    QFile::remove(catalog);
+
+    // The offscreen platform never uses the bus.
+    VirtualDisplay display;
+    if (!display.isValid())
+        QSKIP("no X server could start (Xvfb)");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", display.display());
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("AT_SPI_BUS_ADDRESS");
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QY_PROGRAM_PATH), {});
+    QVERIFY(program.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(catalog), 30000);
+    QCOMPARE(program.state(), QProcess::Running);
+    QVERIFY(bus.connections() > 0);
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const QByteArray log = program.readAllStandardError();
+    QVERIFY2(log.contains("the session bus does not answer: starting without it"), log.constData());
 }
 
 QY_TEST_MAIN_FUNCTION(TestProgramModes)

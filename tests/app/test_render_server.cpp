@@ -14,7 +14,11 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <vector>
 
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -163,6 +167,49 @@ int runHangingServer(int argc, char** argv)
     return app.exec();
 }
 
+// Idle connections to a server, opened as fast as the server's queue takes them and held
+// until it goes.
+class ConnectionFlood
+{
+public:
+    explicit ConnectionFlood(const QString& path) : mPath(QFile::encodeName(path)) {}
+    ~ConnectionFlood() { closeAll(); }
+
+    // Opens connections until the server's queue is full or the socket is not there.
+    void openMore()
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, mPath.constData(), size_t(mPath.size()));
+        for (;;) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (fd < 0)
+                return;
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+                ::close(fd);
+                return;
+            }
+            mHeld.push_back(fd);
+        }
+    }
+    qsizetype size() const { return qsizetype(mHeld.size()); }
+    void closeAll()
+    {
+        for (const int fd : mHeld)
+            ::close(fd);
+        mHeld.clear();
+    }
+
+private:
+    QByteArray mPath;
+    std::vector<int> mHeld;
+};
+
+int openDescriptors(qint64 pid)
+{
+    return int(QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
+}
+
 } // namespace
 
 class TestRenderServer : public QObject
@@ -198,6 +245,8 @@ private slots:
     void leavingDoesNotWaitForeverOnAHungRender();
     void programServesAndLeavesOnVersionMismatch();
     void hungRenderEndsWithThreeAndNextServerStarts();
+    void connectionFloodAtTheDescriptorLimit_data();
+    void connectionFloodAtTheDescriptorLimit();
 
 private:
     std::unique_ptr<pvtest::DataHome> home;
@@ -827,6 +876,74 @@ void TestRenderServer::hungRenderEndsWithThreeAndNextServerStarts()
     QVERIFY(finished(next));
     QCOMPARE(next.exitCode(), 0);
     QVERIFY(!readLog(logPath()).contains("listen failed"));
+}
+
+void TestRenderServer::connectionFloodAtTheDescriptorLimit_data()
+{
+    QTest::addColumn<bool>("lowerWhileRunning");
+    // As a desktop's limit, only smaller.
+    QTest::newRow("limit from the start") << false;
+    // A limit that leaves the server less than it holds already: an accept fails, and Qt
+    // closes the listening socket.
+    QTest::newRow("limit lowered while it runs") << true;
+}
+
+// More idle connections than the server has descriptors: it keeps listening, and once they
+// are gone a request is answered, by the same server.
+void TestRenderServer::connectionFloodAtTheDescriptorLimit()
+{
+    QFETCH(bool, lowerWhileRunning);
+    constexpr rlim_t kLimit = 256;
+    const QString name = uniqueName();
+    const QString path = RenderServer::socketPath(name);
+    QProcess program;
+    program.setChildProcessModifier([lowerWhileRunning] {
+        if (lowerWhileRunning)
+            return;
+        const rlimit low{kLimit, kLimit};
+        ::setrlimit(RLIMIT_NOFILE, &low);
+    });
+    program.start(QStringLiteral(QY_PROGRAM_PATH), {"--render-server", name});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path), 10000);
+    if (lowerWhileRunning) {
+        const rlim_t open = rlim_t(openDescriptors(program.processId()));
+        QVERIFY(open > 0);
+        const rlimit low{open + 8, open + 8};
+        QCOMPARE(::prlimit(pid_t(program.processId()), RLIMIT_NOFILE, &low, nullptr), 0);
+    }
+
+    ConnectionFlood flood(path);
+    // Until the server holds as many as it can and its queue is full, or its socket is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (flood.openMore(), !QFileInfo::exists(path)
+                               || readLog(logPath()).contains("as the descriptor limit allows")),
+        20000);
+    QVERIFY(flood.size() > 0);
+    flood.closeAll();
+
+    // It answers, or it has ended and given up its lock for the next server.
+    const QByteArray design = pvtest::dstDesign(60, 31);
+    Response answer;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        program.state() == QProcess::NotRunning
+            || (answer = parse(exchange(name, request("a.dst", design), 0, 5000))).complete,
+        readLog(logPath()).constData(), 20000);
+    if (program.state() == QProcess::NotRunning) {
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QProcess next;
+        next.start(QStringLiteral(QY_PROGRAM_PATH), {"--render-server", name});
+        QVERIFY(next.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (answer = parse(exchange(name, request("a.dst", design), 0, 5000))).complete, 20000);
+        next.terminate();
+        QVERIFY(finished(next));
+    } else {
+        program.terminate();
+        QVERIFY(finished(program));
+    }
+    QCOMPARE(answer.status, quint8(RenderServer::Ok));
 }
 
 QY_TEST_MAIN_FUNCTION(TestRenderServer)

@@ -257,14 +257,33 @@ void TestVerificationScan::staleListsAreRemoved_data()
     QTest::addColumn<bool>("removed");
     const qint64 ended = endedProcessId();
     QVERIFY(ended > 0);
-    const QString own = QString::number(QCoreApplication::applicationPid());
-    QTest::newRow("program ended")
+    const qint64 ownPid = QCoreApplication::applicationPid();
+    const qint64 ownStart = VerificationScanController::processStartTime(ownPid);
+    const qint64 initStart = VerificationScanController::processStartTime(1);
+    QVERIFY(ownStart > 0 && initStart > 0);
+    const auto list = [](qint64 pid, qint64 start) {
+        return QStringLiteral("quillory-verify-%1-%2-aB3xY9.txt").arg(pid).arg(start);
+    };
+    QTest::newRow("program ended") << list(ended, 12345) << 0 << true;
+    QTest::newRow("program ended long ago") << list(ended, 12345) << 86400 << true;
+    QTest::newRow("this program's, old") << list(ownPid, ownStart) << 86400 << false;
+    // A sandbox's program has the same process id at every start: the start time tells a
+    // killed one's list from its own.
+    QTest::newRow("this process id, started at another time")
+        << list(ownPid, ownStart - 1) << 0 << true;
+    QTest::newRow("program runs") << list(1, initStart) << 86400 << false;
+    QTest::newRow("process id taken over by another program")
+        << list(1, initStart + 1) << 0 << true;
+    QTest::newRow("start time unknown, fresh") << list(1, 0) << 60 << false;
+    QTest::newRow("start time unknown, two hours old") << list(1, 0) << 7200 << true;
+    // Lists named with the process id alone, by earlier versions.
+    QTest::newRow("process id alone, program ended")
         << QStringLiteral("quillory-verify-%1-aB3xY9.txt").arg(ended) << 0 << true;
-    QTest::newRow("program ended long ago")
-        << QStringLiteral("quillory-verify-%1-aB3xY9.txt").arg(ended) << 86400 << true;
-    QTest::newRow("this program's, old")
-        << "quillory-verify-" + own + "-aB3xY9.txt" << 86400 << false;
-    QTest::newRow("program runs") << "quillory-verify-1-aB3xY9.txt" << 0 << false;
+    QTest::newRow("process id alone, this process id")
+        << QStringLiteral("quillory-verify-%1-aB3xY9.txt").arg(ownPid) << 0 << true;
+    QTest::newRow("process id alone, program runs") << "quillory-verify-1-aB3xY9.txt" << 0 << false;
+    QTest::newRow("process id alone, program runs, two hours old")
+        << "quillory-verify-1-aB3xY9.txt" << 7200 << true;
     QTest::newRow("no process id, two hours old") << "quillory-verify-aB3xY9.txt" << 7200 << true;
     QTest::newRow("no process id, fresh") << "quillory-verify-aB3xY9.txt" << 60 << false;
     QTest::newRow("another name") << QStringLiteral("quillory-verify-%1-x-y.txt").arg(ended) << 7200
@@ -309,7 +328,10 @@ void TestVerificationScan::listOfAKilledScanGoesAtTheNextStart()
     QVERIFY(killed.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(temp.entryList(pattern, QDir::Files).size(), 1, 10000);
     const QString leftOver = temp.entryList(pattern, QDir::Files).first();
-    QVERIFY2(leftOver.startsWith(QStringLiteral("quillory-verify-%1-").arg(killed.processId())),
+    QVERIFY2(leftOver.startsWith(
+                 QStringLiteral("quillory-verify-%1-%2-")
+                     .arg(killed.processId())
+                     .arg(VerificationScanController::processStartTime(killed.processId()))),
              qPrintable(leftOver));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(child + ".pids"), 10000);
     killed.kill();

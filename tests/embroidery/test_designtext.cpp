@@ -17,6 +17,8 @@ private Q_SLOTS:
     void shown();
     void fromBytesDecodesAndCleans_data();
     void fromBytesDecodesAndCleans();
+    void leftCharacters_data();
+    void leftCharacters();
 };
 
 namespace {
@@ -159,6 +161,14 @@ void TestDesignText::shown_data()
     QTest::newRow("hebrew kept") << QString::fromUtf8("ורד Red") << QString::fromUtf8("ורד Red");
     QTest::newRow("soft hyphen kept") << "Cher" + units({0xAD}) + "ry"
                                       << "Cher" + units({0xAD}) + "ry";
+    QTest::newRow("surrogate pair kept") << "Rose" + units({0xD83C, 0xDF39})
+                                         << "Rose" + units({0xD83C, 0xDF39});
+    QTest::newRow("lone high surrogate at the end dropped") << "Rose" + units({0xD83C}) << "Rose";
+    QTest::newRow("lone high surrogate inside dropped") << "Ro" + units({0xD83C}) + "se" << "Rose";
+    QTest::newRow("lone low surrogate dropped") << units({0xDF39}) + "Rose" << "Rose";
+    QTest::newRow("swapped halves dropped") << "Ro" + units({0xDF39, 0xD83C}) + "se" << "Rose";
+    QTest::newRow("pair beside a lone half")
+        << units({0xD83C, 0xD83C, 0xDF39}) << units({0xD83C, 0xDF39});
 }
 
 void TestDesignText::shown()
@@ -190,6 +200,30 @@ void TestDesignText::fromBytesDecodesAndCleans()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(DesignText::fromBytes(bytes), text);
+}
+
+void TestDesignText::leftCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("left");
+    const QString rose = units({0xD83C, 0xDF39});
+    QTest::newRow("shorter text whole") << "Rose" << 16 << "Rose";
+    QTest::newRow("cut") << "ABCDEFGHIJKLMNOPQ" << 16 << "ABCDEFGHIJKLMNOP";
+    QTest::newRow("pair at the cut kept whole") << "ABCDEFGHIJKLMNO" + rose + "X" << 16
+                                                << "ABCDEFGHIJKLMNO" + rose;
+    QTest::newRow("pair beyond the cut left out") << "ABCDEFGHIJKLMNOP" + rose << 16
+                                                  << "ABCDEFGHIJKLMNOP";
+    QTest::newRow("pairs count once") << rose + rose + rose << 2 << rose + rose;
+    QTest::newRow("none") << "Rose" << 0 << "";
+}
+
+void TestDesignText::leftCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(QString, left);
+    QCOMPARE(DesignText::leftCharacters(text, count), left);
 }
 
 QY_TEST_GUILESS_MAIN(TestDesignText)

@@ -219,6 +219,17 @@ void TestDst::headerTextEncodings_data()
                                       << "Cherry Red"
                                       << ""
                                       << "Red";
+    // The label's 16 characters: a character beyond the basic plane is not cut in half, and
+    // characters that never show are not counted.
+    QTest::newRow("four-byte character at the cut")
+        << rawDstHeader("LA:ABCDEFGHIJKLMNO\xf0\x9f\x8c\xb9XYZ\r")
+        << QString::fromUtf8("ABCDEFGHIJKLMNO🌹") << "" << "";
+    QTest::newRow("four-byte character past the cut")
+        << rawDstHeader("LA:ABCDEFGHIJKLMNOP\xf0\x9f\x8c\xb9\r")
+        << QString::fromUtf8("ABCDEFGHIJKLMNOP") << "" << "";
+    QTest::newRow("hidden characters not counted")
+        << rawDstHeader("LA:\xe2\x80\xae\xe2\x80\x8f""ABCDEFGHIJKLMNOPQ\r")
+        << QString::fromUtf8("ABCDEFGHIJKLMNOP") << "" << "";
 }
 
 void TestDst::headerTextEncodings()

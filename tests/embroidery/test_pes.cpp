@@ -560,6 +560,19 @@ void TestPes::v11Utf16Text()
         readPes(pesFile("#PES0110", buildV11Header(withNul), pecBlock("", {5}, simpleStitches())));
     QVERIFY(q);
     QCOMPARE(q->metadata("category"), QString("Cat"));
+    // A character beyond the basic plane comes whole; half of one, which stands for nothing,
+    // is left out of the name and of the thread's texts.
+    const QString rose = QString::fromUtf8("🌹");
+    V11Parts halves;
+    halves.name = v11Utf16("Rose" + rose + "A" + rose.at(0) + "B" + rose.at(1));
+    halves.records = {v11Thread("1", 1, 2, 3, "x")};
+    halves.records[0].replace(0, 2, v11Utf16(QStringLiteral("9") + rose.at(1)));
+    const EmbPatternPtr r =
+        readPes(pesFile("#PES0110", buildV11Header(halves), pecBlock("", {5}, simpleStitches())));
+    QVERIFY(r);
+    QCOMPARE(r->getName(), "Rose" + rose + "AB");
+    QCOMPARE(r->threadList().size(), 1);
+    QCOMPARE(r->threadList().at(0)->getCatalogNumber(), QString("9"));
 }
 
 void TestPes::v11ColourCountLimit()

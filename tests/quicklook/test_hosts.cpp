@@ -192,7 +192,13 @@ void TestHosts::refusals_data()
     QTest::newRow("empty file") << "empty.pes" << QByteArray("") << 4
                                 << "QL-4 refused: empty file .pes";
     QTest::newRow("does not parse") << "junk.pes" << QByteArray(300, 'x') << 8
-                                    << "QL-8 render failed: .pes";
+                                    << "— fix: none (the file does not parse)";
+    // Designs that read well but have nothing to show: the log does not blame the file.
+    QTest::newRow("no stitch") << "blank.dst" << pvtest::emptyDst() << 8
+                               << "— fix: none (the design has no visible stitch)";
+    QTest::newRow("stitches in place")
+        << "dots.dst" << pvtest::dstFile({{QPoint(0, 0), QPoint(0, 0), QPoint(0, 0)}}) << 8
+        << "— fix: none (the design has no visible stitch)";
     // A null content stands for a path with nothing behind it, a folder for a non-file.
     QTest::newRow("missing file") << "gone.pes" << QByteArray() << 8
                                   << "QL-8 read failed: no such file (.pes)";
