@@ -269,6 +269,37 @@ private:
     IFileList mHeld;
 };
 
+// The missing list names watched folders only, and a folder that a step brings back while it
+// is absent is missing again, so that the window offers to look for it. A folder step has one
+// of these at each end of its macro: whichever way it goes, one runs after the list changed.
+class MissingFoldersUndoCommand : public QUndoCommand
+{
+public:
+    MissingFoldersUndoCommand(Project* project, const QString& text)
+        : QUndoCommand(text), mProject(project)
+    {
+    }
+    void redo() override { follow(); }
+    void undo() override { follow(); }
+
+private:
+    void follow()
+    {
+        const QStringList wasMissing = mProject->missingSmartFolders();
+        QStringList missing;
+        const QStringList folders = mProject->smartFolders();
+        for (const QString& folder : folders) {
+            if (wasMissing.contains(folder) || FileSync::isAbsent(folder)
+                || FileSync::isPrivacyBlocked(folder))
+                missing.append(folder);
+        }
+        if (missing != wasMissing)
+            mProject->missingSmartFoldersProp()->setValueWithoutUndoAndAnnounceChange(missing);
+    }
+
+    Project* mProject;
+};
+
 } // namespace
 
 class ProjectController::SyncGuard
@@ -590,9 +621,11 @@ void ProjectController::addDirectories(const QStringList& paths)
             const QString text = QStringLiteral("add directory");
             GUndoStack* stack = mProject->undoStack();
             stack->beginMacro(text);
+            stack->push(new MissingFoldersUndoCommand(mProject.data(), text));
             stack->push(new FolderRecordsUndoCommand(
                 mProject.data(), mUpdater, FolderRecordsUndoCommand::FoldersLeave::OnUndo, text));
             mProject->setSmartFolders(folders, text);
+            stack->push(new MissingFoldersUndoCommand(mProject.data(), text));
             stack->endMacro();
         }
         scanFoldersInBulk(added);
@@ -669,13 +702,12 @@ void ProjectController::removeSelectedDirectory()
         const QString text = QStringLiteral("remove directory");
         GUndoStack* stack = mProject->undoStack();
         stack->beginMacro(text);
+        stack->push(new MissingFoldersUndoCommand(mProject.data(), text));
         mProject->setSmartFolders(folders, text);
         stack->push(new FolderRecordsUndoCommand(
             mProject.data(), mUpdater, FolderRecordsUndoCommand::FoldersLeave::OnRedo, text));
+        stack->push(new MissingFoldersUndoCommand(mProject.data(), text));
         stack->endMacro();
-        QStringList missing = mProject->missingSmartFolders();
-        missing.removeOne(folder);
-        setMissingSmartFolders(missing);
     }
     saveProjectIfModified();
 }

@@ -147,6 +147,7 @@ private Q_SLOTS:
     void undoingAFolderRemovalKeepsRecordsAddedSince();
     void undoingAFolderAdditionTakesItsRecordsAlong_data();
     void undoingAFolderAdditionTakesItsRecordsAlong();
+    void aFolderStepUndoneWhileTheFolderIsAbsentLeavesItMissing();
     void scanRemovesVanishedDesignsOnlyWhenAsked();
     void relocationMovesTheFolderAndItsRecords();
     void reentryDuringAScanIsTurnedAway();
@@ -581,6 +582,36 @@ void TestProjectController::undoingAFolderAdditionTakesItsRecordsAlong()
     QCOMPARE(recordPaths(project), recordsAfter);
     QCOMPARE(findRecord(project, tree.path("a/rose.pes")), rose);
     QCOMPARE(rose->notes(), QStringLiteral("gift for Anna"));
+}
+
+void TestProjectController::aFolderStepUndoneWhileTheFolderIsAbsentLeavesItMissing()
+{
+    DesignTree tree;
+    tree.write("a/rose.pes", "rose");
+    tree.write("b/daisy.dst", "daisy");
+    auto controller = loadedController();
+    Project& project = *controller->project();
+    GUndoStack* stack = project.undoStack();
+    controller->addDirectories({tree.path("a")});
+    controller->addDirectories({tree.path("b")});
+    QVERIFY(QDir(tree.path("a")).removeRecursively());
+    controller->markAbsentSmartFoldersMissing();
+    QCOMPARE(project.missingSmartFolders(), QStringList{tree.path("a")});
+
+    filterOf(*controller)->setDirectoryFilter(tree.path("a"));
+    controller->removeSelectedDirectory();
+    QVERIFY(project.missingSmartFolders().isEmpty());
+    stack->undo();
+    QCOMPARE(project.missingSmartFolders(), QStringList{tree.path("a")});
+    QVERIFY(findRecord(project, tree.path("a/rose.pes")));
+
+    // Back past the addition of the absent folder: no longer watched, no longer missing.
+    stack->undo();
+    stack->undo();
+    QCOMPARE(project.smartFolders(), QStringList());
+    QVERIFY(project.missingSmartFolders().isEmpty());
+    stack->redo();
+    QCOMPARE(project.missingSmartFolders(), QStringList{tree.path("a")});
 }
 
 void TestProjectController::scanRemovesVanishedDesignsOnlyWhenAsked()
