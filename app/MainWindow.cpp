@@ -5,6 +5,7 @@
 #include "app/OnboardingTracker.h"
 #include "app/ProgressDialog.h"
 #include "app/StatusBar.h"
+#include "app/UndoRedoActions.h"
 
 #include "appframe/DesktopInteraction.h"
 #include "appframe/GApplication.h"
@@ -354,6 +355,9 @@ void MainWindow::createActions()
     //: Menu entry and toolbar button (text under the icon): keep it short.
     mRemoveFolderAction = makeAction(Icons::ToolbarRemoveFolder, tr("&Remove folder"),
                                      "remove-folder", SLOT(removeSelectedDirectory()));
+    // The catalog's steps with the platform's keys; the notes field hands those keys on to
+    // them.
+    mUndoRedo = new UndoRedoActions(mProject->undoStack(), this);
     mSelectAllAction = makeAction(QString(), tr("Select all"), "select-all", nullptr);
     mSelectAllAction->setShortcut(QKeySequence::SelectAll);
     connect(mSelectAllAction, &QAction::triggered, mCenterView, &CenterView::selectAll);
@@ -410,6 +414,9 @@ void MainWindow::createMenus()
     mFileMenu->addSeparator();
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addAction(mUndoRedo->undoAction());
+    edit->addAction(mUndoRedo->redoAction());
+    edit->addSeparator();
     edit->addAction(mSelectAllAction);
 
     mHelpMenu = menuBar()->addMenu(tr("&Help"));

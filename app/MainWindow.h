@@ -25,6 +25,7 @@ class ProjectController;
 class QSplitter;
 class RightSidebar;
 class StatusBar;
+class UndoRedoActions;
 
 // The program's one document window: the folder and tag side bar, the design grid and the
 // properties of the selection around the catalog that it loads at construction; its actions,
@@ -116,6 +117,7 @@ private:
     GAction* mRescanAction = nullptr;
     GAction* mReloadAllAction = nullptr;
     GAction* mSelectAllAction = nullptr;
+    UndoRedoActions* mUndoRedo = nullptr;
     GAction* mZoomInAction = nullptr;
     GAction* mZoomOutAction = nullptr;
     GAction* mCopyToUsbAction = nullptr;

@@ -4,7 +4,9 @@
 // the opposite edit) outside the measured time.
 //
 // Goal: removing or renaming a tag that 40,000 selected designs carry takes at most 0.5 s
-// (BM_RemoveTagInTagsBox/40000, BM_RenameTagInTagsBox/40000).
+// (BM_RemoveTagInTagsBox/40000, BM_RenameTagInTagsBox/40000), and so does Edit > Undo of a
+// tag change on them (BM_UndoTagRemoval/40000, BM_UndoTagAddition/40000).
+#include "app/UndoRedoActions.h"
 #include "browser/FilterModel.h"
 #include "browser/PropertiesBox.h"
 #include "browser/RightSidebar.h"
@@ -19,6 +21,7 @@
 #include "editors/PropertyStringMultilineEdit.h"
 #include "foundation/GSettingsBase.h"
 #include "properties/GUndoStack.h"
+#include "uikit/GAction.h"
 
 #include "bench/BenchMain.h"
 
@@ -28,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -135,21 +139,39 @@ void BM_RenameTagInTagsBox(benchmark::State& state)
 }
 BENCHMARK(BM_RenameTagInTagsBox)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
+// Edit > Undo of one change of the selection's tags, made outside the measured time.
+void measureUndo(benchmark::State& state, SelectionFixture& fixture,
+                 const std::function<void()>& change)
+{
+    QObject window;
+    auto* edit = new UndoRedoActions(fixture.undoStack(), &window);
+    for (auto _ : state) {
+        state.PauseTiming();
+        change();
+        settle();
+        state.ResumeTiming();
+        edit->undoAction()->trigger();
+        settle();
+    }
+}
+
 // Edit > Undo of a removal in the tags box: the tag comes back on every design.
 void BM_UndoTagRemoval(benchmark::State& state)
 {
     SelectionFixture fixture(int(state.range(0)));
     TagController controller(fixture.project);
-    for (auto _ : state) {
-        state.PauseTiming();
-        controller.removeTags({kSpring});
-        settle();
-        state.ResumeTiming();
-        fixture.undoStack()->undo();
-        settle();
-    }
+    measureUndo(state, fixture, [&controller] { controller.removeTags({kSpring}); });
 }
 BENCHMARK(BM_UndoTagRemoval)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+// Edit > Undo of a tag entered in the tag field of the side bar: it leaves every selected
+// design and the catalog's list.
+void BM_UndoTagAddition(benchmark::State& state)
+{
+    SelectionFixture fixture(int(state.range(0)));
+    measureUndo(state, fixture, [&fixture] { fixture.tagWidget()->addTag(kBlossoms); });
+}
+BENCHMARK(BM_UndoTagAddition)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 // The X of a chip in the right side bar: the tag leaves every selected design.
 void BM_RemoveTagWithChip(benchmark::State& state)

@@ -63,6 +63,16 @@ TagWidget::TagWidget(const QSharedPointer<Project>& project, QWidget* parent)
 
 bool TagWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    // The field is emptied after each tag it adds: with nothing typed, the undo and redo keys
+    // step the tags just added (the window's actions), not the field's own typing.
+    if (watched == mField && event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
+            && mField->currentText().isEmpty()) {
+            event->ignore();
+            return true;
+        }
+    }
     if (watched == mField && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -38,6 +38,10 @@ void GUndoStack::rollbackLastCommand()
     auto* nothing = new QUndoCommand(QStringLiteral("nothing"));
     nothing->setObsolete(true);
     QUndoStack::push(nothing);
+    // Qt drops the obsolete command together with the step above it without a word: whoever
+    // follows the stack's signals (a Redo action) would go on offering the discarded step.
+    Q_EMIT canRedoChanged(canRedo());
+    Q_EMIT redoTextChanged(redoText());
 }
 
 QSharedPointer<GUndoStack::MacroBlock> GUndoStack::createMacroBlockPtr(const QString& text,

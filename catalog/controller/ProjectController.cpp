@@ -205,41 +205,60 @@ private:
     FilterBracket mFilter;
 };
 
-// Removing a watched folder drops the records below it; undoing the removal must bring those
-// records back with their notes, tags and favourites, not only the folder. It touches only
-// those records: scans after the removal may have added others, which stay.
-class RemovedRecordsUndoCommand : public QUndoCommand
+// The records of a folder step follow the watched folders through undo and redo. When the
+// step takes folders out of the list, the records below them leave with them and are kept
+// here; when it brings the folders back, their records return with their notes, tags and
+// favourites, without a scan. Records of other folders (scans after the step may have added
+// some) are left as they are, and a design scanned anew at the same path in the meantime keeps
+// its newer record.
+class FolderRecordsUndoCommand : public QUndoCommand
 {
 public:
-    // `removed` maps each dropped record's place in the list before the removal to it.
-    RemovedRecordsUndoCommand(Project* project, MetaDataUpdater* updater,
-                              QMap<qsizetype, IFilePtr> removed, const QString& text)
-        : QUndoCommand(text), mProject(project), mUpdater(updater), mRemoved(std::move(removed))
+    // When the step's folders leave the list: a removal on redo, an addition on undo. The
+    // command sits in the step's macro on the side of the list's change where it runs after
+    // the list has changed: after it for a removal, before it for an addition (a macro is
+    // undone backwards).
+    enum class FoldersLeave { OnRedo, OnUndo };
+
+    FolderRecordsUndoCommand(Project* project, MetaDataUpdater* updater, FoldersLeave leave,
+                             const QString& text)
+        : QUndoCommand(text), mProject(project), mUpdater(updater), mLeave(leave)
     {
     }
-    void redo() override
-    {
-        const QList<IFilePtr> removed = mRemoved.values();
-        IFileList files = mProject->files();
-        files.removeIf([&](const IFilePtr& file) { return removed.contains(file); });
-        apply(files);
-    }
-    void undo() override
-    {
-        IFileList files = mProject->files();
-        QSet<QString> held;
-        for (const IFilePtr& file : std::as_const(files))
-            held.insert(file->absoluteFilePath());
-        // Back to their old places while nothing moved in between; a design scanned anew at
-        // the same path in the meantime keeps its newer record.
-        for (auto it = mRemoved.cbegin(); it != mRemoved.cend(); ++it) {
-            if (!held.contains(it.value()->absoluteFilePath()))
-                files.insert(std::min(it.key(), files.size()), it.value());
-        }
-        apply(files);
-    }
+    void redo() override { mLeave == FoldersLeave::OnRedo ? dropUnwatched() : bringBack(); }
+    void undo() override { mLeave == FoldersLeave::OnUndo ? dropUnwatched() : bringBack(); }
 
 private:
+    void dropUnwatched()
+    {
+        const QStringList folders = mProject->smartFolders();
+        IFileList kept;
+        const IFileList files = mProject->files();
+        kept.reserve(files.size());
+        for (const IFilePtr& file : files) {
+            if (FolderPath::isBelowAny(file->absoluteFilePath(), folders))
+                kept.append(file);
+            else
+                mHeld.append(file);
+        }
+        if (kept.size() != files.size())
+            apply(kept);
+    }
+    void bringBack()
+    {
+        if (mHeld.isEmpty())
+            return;
+        IFileList files = mProject->files();
+        QSet<QString> present;
+        for (const IFilePtr& file : std::as_const(files))
+            present.insert(file->absoluteFilePath());
+        for (const IFilePtr& file : std::as_const(mHeld)) {
+            if (!present.contains(file->absoluteFilePath()))
+                files.append(file);
+        }
+        mHeld.clear();
+        apply(files);
+    }
     void apply(const IFileList& files)
     {
         mProject->setFiles(files);
@@ -249,7 +268,39 @@ private:
 
     Project* mProject;
     QPointer<MetaDataUpdater> mUpdater;
-    QMap<qsizetype, IFilePtr> mRemoved;
+    FoldersLeave mLeave;
+    IFileList mHeld;
+};
+
+// The missing list names watched folders only, and a folder that a step brings back while it
+// is absent is missing again, so that the window offers to look for it. A folder step has one
+// of these at each end of its macro: whichever way it goes, one runs after the list changed.
+class MissingFoldersUndoCommand : public QUndoCommand
+{
+public:
+    MissingFoldersUndoCommand(Project* project, const QString& text)
+        : QUndoCommand(text), mProject(project)
+    {
+    }
+    void redo() override { follow(); }
+    void undo() override { follow(); }
+
+private:
+    void follow()
+    {
+        const QStringList wasMissing = mProject->missingSmartFolders();
+        QStringList missing;
+        const QStringList folders = mProject->smartFolders();
+        for (const QString& folder : folders) {
+            if (wasMissing.contains(folder) || FileSync::isAbsent(folder)
+                || FileSync::isPrivacyBlocked(folder))
+                missing.append(folder);
+        }
+        if (missing != wasMissing)
+            mProject->missingSmartFoldersProp()->setValueWithoutUndoAndAnnounceChange(missing);
+    }
+
+    Project* mProject;
 };
 
 } // namespace
@@ -633,7 +684,18 @@ void ProjectController::addDirectories(const QStringList& paths)
     const QStringList folders = sortAndRemoveSubdirectories(mProject->smartFolders() + added);
     {
         BulkBracket bulk(mSelectionModel);
-        mProject->setSmartFolders(folders, QStringLiteral("add directory"));
+        if (folders != mProject->smartFolders()) {
+            // The records the scan adds leave again when the addition is undone.
+            const QString text = QStringLiteral("add directory");
+            GUndoStack* stack = mProject->undoStack();
+            stack->beginMacro(text);
+            stack->push(new MissingFoldersUndoCommand(mProject.data(), text));
+            stack->push(new FolderRecordsUndoCommand(
+                mProject.data(), mUpdater, FolderRecordsUndoCommand::FoldersLeave::OnUndo, text));
+            mProject->setSmartFolders(folders, text);
+            stack->push(new MissingFoldersUndoCommand(mProject.data(), text));
+            stack->endMacro();
+        }
         scanFoldersInBulk(added);
     }
     finishOperation();
@@ -704,24 +766,17 @@ void ProjectController::removeSelectedDirectory()
     folders.removeOne(folder);
     {
         BulkBracket bulk(mSelectionModel);
-        const IFileList all = mProject->files();
-        QMap<qsizetype, IFilePtr> removed;
-        for (qsizetype i = 0; i < all.size(); ++i) {
-            if (FolderPath::isBelow(all.at(i)->absoluteFilePath(), folder))
-                removed.insert(i, all.at(i));
-        }
         // The folder and its records leave in one undo step, so that undoing brings the
         // records back with their notes, tags and favourites.
         const QString text = QStringLiteral("remove directory");
         GUndoStack* stack = mProject->undoStack();
         stack->beginMacro(text);
+        stack->push(new MissingFoldersUndoCommand(mProject.data(), text));
         mProject->setSmartFolders(folders, text);
-        if (!removed.isEmpty())
-            stack->push(new RemovedRecordsUndoCommand(mProject.data(), mUpdater, removed, text));
+        stack->push(new FolderRecordsUndoCommand(
+            mProject.data(), mUpdater, FolderRecordsUndoCommand::FoldersLeave::OnRedo, text));
+        stack->push(new MissingFoldersUndoCommand(mProject.data(), text));
         stack->endMacro();
-        QStringList missing = mProject->missingSmartFolders();
-        missing.removeOne(folder);
-        setMissingSmartFolders(missing);
         forgetUnreadableFolders({folder});
     }
     saveProjectIfModified();

@@ -1666,6 +1666,19 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     </message>
 </context>
 <context>
+    <name>UndoRedoActions</name>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Edit menu entry: takes back the last change of tags, notes, favourites or folders.</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Edit menu entry: makes the change taken back by Undo again.</extracomment>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+</context>
+<context>
     <name>VerificationDialog</name>
     <message>
         <source>Cancel</source>

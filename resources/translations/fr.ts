@@ -1666,6 +1666,19 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
 </context>
 <context>
+    <name>UndoRedoActions</name>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Edit menu entry: takes back the last change of tags, notes, favourites or folders.</extracomment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Edit menu entry: makes the change taken back by Undo again.</extracomment>
+        <translation>&amp;Rétablir</translation>
+    </message>
+</context>
+<context>
     <name>VerificationDialog</name>
     <message>
         <source>Cancel</source>

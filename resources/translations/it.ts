@@ -1666,6 +1666,19 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
     </message>
 </context>
 <context>
+    <name>UndoRedoActions</name>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Edit menu entry: takes back the last change of tags, notes, favourites or folders.</extracomment>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Edit menu entry: makes the change taken back by Undo again.</extracomment>
+        <translation>&amp;Ripeti</translation>
+    </message>
+</context>
+<context>
     <name>VerificationDialog</name>
     <message>
         <source>Cancel</source>

@@ -1630,6 +1630,19 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
 </context>
 <context>
+    <name>UndoRedoActions</name>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Edit menu entry: takes back the last change of tags, notes, favourites or folders.</extracomment>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Edit menu entry: makes the change taken back by Undo again.</extracomment>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+</context>
+<context>
     <name>VerificationDialog</name>
     <message>
         <source>Cancel</source>

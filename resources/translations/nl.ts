@@ -1666,6 +1666,19 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
     </message>
 </context>
 <context>
+    <name>UndoRedoActions</name>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Edit menu entry: takes back the last change of tags, notes, favourites or folders.</extracomment>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Edit menu entry: makes the change taken back by Undo again.</extracomment>
+        <translation>Op&amp;nieuw</translation>
+    </message>
+</context>
+<context>
     <name>VerificationDialog</name>
     <message>
         <source>Cancel</source>

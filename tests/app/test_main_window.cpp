@@ -7,6 +7,10 @@
 #include "browser/CenterView.h"
 #include "browser/EmbroideryGridModel.h"
 #include "browser/PreviewBrowser.h"
+#include "browser/PropertiesBox.h"
+#include "browser/RightSidebar.h"
+#include "browser/TagWidget.h"
+#include "editors/PropertyStringMultilineEdit.h"
 #include "catalog/FilterSelectionModel.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/IFilterModel.h"
@@ -29,6 +33,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -41,8 +46,10 @@
 #include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
@@ -391,6 +398,128 @@ private Q_SLOTS:
 
     // Dropped folders reach the library through the window's operations: a new folder is
     // added, the new place of a missing folder is offered as its relocation.
+    // Edit > Undo and Redo step the catalog's edits, with the platform's keys, and are
+    // offered only when there is a step to take.
+    void undoAndRedoFollowTheCatalogsSteps()
+    {
+        openWindow();
+        GAction* undo = mWindow->action("undo");
+        GAction* redo = mWindow->action("redo");
+        QVERIFY(undo && redo);
+        QCOMPARE(undo->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
+        QCOMPARE(redo->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
+        QMenu* edit = nullptr;
+        const QList<QAction*> menus = mWindow->menuBar()->actions();
+        for (QAction* menu : menus) {
+            if (menu->text() == QStringLiteral("&Edit"))
+                edit = menu->menu();
+        }
+        QVERIFY(edit);
+        QVERIFY(edit->actions().contains(undo));
+        QVERIFY(edit->actions().contains(redo));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo"));
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+
+        project()->addTag(QStringLiteral("roses"));
+        QVERIFY(undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        // The step's own text is not for users: the entry keeps its words.
+        QCOMPARE(undo->text(), QStringLiteral("&Undo"));
+        {
+            // Inside an edit that is still open there is no step to take.
+            auto macro = project()->undoStack()->createMacroBlock(QStringLiteral("open"), true);
+            QVERIFY(!undo->isEnabled());
+            undo->trigger();
+            QCOMPARE(project()->allTags(), QStringList{QStringLiteral("roses")});
+            macro.cancelMacro();
+        }
+        QVERIFY(undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+
+        undo->trigger();
+        QVERIFY(project()->allTags().isEmpty());
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(redo->isEnabled());
+        undo->trigger();
+        QVERIFY(project()->allTags().isEmpty());
+        redo->trigger();
+        QCOMPARE(project()->allTags(), QStringList{QStringLiteral("roses")});
+        QVERIFY(!redo->isEnabled());
+    }
+
+    // The undo and redo keys pressed where the user edits the selection's notes and tags
+    // reach the window's actions, and the catalog file follows.
+    void undoKeysReachTheWindowFromTheSelectionsFields_data()
+    {
+        QTest::addColumn<bool>("notes");
+        QTest::newRow("notes field") << true;
+        QTest::newRow("tag field") << false;
+    }
+    void undoKeysReachTheWindowFromTheSelectionsFields()
+    {
+        QFETCH(bool, notes);
+        for (int i = 0; i < 3; ++i)
+            pvtest::writeFile(mDesigns + QStringLiteral("/d%1.dst").arg(i),
+                              pvtest::dstDesign(40, i));
+        openWindow();
+        mWindow->addFolders({mDesigns});
+        filter()->setDirectory(mDesigns);
+        mWindow->action("select-all")->trigger();
+        QTRY_COMPARE(mWindow->filterSelectionModel()->selection()->selectedFiles().size(), 3);
+        QApplication::setActiveWindow(mWindow);
+        QVERIFY(QTest::qWaitForWindowActive(mWindow));
+
+        PropertiesBox* box = mWindow->rightSidebar()->propertiesBox();
+        QWidget* field = notes ? box->notesEditor()->widget() : box->tagWidget()->field();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        // One step each: a pasted note, a tag typed and entered.
+        if (notes) {
+            qobject_cast<QTextEdit*>(field)->insertPlainText(QStringLiteral("blue"));
+        } else {
+            QTest::keyClicks(field, QStringLiteral("blue"));
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        const auto edited = [this, notes] {
+            const IFileList files = project()->files();
+            return std::all_of(files.cbegin(), files.cend(), [notes](const IFilePtr& file) {
+                return notes ? file->notes() == QStringLiteral("blue")
+                             : file->tags() == QStringList{QStringLiteral("blue")};
+            });
+        };
+        const auto untouched = [this] {
+            const IFileList files = project()->files();
+            return std::all_of(files.cbegin(), files.cend(), [](const IFilePtr& file) {
+                return file->notes().isEmpty() && file->tags().isEmpty();
+            });
+        };
+        QVERIFY(edited());
+        QTRY_VERIFY_WITH_TIMEOUT(project()->undoStack()->isClean(),
+                                 5 * MainWindow::kEditSaveDelayMs);
+
+        QTest::keySequence(field, QKeySequence::Undo);
+        QVERIFY(untouched());
+        QVERIFY(field->hasFocus());
+        if (notes)
+            QTRY_COMPARE(qobject_cast<QTextEdit*>(field)->toPlainText(), QString());
+        // An undo is saved like any edit.
+        QTRY_VERIFY_WITH_TIMEOUT(project()->undoStack()->isClean(),
+                                 5 * MainWindow::kEditSaveDelayMs);
+        {
+            Project saved;
+            saved.load(mWindow->projectController()->projectFilePath());
+            QCOMPARE(saved.files().size(), 3);
+            for (const IFilePtr& file : saved.files())
+                QVERIFY(file->notes().isEmpty() && file->tags().isEmpty());
+        }
+
+        QTest::keySequence(field, QKeySequence::keyBindings(QKeySequence::Redo).first());
+        QVERIFY(edited());
+        if (notes)
+            QTRY_COMPARE(qobject_cast<QTextEdit*>(field)->toPlainText(), QStringLiteral("blue"));
+    }
+
     void droppedFoldersBecomeLibraryActions()
     {
         pvtest::writeFile(mDesigns + "/new/a.dst", pvtest::dstDesign(20, 1));

@@ -261,8 +261,9 @@ kill -KILL "$app_pid"
 ends_with 137
 catalog_holds lanetagthree || fail "(d) the tag is gone after kill -9"
 
-# (e) A tag removed in the tags box from every design of a library of a few thousand, all of
-# them selected: once the question is answered the window takes the next key at once. A
+# (e) A tag put on every design of a library of a few thousand, all of them selected, taken
+# back with Ctrl+Z and put back with Ctrl+Shift+Z; then removed in the tags box: once the
+# question is answered the window takes the next key at once. A
 # recount of the whole selection for every changed design held it for seconds. A library of
 # its own, so that no earlier tag stands in the tag editor.
 step "(e) a tag removed from $kManyDesigns selected designs in the tags box"
@@ -281,6 +282,13 @@ xdotool type --delay 5 lanemass
 xdotool key Return
 # Every design's record and the catalog's own list.
 wait_for 30 "the tag on every design in the catalog" \
+    catalog_lines_hold $((kManyDesigns + 1)) "lanemass"
+step "Ctrl+Z in the emptied tag field takes the tag back from every design"
+xdotool key ctrl+z
+wait_for 30 "the tag gone from the catalog after Ctrl+Z" catalog_lacks lanemass
+step "Ctrl+Shift+Z puts it back on every design"
+xdotool key ctrl+shift+z
+wait_for 30 "the tag on every design again after Ctrl+Shift+Z" \
     catalog_lines_hold $((kManyDesigns + 1)) "lanemass"
 step "remove the tag in the tags box, answer Yes, then open the Edit menu"
 click "$kFirstTagRow"

@@ -295,10 +295,14 @@ private slots:
         p.setValue(1, "p");
         q.setValue(1, "q");
         stack->setClean();
+        QSignalSpy canRedo(stack, &QUndoStack::canRedoChanged);
         stack->rollbackLastCommand();
         QCOMPARE(q.value(), 0);
         QCOMPARE(stack->count(), 1);
         QVERIFY(!stack->canRedo());
+        // The last word on redoing is that nothing can be redone.
+        QVERIFY(!canRedo.isEmpty());
+        QCOMPARE(canRedo.last().first().toBool(), false);
         QCOMPARE(stack->cleanIndex(), -1);
         QVERIFY(!stack->isClean());
     }

@@ -149,6 +149,9 @@ private Q_SLOTS:
     void unreadableFoldersFollowTheScans();
     void undoingAFolderRemovalBringsItsRecordsBack();
     void undoingAFolderRemovalKeepsRecordsAddedSince();
+    void undoingAFolderAdditionTakesItsRecordsAlong_data();
+    void undoingAFolderAdditionTakesItsRecordsAlong();
+    void aFolderStepUndoneWhileTheFolderIsAbsentLeavesItMissing();
     void scanRemovesVanishedDesignsOnlyWhenAsked();
     void relocationMovesTheFolderAndItsRecords();
     void reentryDuringAScanIsTurnedAway();
@@ -599,6 +602,100 @@ void TestProjectController::undoingAFolderRemovalKeepsRecordsAddedSince()
              sortedPaths({tree.path("b/daisy.dst"), tree.path("b/lily.pes")}));
     QCOMPARE(findRecord(*controller->project(), tree.path("b/lily.pes"))->notes(),
              QStringLiteral("added after the removal"));
+}
+
+void TestProjectController::undoingAFolderAdditionTakesItsRecordsAlong_data()
+{
+    QTest::addColumn<QStringList>("watched");
+    QTest::addColumn<QStringList>("recordsBefore");
+    QTest::newRow("a folder beside the watched one") << QStringList{"b"}
+                                                     << QStringList{"b/daisy.dst"};
+    QTest::newRow("the parent of a watched folder") << QStringList{"a/sub"}
+                                                    << QStringList{"a/sub/tulip.pes"};
+    QTest::newRow("the first folder") << QStringList() << QStringList();
+}
+
+void TestProjectController::undoingAFolderAdditionTakesItsRecordsAlong()
+{
+    QFETCH(QStringList, watched);
+    QFETCH(QStringList, recordsBefore);
+    DesignTree tree;
+    tree.write("a/rose.pes", "rose");
+    tree.write("a/sub/tulip.pes", "tulip");
+    tree.write("b/daisy.dst", "daisy");
+    const auto paths = [&tree](const QStringList& relative) {
+        QStringList result;
+        for (const QString& path : relative)
+            result.append(tree.path(path));
+        return result;
+    };
+    auto controller = loadedController();
+    Project& project = *controller->project();
+    GUndoStack* stack = project.undoStack();
+    if (!watched.isEmpty())
+        controller->addDirectories(paths(watched));
+    const QStringList foldersBefore = project.smartFolders();
+    controller->addDirectories({tree.path("a")});
+    const QStringList foldersAfter = project.smartFolders();
+    IFilePtr rose = findRecord(project, tree.path("a/rose.pes"));
+    QVERIFY(rose);
+    rose->setNotes("gift for Anna");
+    // A design that turns up in the added folder later, found by a rescan.
+    tree.write("a/lily.pes", "lily");
+    controller->beginScan();
+    controller->finishScan(false);
+    QVERIFY(findRecord(project, tree.path("a/lily.pes")));
+    const QStringList recordsAfter = recordPaths(project);
+
+    stack->undo();
+    QCOMPARE(rose->notes(), QString());
+    QCOMPARE(stack->undoText(), QStringLiteral("add directory"));
+    stack->undo();
+    QCOMPARE(project.smartFolders(), foldersBefore);
+    QCOMPARE(recordPaths(project), sortedPaths(paths(recordsBefore)));
+    // The catalog as written holds what it shows.
+    QVERIFY(controller->saveProjectIfModified());
+    Project saved;
+    saved.load(catalogPath());
+    QCOMPARE(recordPaths(saved), sortedPaths(paths(recordsBefore)));
+
+    // Forward again: the same records return, and the note lands on the one shown.
+    stack->redo();
+    stack->redo();
+    QCOMPARE(project.smartFolders(), foldersAfter);
+    QCOMPARE(recordPaths(project), recordsAfter);
+    QCOMPARE(findRecord(project, tree.path("a/rose.pes")), rose);
+    QCOMPARE(rose->notes(), QStringLiteral("gift for Anna"));
+}
+
+void TestProjectController::aFolderStepUndoneWhileTheFolderIsAbsentLeavesItMissing()
+{
+    DesignTree tree;
+    tree.write("a/rose.pes", "rose");
+    tree.write("b/daisy.dst", "daisy");
+    auto controller = loadedController();
+    Project& project = *controller->project();
+    GUndoStack* stack = project.undoStack();
+    controller->addDirectories({tree.path("a")});
+    controller->addDirectories({tree.path("b")});
+    QVERIFY(QDir(tree.path("a")).removeRecursively());
+    controller->markAbsentSmartFoldersMissing();
+    QCOMPARE(project.missingSmartFolders(), QStringList{tree.path("a")});
+
+    filterOf(*controller)->setDirectoryFilter(tree.path("a"));
+    controller->removeSelectedDirectory();
+    QVERIFY(project.missingSmartFolders().isEmpty());
+    stack->undo();
+    QCOMPARE(project.missingSmartFolders(), QStringList{tree.path("a")});
+    QVERIFY(findRecord(project, tree.path("a/rose.pes")));
+
+    // Back past the addition of the absent folder: no longer watched, no longer missing.
+    stack->undo();
+    stack->undo();
+    QCOMPARE(project.smartFolders(), QStringList());
+    QVERIFY(project.missingSmartFolders().isEmpty());
+    stack->redo();
+    QCOMPARE(project.missingSmartFolders(), QStringList{tree.path("a")});
 }
 
 void TestProjectController::scanRemovesVanishedDesignsOnlyWhenAsked()
