@@ -2,6 +2,7 @@
 
 #include "catalog/IFile.h"
 #include "catalog/RelocationPlan.h"
+#include "catalog/controller/CatalogWriter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class FileSync;
 class FilterSelectionModel;
@@ -60,7 +62,16 @@ public:
 
     QSharedPointer<Project> loadOrCreateProject();
     void markAbsentSmartFoldersMissing();
+    // Saves on this thread after the writes still under way; whether the catalog is on disk.
     bool saveProjectIfModified();
+    // Serialises the catalog now and writes it on the writer's thread, so that the window is
+    // not held while the file is written and synced. A failure is reported through the
+    // observer once it is known, and leaves the catalog modified for the next save to retry.
+    void saveProjectInBackground();
+    // Waits for the writes under way and reports their outcomes.
+    void finishPendingSaves();
+    // Replaces how the catalog file is written (a slow or failing disk).
+    void setCatalogWriteFunction(CatalogWriter::WriteFunction write);
     void reloadProjectIfNewerOnDisk();
     bool processPendingFilesForExport(const IFileList& files);
     void setMissingSmartFolders(const QStringList& list);
@@ -107,6 +118,8 @@ private:
     void startBackgroundPass();
     void rememberFileTime();
     void reportSaved();
+    void reportSaveFailure(const QString& reason);
+    void takeWriteOutcome(const CatalogWriter::Outcome& outcome);
 
     QSharedPointer<Project> mProject;
     IProgressAbortListener* mListener = nullptr;
@@ -119,4 +132,6 @@ private:
     QSet<QString> mUnreachableSeen;
     SaveFailureObserver mSaveFailureObserver;
     bool mSaveFailureStands = false;
+    quint64 mLastSaveTicket = 0;
+    std::unique_ptr<CatalogWriter> mWriter;
 };
