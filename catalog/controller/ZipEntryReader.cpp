@@ -5,6 +5,8 @@
 
 #include <zlib.h>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 
 namespace {
@@ -87,6 +89,22 @@ Result findEntry(QFile& file, const QByteArray& name, EntryPlace& place)
     return Result::Missing;
 }
 
+// A buffer of many megabytes is filled page by page; where the system offers huge pages, it
+// takes far fewer page faults to fill, which is most of the time an entry of 200 MiB costs.
+void preferHugePages(QByteArray& buffer)
+{
+    constexpr quintptr kHugePage = quintptr(2) << 20;
+    const quintptr begin = (quintptr(buffer.data()) + kHugePage - 1) & ~(kHugePage - 1);
+    const quintptr end = (quintptr(buffer.data()) + quintptr(buffer.size())) & ~(kHugePage - 1);
+#ifdef MADV_HUGEPAGE
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(begin);
+    Q_UNUSED(end);
+#endif
+}
+
 Result inflateEntry(QFile& file, qint64 compressedBytes, qint64 maxBytes, QByteArray& data)
 {
     z_stream stream{};
@@ -101,6 +119,7 @@ Result inflateEntry(QFile& file, qint64 compressedBytes, qint64 maxBytes, QByteA
     // holds more: nothing is copied on the way, and nothing beyond the bound is ever made.
     const qint64 limit = maxBytes + 1;
     data = QByteArray(limit, Qt::Uninitialized);
+    preferHugePages(data);
     qint64 produced = 0;
     QByteArray input;
     qint64 left = compressedBytes;
