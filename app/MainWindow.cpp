@@ -530,8 +530,9 @@ bool MainWindow::saveUnlessHeld()
     // ends.
     if (mClosing || mController->isSyncInProgress() || mOperations->isBusy())
         return false;
-    // A failure is shown by the controller's save observer.
-    mController->saveProjectIfModified();
+    // Written on the controller's writer thread, so that the window goes on answering; a
+    // failure is shown by the controller's save observer once it is known.
+    mController->saveProjectInBackground();
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "foundation/Error.h"
 
+#include "bench/DesignRecords.h"
 #include "bench/ProcessMemory.h"
 
 #include "bench/BenchMain.h"
@@ -59,16 +60,7 @@ std::unique_ptr<Project> buildCatalog()
     IFileList files;
     files.reserve(kFileCount);
     for (int i = 0; i < kFileCount; ++i) {
-        QSharedPointer<File> file(new File(project.get()));
-        file->setAbsoluteFilePath(
-            QStringLiteral("/home/user/Designs/Collection %1/design %2.pes").arg(i / 500).arg(i));
-        file->setFileSize(10000 + quint64(i) * 7);
-        file->setModificationDate(1600000000ull + quint64(i) * 60);
-        file->setContentHash(
-            QCryptographicHash::hash(QByteArray::number(i), QCryptographicHash::Md5));
-        file->setName(QStringLiteral("Design %1").arg(i));
-        file->setDesignSize(QSizeF(50 + i % 150, 40.5 + i % 120));
-        file->setStitchCount(1000 + i % 50000);
+        QSharedPointer<File> file = benchDesignRecord(project.get(), i);
         QList<int> ids;
         for (int k = 0; k < 3 + i % 6; ++k)
             ids.append(threadIds.at((i * 7 + k * 131) % kThreadCount));

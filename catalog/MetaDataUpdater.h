@@ -27,7 +27,7 @@ public:
     struct Callbacks
     {
         std::function<bool()> isSyncInProgress;
-        std::function<bool()> saveCheckpoint;
+        std::function<void()> saveCheckpoint;
         std::function<bool()> isBackgroundPassActive;
     };
 

@@ -8,6 +8,7 @@
 #include "properties/ChangeManager.h"
 
 #include "foundation/Error.h"
+#include "foundation/FileTools.h"
 
 #include <QCoreApplication>
 #include <QHashFunctions>
@@ -51,9 +52,14 @@ void Project::load(const QString& path)
 
 void Project::save(const QString& path)
 {
+    FileTools::writeAllAtomic(path, catalogBytes());
+}
+
+QByteArray Project::catalogBytes()
+{
     compactThreadPool();
     DataModelWriter writer;
-    writer.writeToFile(this, path);
+    return writer.writeToByteArray(this);
 }
 
 void Project::clear()

@@ -32,6 +32,8 @@ public:
 
     void load(const QString& path) override;
     void save(const QString& path) override;
+    // What save writes: the catalog file's bytes, its thread pool compacted first.
+    QByteArray catalogBytes();
     void clear() override;
     QStringList smartFolders() const override;
     void setSmartFolders(const QStringList& folders, const QString& undoText) override;

@@ -105,6 +105,20 @@ bool looksLikeZip(const QString& path)
     return magic == QByteArray("PK\x03\x04", 4) || magic == QByteArray("PK\x05\x06", 4);
 }
 
+// Runs work on another thread while the event loop goes on serving the window (user input
+// aside), and gives its result once it is done.
+template <typename Work>
+auto runWhileWindowPaints(Work work) -> decltype(work())
+{
+    QFutureWatcher<decltype(work())> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    // A future that has already finished still reports it, so the loop always ends.
+    watcher.setFuture(QtConcurrent::run(std::move(work)));
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return watcher.result();
+}
+
 // What the backup archive holds for the catalog. Runs off the GUI thread: no texts here.
 struct BackupRead
 {
@@ -114,12 +128,59 @@ struct BackupRead
         Unreadable,
         NoCatalog,
         NotABackup,
+        NoCopy,
     };
     Outcome outcome = Unreadable;
     QByteArray payload;
+    // The payload in a temporary file of its own, for the catalog reader, which reads files.
+    QString copyPath;
 };
 
+// Writes the payload into a temporary file that outlives this call; its path, or nothing.
+QString copyForReading(const QByteArray& payload)
+{
+    QTemporaryFile copy;
+    copy.setAutoRemove(false);
+    if (!copy.open())
+        return QString();
+    if (copy.write(payload) != payload.size() || !copy.flush()) {
+        copy.remove();
+        return QString();
+    }
+    return copy.fileName();
+}
+
+BackupRead readBackupEntry(const QString& archivePath);
+
 BackupRead readBackupPayload(const QString& archivePath)
+{
+    BackupRead read = readBackupEntry(archivePath);
+    if (read.outcome != BackupRead::Read)
+        return read;
+    read.copyPath = copyForReading(read.payload);
+    if (read.copyPath.isEmpty())
+        read.outcome = BackupRead::NoCopy;
+    return read;
+}
+
+// Removes a file when it goes out of scope.
+class RemoveOnExit
+{
+public:
+    explicit RemoveOnExit(const QString& path) : mPath(path) {}
+    ~RemoveOnExit()
+    {
+        if (!mPath.isEmpty())
+            QFile::remove(mPath);
+    }
+    RemoveOnExit(const RemoveOnExit&) = delete;
+    RemoveOnExit& operator=(const RemoveOnExit&) = delete;
+
+private:
+    QString mPath;
+};
+
+BackupRead readBackupEntry(const QString& archivePath)
 {
     BackupRead read;
     if (!QFileInfo(archivePath).isFile())
@@ -348,10 +409,16 @@ QString dataFolderProblem(const QString& folder)
 
 } // namespace
 
-ProjectController::ProjectController() = default;
+ProjectController::ProjectController()
+    : mWriter(std::make_unique<CatalogWriter>(
+          [this](const CatalogWriter::Outcome& outcome) { takeWriteOutcome(outcome); }))
+{
+}
 
 ProjectController::~ProjectController()
 {
+    // A write under way finishes before the program goes: it may hold the last edits.
+    mWriter->finish();
     mUnreachableSeen.clear();
     delete mRunningSync;
     delete mUpdater;
@@ -371,6 +438,7 @@ ProjectController::DatabasePaths ProjectController::resolveDatabasePaths()
 
 QSharedPointer<Project> ProjectController::loadOrCreateProject()
 {
+    finishPendingSaves();
     const DatabasePaths paths = resolveDatabasePaths();
     mProjectFilePath = paths.current;
     const QString folder = QFileInfo(paths.current).absolutePath();
@@ -388,7 +456,7 @@ QSharedPointer<Project> ProjectController::loadOrCreateProject()
     delete mUpdater;
     MetaDataUpdater::Callbacks callbacks;
     callbacks.isSyncInProgress = [this] { return mSyncInProgress; };
-    callbacks.saveCheckpoint = [this] { return saveProjectIfModified(); };
+    callbacks.saveCheckpoint = [this] { saveProjectInBackground(); };
     callbacks.isBackgroundPassActive = [] {
         PreviewCache* cache = PreviewCache::liveInstance();
         return cache && cache->backgroundPassActive();
@@ -504,6 +572,17 @@ void ProjectController::setSaveFailureObserver(SaveFailureObserver observer)
     mSaveFailureObserver = std::move(observer);
 }
 
+void ProjectController::reportSaveFailure(const QString& reason)
+{
+    // The catalog stays modified, so the next save tries again; until one succeeds the edits
+    // live in memory only.
+    mSaveFailureStands = true;
+    GDebug(kProjectControllerFacility, GDebug::Warning)
+        << "project save failed:" << mProjectFilePath << reason;
+    if (mSaveFailureObserver)
+        mSaveFailureObserver(true, reason);
+}
+
 void ProjectController::reportSaved()
 {
     if (!mSaveFailureStands)
@@ -519,6 +598,8 @@ bool ProjectController::saveProjectIfModified()
 {
     if (!mProject)
         return false;
+    // A write still under way would otherwise land after this one, with an older catalog.
+    finishPendingSaves();
     GUndoStack* stack = mProject->undoStack();
     // Undoing back to what was last written leaves nothing unsaved either.
     if (stack->isClean()) {
@@ -528,13 +609,7 @@ bool ProjectController::saveProjectIfModified()
     try {
         mProject->save(mProjectFilePath);
     } catch (const Error& e) {
-        // The catalog stays modified, so the next save tries again; until one succeeds the
-        // edits live in memory only.
-        mSaveFailureStands = true;
-        GDebug(kProjectControllerFacility, GDebug::Warning)
-            << "project save failed:" << mProjectFilePath << e.toString();
-        if (mSaveFailureObserver)
-            mSaveFailureObserver(true, e.toString());
+        reportSaveFailure(e.toString());
         return false;
     }
     stack->setClean();
@@ -543,9 +618,54 @@ bool ProjectController::saveProjectIfModified()
     return true;
 }
 
+void ProjectController::saveProjectInBackground()
+{
+    if (!mProject)
+        return;
+    GUndoStack* stack = mProject->undoStack();
+    if (stack->isClean()) {
+        // A write under way reports its own outcome.
+        if (!mWriter->isBusy())
+            reportSaved();
+        return;
+    }
+    QByteArray bytes = mProject->catalogBytes();
+    // Clean from here on means "on its way to disk"; a failed write makes it modified again.
+    stack->setClean();
+    mLastSaveTicket = mWriter->submit(mProjectFilePath, std::move(bytes));
+}
+
+void ProjectController::finishPendingSaves()
+{
+    mWriter->finish();
+}
+
+void ProjectController::setCatalogWriteFunction(CatalogWriter::WriteFunction write)
+{
+    mWriter->setWriteFunction(std::move(write));
+}
+
+void ProjectController::takeWriteOutcome(const CatalogWriter::Outcome& outcome)
+{
+    // Only the last write asked for says whether the catalog in memory is on disk: a later
+    // one holds every edit of an earlier one.
+    const bool last = outcome.ticket == mLastSaveTicket;
+    if (outcome.written) {
+        // Our own write, not another program's change to be read back.
+        mCatalogFileTime = outcome.fileTime;
+        if (last)
+            reportSaved();
+        return;
+    }
+    if (last && mProject)
+        mProject->undoStack()->resetClean();
+    reportSaveFailure(outcome.reason);
+}
+
 void ProjectController::reloadProjectIfNewerOnDisk()
 {
-    if (mSyncInProgress || !mProject)
+    // The file of a write under way is the catalog in memory, not someone else's change.
+    if (mSyncInProgress || !mProject || mWriter->isBusy())
         return;
     const QDateTime onDisk = modificationTime(mProjectFilePath);
     if (!onDisk.isValid())
@@ -642,7 +762,7 @@ bool ProjectController::processPendingFilesForExport(const IFileList& files)
                 tr("Preparing %1").arg(QFileInfo(file->absoluteFilePath()).fileName()));
         PreviewCache::instance()->previewImage(file, 0, nullptr);
     }
-    saveProjectIfModified();
+    saveProjectInBackground();
     return aborted;
 }
 
@@ -671,7 +791,7 @@ void ProjectController::markChangedRecords(const FileSync& sync)
 void ProjectController::finishOperation()
 {
     mUpdater->flushBufferedDeliveries();
-    saveProjectIfModified();
+    saveProjectInBackground();
     startBackgroundPass();
 }
 
@@ -779,7 +899,7 @@ void ProjectController::removeSelectedDirectory()
         stack->endMacro();
         forgetUnreadableFolders({folder});
     }
-    saveProjectIfModified();
+    saveProjectInBackground();
 }
 
 void ProjectController::beginScan()
@@ -995,54 +1115,78 @@ QString ProjectController::restoreProject(const QString& archivePath)
 
 QString ProjectController::restoreProject(const QString& archivePath, const QString& homeFolder)
 {
-    // Inflating a large entry takes a while: it runs on another thread while the window goes
-    // on painting. The guard keeps the folder operations and the reload out meanwhile.
+    // A save still under way would land after the restored catalog.
+    finishPendingSaves();
+    // Inflating, copying and writing a large catalog take a while: they run on another thread
+    // while the window goes on painting. The guard keeps the folder operations, the saves of
+    // the window and the reload out meanwhile.
     BackupRead read;
+    QDateTime writtenAt;
     {
         SyncGuard guard(*this);
-        QFutureWatcher<BackupRead> watcher;
-        QEventLoop loop;
-        QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-        // A future that has already finished still reports it, so the loop always ends.
-        watcher.setFuture(QtConcurrent::run(&readBackupPayload, archivePath));
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        read = watcher.result();
-    }
-    switch (read.outcome) {
-    case BackupRead::Unreadable:
-        return ProjectController::tr("Cannot read backup file.");
-    case BackupRead::NoCatalog:
-        return ProjectController::tr("Backup file does not contain project data.");
-    case BackupRead::NotABackup:
-        return notABackup();
-    case BackupRead::Read:
-        break;
-    }
-    const QByteArray payload = read.payload;
+        read = runWhileWindowPaints([archivePath] { return readBackupPayload(archivePath); });
+        const RemoveOnExit removeCopy(read.copyPath);
+        switch (read.outcome) {
+        case BackupRead::Unreadable:
+            return ProjectController::tr("Cannot read backup file.");
+        case BackupRead::NoCatalog:
+            return ProjectController::tr("Backup file does not contain project data.");
+        case BackupRead::NotABackup:
+            return notABackup();
+        case BackupRead::NoCopy:
+            GDebug(kProjectControllerFacility, GDebug::Warning)
+                << "restore refused: no room for a copy of the backup's catalog";
+            return ProjectController::tr("Cannot read backup file.");
+        case BackupRead::Read:
+            break;
+        }
 
-    const QString invalid = validateBackupPayload(payload);
-    if (!invalid.isEmpty())
-        return invalid;
+        const QString invalid = validateBackupPayload(read.payload);
+        if (!invalid.isEmpty())
+            return invalid;
 
-    // The backup's catalog must read in full before it replaces the user's catalog.
-    try {
-        Project scratch;
-        loadOnlyWhenReadable(scratch, payload);
-    } catch (const Error& e) {
-        GDebug(kProjectControllerFacility, GDebug::Warning) << "restore refused:" << e.toString();
-        return notABackup();
-    }
+        // The backup's catalog must read in full before it replaces the user's catalog.
+        try {
+            Project scratch;
+            scratch.load(read.copyPath);
+        } catch (const Error& e) {
+            GDebug(kProjectControllerFacility, GDebug::Warning)
+                << "restore refused:" << e.toString();
+            return notABackup();
+        }
 
-    try {
-        FileTools::writeAllAtomic(mProjectFilePath, payload);
-    } catch (const Error&) {
-        return ProjectController::tr("Cannot write project file.");
+        const QString path = mProjectFilePath;
+        writtenAt = runWhileWindowPaints([path, payload = std::move(read.payload)] {
+            try {
+                FileTools::writeAllAtomic(path, payload);
+            } catch (const Error&) {
+                return QDateTime();
+            }
+            return modificationTime(path);
+        });
+        if (!writtenAt.isValid())
+            return ProjectController::tr("Cannot write project file.");
+
+        // The user chose to replace the catalog, edits in memory included. The copy holds the
+        // bytes that just read in full, so the catalog in memory cannot be left half read.
+        mProject->undoStack()->setClean();
+        reportSaved();
+        try {
+            mProject->load(read.copyPath);
+            mCatalogFileTime = writtenAt;
+        } catch (const Error& e) {
+            GDebug(kProjectControllerFacility, GDebug::Warning)
+                << "restored catalog not taken in:" << e.toString();
+            mCatalogFileTime = QDateTime();
+        }
     }
-    mCatalogFileTime = QDateTime();
-    // The user chose to replace the catalog, edits in memory included.
-    mProject->undoStack()->setClean();
-    reportSaved();
-    reloadProjectIfNewerOnDisk();
+    if (mCatalogFileTime.isValid()) {
+        if (mUpdater)
+            mUpdater->invalidatePathIndex();
+        markAbsentSmartFoldersMissing();
+    } else {
+        reloadProjectIfNewerOnDisk();
+    }
     relocateMissingSmartFolders(homeFolder);
     beginScan();
     return QString();

@@ -2,6 +2,7 @@
 
 #include "catalog/IFile.h"
 #include "catalog/RelocationPlan.h"
+#include "catalog/controller/CatalogWriter.h"
 
 #include "foundation/Error.h"
 
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class FileSync;
 class FilterSelectionModel;
@@ -81,7 +83,16 @@ public:
     // when the catalog in it cannot be read.
     QSharedPointer<Project> loadOrCreateProject();
     void markAbsentSmartFoldersMissing();
+    // Saves on this thread after the writes still under way; whether the catalog is on disk.
     bool saveProjectIfModified();
+    // Serialises the catalog now and writes it on the writer's thread, so that the window is
+    // not held while the file is written and synced. A failure is reported through the
+    // observer once it is known, and leaves the catalog modified for the next save to retry.
+    void saveProjectInBackground();
+    // Waits for the writes under way and reports their outcomes.
+    void finishPendingSaves();
+    // Replaces how the catalog file is written (a slow or failing disk).
+    void setCatalogWriteFunction(CatalogWriter::WriteFunction write);
     void reloadProjectIfNewerOnDisk();
     bool processPendingFilesForExport(const IFileList& files);
     void setMissingSmartFolders(const QStringList& list);
@@ -135,6 +146,8 @@ private:
     void rememberFileTime();
     void reportSaved();
     void forgetUnreadableFolders(const QStringList& roots, const QStringList& found = {});
+    void reportSaveFailure(const QString& reason);
+    void takeWriteOutcome(const CatalogWriter::Outcome& outcome);
 
     QSharedPointer<Project> mProject;
     IProgressAbortListener* mListener = nullptr;
@@ -147,4 +160,6 @@ private:
     QSet<QString> mUnreachableSeen;
     SaveFailureObserver mSaveFailureObserver;
     bool mSaveFailureStands = false;
+    quint64 mLastSaveTicket = 0;
+    std::unique_ptr<CatalogWriter> mWriter;
 };

@@ -5,6 +5,8 @@
 
 #include <zlib.h>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 
 namespace {
@@ -17,6 +19,7 @@ constexpr qint64 kCentralHeaderBytes = 46;
 constexpr qint64 kEndOfDirectoryBytes = 22;
 constexpr qint64 kLongestComment = 0xFFFF;
 constexpr qint64 kChunkBytes = 65536;
+constexpr qint64 kOutputChunkBytes = qint64(1) << 24;
 constexpr quint16 kStored = 0;
 constexpr quint16 kDeflated = 8;
 
@@ -86,6 +89,22 @@ Result findEntry(QFile& file, const QByteArray& name, EntryPlace& place)
     return Result::Missing;
 }
 
+// A buffer of many megabytes is filled page by page; where the system offers huge pages, it
+// takes far fewer page faults to fill, which is most of the time an entry of 200 MiB costs.
+void preferHugePages(QByteArray& buffer)
+{
+    constexpr quintptr kHugePage = quintptr(2) << 20;
+    const quintptr begin = (quintptr(buffer.data()) + kHugePage - 1) & ~(kHugePage - 1);
+    const quintptr end = (quintptr(buffer.data()) + quintptr(buffer.size())) & ~(kHugePage - 1);
+#ifdef MADV_HUGEPAGE
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(begin);
+    Q_UNUSED(end);
+#endif
+}
+
 Result inflateEntry(QFile& file, qint64 compressedBytes, qint64 maxBytes, QByteArray& data)
 {
     z_stream stream{};
@@ -96,9 +115,12 @@ Result inflateEntry(QFile& file, qint64 compressedBytes, qint64 maxBytes, QByteA
         z_stream& stream;
         ~End() { inflateEnd(&stream); }
     } end{stream};
-    // One byte beyond the bound shows that the entry holds more.
+    // Inflated in place into room for the bound and one byte more, which shows that the entry
+    // holds more: nothing is copied on the way, and nothing beyond the bound is ever made.
     const qint64 limit = maxBytes + 1;
-    QByteArray output(std::min(limit, kChunkBytes), Qt::Uninitialized);
+    data = QByteArray(limit, Qt::Uninitialized);
+    preferHugePages(data);
+    qint64 produced = 0;
     QByteArray input;
     qint64 left = compressedBytes;
     int status = Z_OK;
@@ -113,16 +135,17 @@ Result inflateEntry(QFile& file, qint64 compressedBytes, qint64 maxBytes, QByteA
             stream.next_in = reinterpret_cast<Bytef*>(input.data());
             stream.avail_in = uInt(input.size());
         }
-        const qint64 room = std::min(limit - qint64(data.size()), kChunkBytes);
-        stream.next_out = reinterpret_cast<Bytef*>(output.data());
+        const qint64 room = std::min(limit - produced, kOutputChunkBytes);
+        stream.next_out = reinterpret_cast<Bytef*>(data.data() + produced);
         stream.avail_out = uInt(room);
         status = inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END)
             return Result::Broken;
-        data.append(output.constData(), room - stream.avail_out);
-        if (data.size() > maxBytes)
+        produced += room - stream.avail_out;
+        if (produced > maxBytes)
             return Result::TooLarge;
     }
+    data.truncate(produced);
     return Result::Ok;
 }
 

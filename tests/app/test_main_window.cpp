@@ -236,10 +236,13 @@ private Q_SLOTS:
             FileSizeLimit full(16);
             QVERIFY(full.isActive());
             mWindow->applicationStateChanged(Qt::ApplicationInactive);
+            // The file is written behind the window; its outcome is known once it is done.
+            mWindow->projectController()->finishPendingSaves();
         }
         QCOMPARE(mWindow->statusBarWidget()->warning(), saveWarning());
         QVERIFY(!project()->undoStack()->isClean());
         mWindow->applicationStateChanged(Qt::ApplicationInactive);
+        mWindow->projectController()->finishPendingSaves();
         QVERIFY(project()->undoStack()->isClean());
         QVERIFY(mWindow->statusBarWidget()->warning().isEmpty());
         Project saved;
@@ -275,6 +278,7 @@ private Q_SLOTS:
             FileSizeLimit full(16);
             QVERIFY(full.isActive());
             save();
+            mWindow->projectController()->finishPendingSaves();
         }
         QVERIFY(!project()->undoStack()->isClean());
         QCOMPARE(bar->warning(), saveWarning());
@@ -290,6 +294,7 @@ private Q_SLOTS:
 
         project()->addTag(QStringLiteral("lilies"));
         save();
+        mWindow->projectController()->finishPendingSaves();
         QVERIFY(project()->undoStack()->isClean());
         QVERIFY(bar->warning().isEmpty());
         QVERIFY(!bar->isVisible());
@@ -314,6 +319,7 @@ private Q_SLOTS:
         QVERIFY(!project()->undoStack()->isClean());
         QTRY_VERIFY_WITH_TIMEOUT(project()->undoStack()->isClean(),
                                  5 * MainWindow::kEditSaveDelayMs);
+        mWindow->projectController()->finishPendingSaves();
         Project saved;
         saved.load(mWindow->projectController()->projectFilePath());
         QCOMPARE(saved.allTags(), QStringList({"lilies", "roses"}));
@@ -331,6 +337,7 @@ private Q_SLOTS:
         }
         QTRY_VERIFY_WITH_TIMEOUT(project()->undoStack()->isClean(),
                                  5 * MainWindow::kEditSaveDelayMs);
+        mWindow->projectController()->finishPendingSaves();
         Project saved;
         saved.load(mWindow->projectController()->projectFilePath());
         QCOMPARE(saved.smartFolders(), QStringList{"/mine"});

@@ -10,10 +10,13 @@
 #include "catalog/MetaDataUpdater.h"
 #include "catalog/Project.h"
 #include "catalog/ProjectFilterModel.h"
+#include "foundation/Error.h"
+#include "foundation/FileTools.h"
 #include "foundation/GLogServer.h"
 #include "preview/PreviewCache.h"
 #include "properties/GUndoStack.h"
 #include "support/FileSizeLimit.h"
+#include "support/ProcessThreads.h"
 #include "support/RecordingProgress.h"
 #include "support/TempHome.h"
 #include "tests/catalog/sync_fixture.h"
@@ -31,8 +34,11 @@
 #include <private/qzipreader_p.h>
 #include <private/qzipwriter_p.h>
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -124,6 +130,99 @@ public:
     int abortState() const override { return 0; }
 };
 
+// Stands in for the disk under the catalog's writer thread: every write is recorded, a write
+// can be held until the test lets it go, fail as on a full disk, or leave the file with a time
+// later than now, as a file system with a clock ahead does.
+class StandInDisk
+{
+public:
+    enum class Hold
+    {
+        Nothing,
+        BeforeWriting,
+        AfterWriting,
+    };
+
+    CatalogWriter::WriteFunction function()
+    {
+        return [this](const QString& path, const QByteArray& bytes) { write(path, bytes); };
+    }
+    void hold(Hold where)
+    {
+        std::lock_guard lock(mMutex);
+        mHold = where;
+    }
+    void release()
+    {
+        std::lock_guard lock(mMutex);
+        mHold = Hold::Nothing;
+        mReleased.notify_all();
+    }
+    // Whether each of the next writes fails; the writes after them succeed.
+    void setFailures(const QList<bool>& failures)
+    {
+        std::lock_guard lock(mMutex);
+        mFailures = failures;
+    }
+    void setTimesAhead(bool ahead) { mTimesAhead = ahead; }
+    int started() const
+    {
+        std::lock_guard lock(mMutex);
+        return mStarted;
+    }
+    QList<QByteArray> written() const
+    {
+        std::lock_guard lock(mMutex);
+        return mWritten;
+    }
+
+private:
+    void write(const QString& path, const QByteArray& bytes)
+    {
+        bool fail = false;
+        {
+            std::unique_lock lock(mMutex);
+            ++mStarted;
+            mReleased.wait(lock, [this] { return mHold != Hold::BeforeWriting; });
+            fail = !mFailures.isEmpty() && mFailures.takeFirst();
+        }
+        if (fail)
+            throw Error(QStringLiteral("Failed to write %1: No space left on device").arg(path),
+                        QString(), -1);
+        FileTools::writeAllAtomic(path, bytes);
+        if (mTimesAhead)
+            touchLater(path);
+        std::unique_lock lock(mMutex);
+        mWritten.append(bytes);
+        mReleased.wait(lock, [this] { return mHold != Hold::AfterWriting; });
+    }
+
+    mutable std::mutex mMutex;
+    std::condition_variable mReleased;
+    Hold mHold = Hold::Nothing;
+    QList<bool> mFailures;
+    bool mTimesAhead = false;
+    int mStarted = 0;
+    QList<QByteArray> mWritten;
+};
+
+// Lets the held writes go once the calling thread blocks, which is where it waits for them.
+std::thread releaseOnceBlocked(StandInDisk& disk)
+{
+    const qint64 waiting = ProcessThreads::currentId();
+    return std::thread([&disk, waiting] {
+        ProcessThreads::waitUntilAsleep({waiting});
+        disk.release();
+    });
+}
+
+QStringList tagsOnDisk(const QString& path)
+{
+    Project saved;
+    saved.load(path);
+    return saved.allTags();
+}
+
 } // namespace
 
 class TestProjectController : public QObject
@@ -139,6 +238,12 @@ private Q_SLOTS:
     void failedSavesAreLoggedAndReported();
     void unreachableDataFolderIsNotTakenForAnEmptyOne_data();
     void unreachableDataFolderIsNotTakenForAnEmptyOne();
+    void backgroundSavesLandInTheirOrder();
+    void backgroundSaveOutcomes_data();
+    void backgroundSaveOutcomes();
+    void ownWriteUnderWayIsNotReloaded();
+    void destructionFinishesAWriteUnderWay();
+    void restoreWaitsForASaveUnderWay();
     void legacyCatalogIsMigrated();
     void storedFolderListIsNormalised_data();
     void storedFolderListIsNormalised();
@@ -332,6 +437,182 @@ void TestProjectController::unreachableDataFolderIsNotTakenForAnEmptyOne()
         QCOMPARE(readFile(mDataDir), QByteArray("not a folder"));
 }
 
+// The window is not held while the file is written: the save returns with the write still
+// under way. Saves asked for meanwhile land after it, the newest last, and one that a newer
+// save overtook before it started is never written.
+void TestProjectController::backgroundSavesLandInTheirOrder()
+{
+    StandInDisk disk;
+    auto controller = loadedController();
+    controller->setCatalogWriteFunction(disk.function());
+    QList<bool> told;
+    controller->setSaveFailureObserver([&told](bool failing, const QString&) { told << failing; });
+    Project* project = controller->project().data();
+
+    disk.hold(StandInDisk::Hold::BeforeWriting);
+    project->addTag(QStringLiteral("first"));
+    controller->saveProjectInBackground();
+    QVERIFY(project->undoStack()->isClean());
+    QTRY_COMPARE(disk.started(), 1);
+    project->addTag(QStringLiteral("second"));
+    controller->saveProjectInBackground();
+    project->addTag(QStringLiteral("third"));
+    controller->saveProjectInBackground();
+    QCOMPARE(disk.written(), QList<QByteArray>());
+
+    disk.release();
+    controller->finishPendingSaves();
+    const QList<QByteArray> written = disk.written();
+    QCOMPARE(written.size(), 2);
+    QCOMPARE(readFile(catalogPath()), written.last());
+    QCOMPARE(tagsOnDisk(catalogPath()), QStringList({"first", "second", "third"}));
+    QVERIFY(project->undoStack()->isClean());
+    QCOMPARE(told, QList<bool>());
+    QVERIFY(!controller->saveFailureStands());
+}
+
+// A failed write is reported once it is known and leaves the catalog modified; a later save
+// that lands ends the report, also when it was asked for while the failing one was under way.
+void TestProjectController::backgroundSaveOutcomes_data()
+{
+    QTest::addColumn<QList<bool>>("failures");
+    QTest::addColumn<bool>("overlapping");
+    QTest::addColumn<bool>("stands");
+    QTest::newRow("full disk") << QList<bool>{true} << false << true;
+    QTest::newRow("full disk, then room again") << QList<bool>{true, false} << false << false;
+    QTest::newRow("written, then full disk") << QList<bool>{false, true} << false << true;
+    QTest::newRow("next save asked for while the failing one is under way")
+        << QList<bool>{true, false} << true << false;
+    QTest::newRow("failing save asked for while the last good one is under way")
+        << QList<bool>{false, true} << true << true;
+}
+
+void TestProjectController::backgroundSaveOutcomes()
+{
+    QFETCH(QList<bool>, failures);
+    QFETCH(bool, overlapping);
+    QFETCH(bool, stands);
+    StandInDisk disk;
+    disk.setFailures(failures);
+    auto controller = loadedController();
+    controller->setCatalogWriteFunction(disk.function());
+    QList<QPair<bool, QString>> told;
+    controller->setSaveFailureObserver(
+        [&told](bool failing, const QString& reason) { told.append({failing, reason}); });
+    Project* project = controller->project().data();
+
+    QStringList tags;
+    for (qsizetype i = 0; i < failures.size(); ++i) {
+        tags << QStringLiteral("tag %1").arg(i);
+        project->addTag(tags.last());
+        if (overlapping && i == 0)
+            disk.hold(StandInDisk::Hold::BeforeWriting);
+        controller->saveProjectInBackground();
+        if (overlapping && i == 0)
+            QTRY_COMPARE(disk.started(), 1);
+        else if (!overlapping)
+            controller->finishPendingSaves();
+    }
+    disk.release();
+    controller->finishPendingSaves();
+
+    QCOMPARE(disk.started(), failures.size());
+    QCOMPARE(controller->saveFailureStands(), stands);
+    QCOMPARE(project->undoStack()->isClean(), !stands);
+    QVERIFY(!told.isEmpty());
+    QCOMPARE(told.last().first, stands);
+    for (const auto& [failing, reason] : std::as_const(told))
+        QVERIFY2(failing ? reason.contains(catalogPath()) : reason.isEmpty(), qPrintable(reason));
+    if (!stands)
+        QCOMPARE(tagsOnDisk(catalogPath()), tags);
+
+    // The next save writes every edit and ends the report.
+    QVERIFY(controller->saveProjectIfModified());
+    QVERIFY(!controller->saveFailureStands());
+    QCOMPARE(tagsOnDisk(catalogPath()), tags);
+}
+
+// The catalog file changes under the program's own write before the write has reported back;
+// that change is no other program's, and must not be read back in.
+void TestProjectController::ownWriteUnderWayIsNotReloaded()
+{
+    StandInDisk disk;
+    disk.setTimesAhead(true);
+    auto controller = loadedController();
+    controller->setCatalogWriteFunction(disk.function());
+    Project* project = controller->project().data();
+    fillCatalog(*project, {"/designs/a"});
+    project->undoStack()->resetClean();
+    // Held, so that a record read anew cannot take its place in memory.
+    const IFilePtr record = project->files().first();
+
+    disk.hold(StandInDisk::Hold::AfterWriting);
+    controller->saveProjectInBackground();
+    QTRY_COMPARE(disk.written().size(), 1);
+    QVERIFY(controller->catalogFileTime() < QFileInfo(catalogPath()).lastModified());
+    controller->reloadProjectIfNewerOnDisk();
+    QCOMPARE(project->files().first(), record);
+
+    disk.release();
+    controller->finishPendingSaves();
+    QCOMPARE(controller->catalogFileTime(), QFileInfo(catalogPath()).lastModified());
+    controller->reloadProjectIfNewerOnDisk();
+    QCOMPARE(project->files().first(), record);
+
+    // Another program's write later still is read.
+    touchLater(catalogPath(), 20);
+    controller->reloadProjectIfNewerOnDisk();
+    QVERIFY(project->files().first() != record);
+    QCOMPARE(recordPaths(*project), QStringList({"/designs/a/rose.pes"}));
+}
+
+// A quit while a write is under way waits for it: the last edits are on disk afterwards.
+void TestProjectController::destructionFinishesAWriteUnderWay()
+{
+    StandInDisk disk;
+    auto controller = loadedController();
+    controller->setCatalogWriteFunction(disk.function());
+    disk.hold(StandInDisk::Hold::BeforeWriting);
+    controller->project()->addTag(QStringLiteral("roses"));
+    controller->saveProjectInBackground();
+    QTRY_COMPARE(disk.started(), 1);
+
+    std::thread releaser = releaseOnceBlocked(disk);
+    controller.reset();
+    releaser.join();
+    QCOMPARE(disk.written().size(), 1);
+    QCOMPARE(tagsOnDisk(catalogPath()), QStringList({"roses"}));
+}
+
+// A save asked for before the restore holds the old catalog: it must not land after the
+// restored one.
+void TestProjectController::restoreWaitsForASaveUnderWay()
+{
+    Project backup;
+    fillCatalog(backup, {"/restored"});
+    const QString archive = mHome->filePath("restore-after-save.qlb");
+    writeFile(archive, zipOf({{"quillory-organizer.qkl", catalogText(backup)}}));
+    StandInDisk disk;
+    auto controller = loadedController();
+    controller->setCatalogWriteFunction(disk.function());
+    disk.hold(StandInDisk::Hold::BeforeWriting);
+    controller->project()->setSmartFolders({"/stale"}, "add directory");
+    controller->saveProjectInBackground();
+    QTRY_COMPARE(disk.started(), 1);
+
+    std::thread releaser = releaseOnceBlocked(disk);
+    const QString error = controller->restoreProject(archive, mHome->path());
+    releaser.join();
+    QCOMPARE(error, QString());
+    controller->finishPendingSaves();
+    controller->finishScan(false);
+    QCOMPARE(disk.written().size(), 1);
+    Project onDisk;
+    onDisk.load(catalogPath());
+    QCOMPARE(onDisk.smartFolders(), QStringList({"/restored"}));
+    QCOMPARE(controller->project()->smartFolders(), QStringList({"/restored"}));
+}
+
 void TestProjectController::legacyCatalogIsMigrated()
 {
     Project legacy;
@@ -480,6 +761,8 @@ void TestProjectController::addingFoldersScansAndKeepsTheListClean()
     QCOMPARE(stack->count(), 2);
     QVERIFY(findRecord(*controller->project(), tree.path("a/sub/lily.pes")));
 
+    // Folder operations save behind the window.
+    controller->finishPendingSaves();
     Project saved;
     saved.load(catalogPath());
     QCOMPARE(recordPaths(saved).size(), 3);
@@ -724,6 +1007,7 @@ void TestProjectController::scanRemovesVanishedDesignsOnlyWhenAsked()
     controller->finishScan(true);
     QCOMPARE(recordPaths(*controller->project()),
              sortedPaths({tree.path("a/lily.pes"), tree.path("a/rose.pes")}));
+    controller->finishPendingSaves();
     Project saved;
     saved.load(catalogPath());
     QCOMPARE(recordPaths(saved), recordPaths(*controller->project()));
@@ -995,6 +1279,9 @@ void TestProjectController::boundedEntryRead_data()
     QTest::newRow("holds more than the bound")
         << both << "quillory-organizer.qkl" << qint64(text.size() - 1) << int(R::TooLarge)
         << QByteArray();
+    QTest::newRow("larger than the reader's steps")
+        << zipOf({{"quillory-organizer.qkl", zeros}}) << "quillory-organizer.qkl"
+        << qint64(zeros.size()) << int(R::Ok) << zeros;
     QTest::newRow("20 MiB of zeros declared as 10 bytes")
         << withDeclaredSize(zipOf({{"quillory-organizer.qkl", zeros}}), 10)
         << "quillory-organizer.qkl" << qint64(10) << int(R::TooLarge) << QByteArray();

@@ -1,0 +1,262 @@
+// Saves and restores of a large catalog as the window feels them: how long the GUI thread is
+// held by an autosave of 40,000 designs, and, while a backup of about 250 MiB is restored and
+// while one whose entry holds far more than it claims is refused, the longest gap of a timer on
+// the GUI thread (the worst frame) and the peak resident set above where the restore started.
+#include "catalog/DataModelWriter.h"
+#include "catalog/File.h"
+#include "catalog/GlobalSettings.h"
+#include "catalog/Project.h"
+#include "catalog/controller/ProjectController.h"
+#include "foundation/GSettingsBase.h"
+#include "preview/PreviewCache.h"
+#include "properties/GUndoStack.h"
+
+#include "bench/BenchMain.h"
+#include "bench/DesignRecords.h"
+#include "bench/ProcessMemory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <private/qzipwriter_p.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int kSavedDesigns = 40000;
+constexpr qint64 kBackupBytes = qint64(250) << 20;
+constexpr qint64 kLyingClaim = qint64(200) << 20;
+constexpr qint64 kLyingContent = qint64(1) << 30;
+
+QTemporaryDir& home()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A controller on a data folder of its own, its catalog filled with count designs.
+std::unique_ptr<ProjectController> controllerWith(const QString& folder, int count)
+{
+    GlobalSettings().setApplicationDataPath(home().filePath(folder));
+    auto controller = std::make_unique<ProjectController>();
+    QSharedPointer<Project> project = controller->loadOrCreateProject();
+    IFileList files;
+    files.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        QSharedPointer<File> file = benchDesignRecord(project.data(), i);
+        if (i % 10 == 0)
+            file->tagsProp()->setValueWithoutUndoAndAnnounceChange({"flowers", "spring"});
+        if (i % 25 == 0)
+            file->notesProp()->setValueWithoutUndoAndAnnounceChange("stitched on linen");
+        files.append(file);
+    }
+    project->setFiles(files);
+    project->setSmartFolders({"/home/user/Designs"}, "add folder");
+    project->undoStack()->resetClean();
+    return controller;
+}
+
+// The save the window makes a pause after the user's last edit.
+void autosave(ProjectController& controller)
+{
+    controller.saveProjectInBackground();
+}
+
+void BM_AutosaveHoldsTheWindow(benchmark::State& state)
+{
+    auto controller = controllerWith(QStringLiteral("autosave"), int(state.range(0)));
+    QSharedPointer<Project> project = controller->project();
+    int edit = 0;
+    double worstMs = 0;
+    for (auto _ : state) {
+        project->addTag(QStringLiteral("tag %1").arg(++edit));
+        QElapsedTimer held;
+        held.start();
+        autosave(*controller);
+        const double ms = held.nsecsElapsed() / 1e6;
+        state.SetIterationTime(ms / 1e3);
+        worstMs = std::max(worstMs, ms);
+        // The write goes on behind the window; the next edit comes after it.
+        controller->saveProjectIfModified();
+    }
+    state.counters["worst_held_ms"] = worstMs;
+    state.counters["file_mib"] =
+        ProcessMemory::toMiB(QFile(controller->projectFilePath()).size());
+}
+BENCHMARK(BM_AutosaveHoldsTheWindow)
+    ->Arg(kSavedDesigns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+// The longest time the GUI thread's event loop went without serving a timer due every
+// millisecond.
+class FrameGaps
+{
+public:
+    FrameGaps()
+    {
+        mTimer.setTimerType(Qt::PreciseTimer);
+        mTimer.setInterval(1);
+        QObject::connect(&mTimer, &QTimer::timeout, [this] { tick(); });
+        mClock.start();
+        mLast = 0;
+        mTimer.start();
+    }
+    double worstMs()
+    {
+        tick();
+        return mWorst / 1e6;
+    }
+
+private:
+    void tick()
+    {
+        const qint64 now = mClock.nsecsElapsed();
+        mWorst = std::max(mWorst, now - mLast);
+        mLast = now;
+    }
+
+    QTimer mTimer;
+    QElapsedTimer mClock;
+    qint64 mLast = 0;
+    qint64 mWorst = 0;
+};
+
+// A catalog text of at least bytes, its records made from those of a small catalog with paths
+// of their own, in the order the catalog writes them.
+QByteArray largeCatalogText(qint64 bytes)
+{
+    auto controller = controllerWith(QStringLiteral("template"), 1);
+    const QByteArray text = DataModelWriter().writeToByteArray(controller->project().data());
+    const QByteArray recordStart = "\n\t\t{file";
+    const qsizetype from = text.indexOf(recordStart);
+    const qsizetype to = text.indexOf("\n\t]", from);
+    const QByteArray record = text.mid(from, to - from);
+    const QByteArray path = "Collection 0/design 0.pes";
+    const qsizetype pathAt = record.indexOf(path);
+    QByteArray result;
+    result.reserve(bytes + text.size() + record.size() + 64);
+    result += text.left(from);
+    for (int i = 0; result.size() < bytes; ++i) {
+        result += record.left(pathAt);
+        result += "Collection " + QByteArray::number(i / 500).rightJustified(5, '0') + "/design "
+                  + QByteArray::number(i).rightJustified(8, '0') + ".pes";
+        result += record.mid(pathAt + path.size());
+    }
+    result += text.mid(to);
+    return result;
+}
+
+QString writeArchive(const QString& name, const QByteArray& entry)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QZipWriter zip(&buffer);
+        zip.addFile(QStringLiteral("quillory-organizer.qkl"), entry);
+        zip.close();
+    }
+    const QString path = home().filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(buffer.data()) != buffer.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// The archive with its entry's size claimed as claimed in its local and its central header.
+QString withClaimedSize(const QString& path, quint32 claimed)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        qFatal("cannot open %s", qPrintable(path));
+    QByteArray zip = file.readAll();
+    const QByteArray size(reinterpret_cast<const char*>(&claimed), 4); // little-endian host
+    for (const QByteArray& signature : {QByteArray("PK\x03\x04", 4), QByteArray("PK\x01\x02", 4)}) {
+        const qsizetype at = zip.indexOf(signature);
+        zip.replace(at + (signature.at(2) == 3 ? 22 : 24), 4, size);
+    }
+    file.seek(0);
+    file.write(zip);
+    return path;
+}
+
+void measureRestore(benchmark::State& state, const QString& archive, qint64 entryBytes,
+                    bool expectRestored)
+{
+    double worstFrame = 0;
+    double peak = 0;
+    int run = 0;
+    for (auto _ : state) {
+        auto controller = controllerWith(QStringLiteral("restore%1").arg(++run), 0);
+        // What the runs before left for the event loop is not this restore's frame.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        const qint64 before = ProcessMemory::statusBytes("VmRSS");
+        ProcessMemory::resetPeakRss();
+        QElapsedTimer clock;
+        clock.start();
+        QString error;
+        {
+            FrameGaps gaps;
+            error = controller->restoreProject(archive, home().path());
+            worstFrame = std::max(worstFrame, gaps.worstMs());
+        }
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        peak = std::max(peak, ProcessMemory::toMiB(ProcessMemory::statusBytes("VmHWM") - before));
+        if (error.isEmpty() != expectRestored)
+            state.SkipWithError(qPrintable(QStringLiteral("unexpected outcome: ") + error));
+        controller.reset();
+    }
+    state.counters["worst_frame_ms"] = worstFrame;
+    state.counters["peak_mib"] = peak;
+    state.counters["entry_mib"] = ProcessMemory::toMiB(entryBytes);
+}
+
+// The lying entry first: the large restore leaves the system busy returning its memory.
+void BM_RestoreLyingEntry(benchmark::State& state)
+{
+    static const QString archive = [] {
+        QByteArray content(kLyingContent, ' ');
+        content.prepend(largeCatalogText(1));
+        return withClaimedSize(writeArchive(QStringLiteral("lying.qlb"), content),
+                               quint32(kLyingClaim));
+    }();
+    measureRestore(state, archive, kLyingClaim, false);
+}
+BENCHMARK(BM_RestoreLyingEntry)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_RestoreLargeBackup(benchmark::State& state)
+{
+    static const QByteArray catalog = largeCatalogText(kBackupBytes);
+    static const QString archive = writeArchive(QStringLiteral("large.qlb"), catalog);
+    measureRestore(state, archive, catalog.size(), true);
+}
+BENCHMARK(BM_RestoreLargeBackup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (!home().isValid())
+        return 1;
+    GSettingsBase::setIniFile(home().filePath(QStringLiteral("settings.ini")));
+    for (const char* name : {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+        qputenv(name, QFile::encodeName(home().filePath(QString::fromLatin1(name))));
+    registerDataModelPrototypes();
+    PreviewCache::instance()->paused = true;
+    const int status = runBenchmarks(argc, argv);
+    PreviewCache::shutdown();
+    GSettingsBase::setIniFile(QString());
+    return status;
+}

@@ -1,0 +1,95 @@
+#include "catalog/controller/CatalogWriter.h"
+
+#include "foundation/Error.h"
+#include "foundation/FileTools.h"
+
+#include <QFileInfo>
+
+CatalogWriter::CatalogWriter(OutcomeHandler handler, QObject* parent)
+    : QObject(parent), mHandler(std::move(handler)), mWrite(&FileTools::writeAllAtomic)
+{
+    mPool.setMaxThreadCount(1);
+}
+
+CatalogWriter::~CatalogWriter()
+{
+    finish();
+}
+
+void CatalogWriter::setWriteFunction(WriteFunction write)
+{
+    finish();
+    mWrite = write ? std::move(write) : WriteFunction(&FileTools::writeAllAtomic);
+}
+
+quint64 CatalogWriter::submit(const QString& path, QByteArray bytes)
+{
+    std::lock_guard lock(mMutex);
+    const quint64 ticket = ++mLastTicket;
+    mWaiting = Job{ticket, path, std::move(bytes)};
+    if (!mRunning) {
+        mRunning = true;
+        mPool.start([this] { drain(); });
+    }
+    return ticket;
+}
+
+bool CatalogWriter::isBusy() const
+{
+    std::lock_guard lock(mMutex);
+    return mRunning || mWaiting || !mOutcomes.empty();
+}
+
+void CatalogWriter::finish()
+{
+    {
+        std::unique_lock lock(mMutex);
+        mIdle.wait(lock, [this] { return !mRunning; });
+    }
+    deliver();
+}
+
+void CatalogWriter::drain()
+{
+    for (;;) {
+        Job job;
+        {
+            std::lock_guard lock(mMutex);
+            if (!mWaiting) {
+                mRunning = false;
+                mIdle.notify_all();
+                return;
+            }
+            job = std::move(*mWaiting);
+            mWaiting.reset();
+        }
+        Outcome outcome;
+        outcome.ticket = job.ticket;
+        try {
+            mWrite(job.path, job.bytes);
+            outcome.written = true;
+            outcome.fileTime = QFileInfo(job.path).lastModified();
+        } catch (const Error& e) {
+            outcome.reason = e.toString();
+        } catch (const std::exception& e) {
+            outcome.reason = QString::fromLocal8Bit(e.what());
+        }
+        job.bytes.clear();
+        {
+            std::lock_guard lock(mMutex);
+            mOutcomes.push_back(std::move(outcome));
+        }
+        QMetaObject::invokeMethod(this, &CatalogWriter::deliver, Qt::QueuedConnection);
+    }
+}
+
+void CatalogWriter::deliver()
+{
+    std::vector<Outcome> outcomes;
+    {
+        std::lock_guard lock(mMutex);
+        outcomes.swap(mOutcomes);
+    }
+    for (const Outcome& outcome : outcomes)
+        mHandler(outcome);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+// Writes the catalog file on a thread of its own, so that a save of a large catalog does not
+// hold the window. One write at a time, in the order asked: a write that has not started yet
+// is replaced by a later one (each holds the whole catalog), so the file never goes back to an
+// older catalog. Outcomes come back on the thread that made the writer, in order.
+class CatalogWriter : public QObject
+{
+    Q_OBJECT
+public:
+    // Replaces the file as a whole or not at all; throws Error with the reason.
+    using WriteFunction = std::function<void(const QString& path, const QByteArray& bytes)>;
+
+    struct Outcome
+    {
+        quint64 ticket = 0;
+        bool written = false;
+        QString reason;
+        // The file's time right after this write, before anyone else could touch it.
+        QDateTime fileTime;
+    };
+    using OutcomeHandler = std::function<void(const Outcome&)>;
+
+    explicit CatalogWriter(OutcomeHandler handler, QObject* parent = nullptr);
+    // Finishes the write in progress and the one waiting: a quit must not lose them.
+    ~CatalogWriter() override;
+
+    // The atomic write of FileTools unless replaced (a slow or failing disk in tests).
+    void setWriteFunction(WriteFunction write);
+
+    // Queues the bytes for path; the returned ticket names the write in its outcome.
+    quint64 submit(const QString& path, QByteArray bytes);
+    // A write is waiting, running, or its outcome has not been handed over yet.
+    bool isBusy() const;
+    // Blocks until every write asked for is done, then hands over their outcomes.
+    void finish();
+
+private:
+    struct Job
+    {
+        quint64 ticket = 0;
+        QString path;
+        QByteArray bytes;
+    };
+
+    void drain();
+    void deliver();
+
+    OutcomeHandler mHandler;
+    WriteFunction mWrite;
+    QThreadPool mPool;
+    mutable std::mutex mMutex;
+    std::condition_variable mIdle;
+    std::optional<Job> mWaiting;
+    bool mRunning = false;
+    std::vector<Outcome> mOutcomes;
+    quint64 mLastTicket = 0;
+};
