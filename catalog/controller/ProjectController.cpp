@@ -1016,6 +1016,9 @@ void ProjectController::applyRelocation(const RelocationPlan& plan)
         setMissingSmartFolders(missing);
         forgetUnreadableFolders({plan.oldRoot});
     }
+    // The folder list changed outside the undo history: undoing an earlier folder step would
+    // put back a list without the new folder and take the moved records along with it.
+    mProject->undoStack()->clear();
     mProject->undoStack()->resetClean();
     PreviewCache::instance()->clear();
     finishOperation();

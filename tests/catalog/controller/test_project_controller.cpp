@@ -1030,6 +1030,8 @@ void TestProjectController::relocationMovesTheFolderAndItsRecords()
     QVERIFY(moved);
     QCOMPARE(moved->notes(), QStringLiteral("kept"));
     QVERIFY(controller->project()->undoStack()->isClean());
+    // Undoing the addition of the old folder would now take the moved records away.
+    QVERIFY(!controller->project()->undoStack()->canUndo());
 
     RelocationPlan refused;
     refused.oldRoot = tree.path("new");
