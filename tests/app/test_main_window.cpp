@@ -513,6 +513,7 @@ private Q_SLOTS:
         // An undo is saved like any edit.
         QTRY_VERIFY_WITH_TIMEOUT(project()->undoStack()->isClean(),
                                  5 * MainWindow::kEditSaveDelayMs);
+        mWindow->projectController()->finishPendingSaves();
         {
             Project saved;
             saved.load(mWindow->projectController()->projectFilePath());
