@@ -3,12 +3,23 @@
 #include "foundation/FileTools.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QPointer>
+#include <QStyle>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace {
+
+constexpr int kSizeColumn = 1;
+constexpr int kTypeColumn = 2;
+constexpr int kDateColumn = 3;
 
 // Qt's own file dialog writes sizes and dates in the system's formats; the program's language
 // may have been chosen apart from the system's, and the rest of the interface writes them in
@@ -37,10 +48,50 @@ public:
         return QIdentityProxyModel::data(index, role);
     }
 
-private:
-    static constexpr int kSizeColumn = 1;
-    static constexpr int kDateColumn = 3;
 };
+
+// The kinds that Qt's file list writes in its type column for what is not a file here. Most of
+// the system's Qt catalogues lack them (they moved to this context), so that the column would
+// read "Folder" in every other language; the framework's catalogues carry them.
+struct ListedKind
+{
+    const char* source;
+    const char* comment;
+};
+[[maybe_unused]] const ListedKind kListedKinds[] = {
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Shortcut", "All other platforms"),
+    {QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive"), ""},
+    {QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown"), ""},
+};
+
+// Qt sizes the type and date columns of its list for English words and American dates, which
+// cuts a longer word or date of the chosen language; they are widened to what they show.
+void widenColumns(QFileDialog& dialog)
+{
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view)
+        return;
+    QHeaderView* header = view->header();
+    const QFontMetrics metrics(view->font());
+    // The item's text margins on both sides, and a little air before the next column.
+    const int margins =
+        2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1)
+        + metrics.horizontalAdvance(QLatin1Char(' '));
+    const auto widen = [&](int column, const QStringList& samples) {
+        int width = header->sectionSize(column);
+        for (const QString& sample : samples)
+            width = std::max(width, metrics.horizontalAdvance(sample) + margins);
+        header->resizeSection(column, width);
+    };
+    const QLocale locale;
+    widen(kTypeColumn,
+          {QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+           QCoreApplication::translate("QAbstractFileIconProvider", "Drive")});
+    // The widest date and time of a year: two-digit day, month and hour.
+    widen(kDateColumn, {locale.toString(QDateTime(QDate(2000, 12, 28), QTime(22, 58)),
+                                        QLocale::ShortFormat)});
+}
 
 // A dialog made for one question; it follows the chosen language where that differs from the
 // system's.
@@ -48,6 +99,7 @@ void prepare(QFileDialog& dialog)
 {
     if (QLocale().name() != QLocale::system().name())
         dialog.setProxyModel(new ChosenLocaleFileModel(&dialog));
+    widenColumns(dialog);
 }
 
 std::function<void(bool)>& observer()

@@ -9,8 +9,13 @@
 
 PropertyEdit::PropertyEdit(PropertyDescription* description, GProject* project)
     : mProject(project), mDescription(description),
-      mMultipleValuesText(QCoreApplication::translate("PropertyEdit", "multiple values"))
+      mMultipleValuesText(multipleValuesText())
 {
+}
+
+QString PropertyEdit::multipleValuesText()
+{
+    return QCoreApplication::translate("PropertyEdit", "multiple values");
 }
 
 PropertyEdit::~PropertyEdit() = default;

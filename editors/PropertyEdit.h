@@ -34,6 +34,8 @@ public:
 
     const QList<Property*>& properties() const { return mProperties; }
     bool updatePending() const { return mUpdatePending; }
+    // What an editor shows, greyed, when the objects disagree; in the interface's language.
+    static QString multipleValuesText();
 
 protected:
     void setToolTip();

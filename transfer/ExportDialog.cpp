@@ -109,6 +109,24 @@ QString ExportDialog::fileNameList(const QStringList& names)
     return text;
 }
 
+TransferPrompt ExportDialog::replaceQuestion(const QStringList& onStick)
+{
+    TransferPrompt question =
+        prompt(TransferPrompt::Question,
+               tr("%Ln file(s) already exist on the USB drive.", nullptr, int(onStick.size())),
+               fileNameList(onStick) + kParagraph
+                   + tr("Replace the files on the drive, or keep both under different names?"));
+    question.buttons = QMessageBox::Cancel;
+    question.defaultButton = QMessageBox::NoButton;
+    question.customButtons = {
+        //: Button: keep the files on the drive and copy the new ones under other names.
+        tr("Keep Both"),
+        //: Button (verb): replace the files on the drive.
+        tr("Replace")};
+    question.defaultCustomButton = 0;
+    return question;
+}
+
 void ExportDialog::accept()
 {
     const QString target = mForm.disksComboBox->currentData().toString();
@@ -183,20 +201,7 @@ bool ExportDialog::planCopies(const QString& target, const IFileList& sources,
     UsbCopyPlan::Existing existing = UsbCopyPlan::Existing::Replace;
     const QStringList onStick = UsbCopyPlan::existingNames(paths, target);
     if (!onStick.isEmpty()) {
-        TransferPrompt question =
-            prompt(TransferPrompt::Question,
-                   tr("%Ln file(s) already exist on the USB drive.", nullptr, int(onStick.size())),
-                   fileNameList(onStick) + kParagraph
-                       + tr("Replace the files on the drive, or keep both under different names?"));
-        question.buttons = QMessageBox::Cancel;
-        question.defaultButton = QMessageBox::NoButton;
-        question.customButtons = {
-            //: Button: keep the files on the drive and copy the new ones under other names.
-            tr("Keep Both"),
-            //: Button (verb): replace the files on the drive.
-            tr("Replace")};
-        question.defaultCustomButton = 0;
-        const int answer = TransferServices::present(this, question);
+        const int answer = TransferServices::present(this, replaceQuestion(onStick));
         if (answer == TransferPrompt::kFirstCustomButton)
             existing = UsbCopyPlan::Existing::KeepBoth;
         else if (answer != TransferPrompt::kFirstCustomButton + 1)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/IFile.h"
+#include "transfer/TransferPrompt.h"
 #include "transfer/UsbCopyDiagnostics.h"
 #include "transfer/UsbCopyPlan.h"
 #include "transfer/UsbVolume.h"
@@ -60,6 +61,9 @@ public:
     static QString volumeText(const UsbVolume& volume);
     // The first ten names, one a line, then "and %n more".
     static QString fileNameList(const QStringList& names);
+    // Asks whether the files of these names, already on the stick, are replaced or kept; the
+    // first own button keeps both, the second replaces.
+    static TransferPrompt replaceQuestion(const QStringList& onStick);
 
     bool collectExistingSources(IFileList& sources);
     // Where each source goes. Asks before a file on the stick is replaced and says when

@@ -1250,7 +1250,7 @@ This will remove your folder list, tags, and favorites.</source>
     <name>QWidget</name>
     <message>
         <source>Add the folder that contains your embroidery files</source>
-        <translation>刺しゅうファイルが入っているフォルダーを追加してください</translation>
+        <translation>刺しゅうファイルのフォルダーを追加してください</translation>
     </message>
     <message>
         <source>QuilloryOrganizer finds all designs in that folder and in all its subfolders.</source>

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "app/QuilloryApplication.h"
+#include "appframe/GFileDialog.h"
 #include "appframe/GTranslationLoader.h"
 #include "browser/FilterBar.h"
 #include "browser/SizeFilterPanel.h"
@@ -11,14 +12,19 @@
 #include "transfer/CatalogExportDialog.h"
 #include "support/main/TestMain.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeView>
 #include <QtTest>
 
 // The program started in a language shows its own texts, the framework's and Qt's in that
@@ -168,6 +174,49 @@ private slots:
         QVERIFY2(!all.startsWith(QStringLiteral("All designs")), qPrintable(all));
     }
 
+    // The folder dialog's list names a folder in the language, and its type and date columns
+    // are wide enough for what they show in it.
+    void folderDialogListsInTheLanguage()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir("sub"));
+        QString type, date;
+        QStringList cut;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(view);
+            QModelIndex sub;
+            QVERIFY(QTest::qWaitFor([&] {
+                const QModelIndex root = view->rootIndex();
+                for (int row = 0; row < view->model()->rowCount(root); ++row) {
+                    if (view->model()->index(row, 0, root).data().toString() == u"sub")
+                        sub = view->model()->index(row, 0, root);
+                }
+                return sub.isValid();
+            }));
+            const QFontMetrics metrics(view->font());
+            const int margins =
+                2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+            for (int column : {2, 3}) {
+                const QString text = sub.siblingAtColumn(column).data().toString();
+                (column == 2 ? type : date) = text;
+                if (view->header()->sectionSize(column) < metrics.horizontalAdvance(text) + margins)
+                    cut << text;
+            }
+            dialog->reject();
+        });
+        GFileDialog::getExistingDirectory(nullptr, "Folder", folder.path(),
+                                          QFileDialog::DontUseNativeDialog
+                                              | QFileDialog::ShowDirsOnly);
+        QVERIFY(!type.isEmpty());
+        QVERIFY2(type != u"Folder", qPrintable(type));
+        QVERIFY(!date.isEmpty());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    }
+
     // The window opens wide enough for every item of its toolbar: none waits behind the
     // toolbar's extension button, however long the language's labels.
     void toolbarShowsEveryItem_data()
@@ -277,7 +326,9 @@ private slots:
                                  QStringLiteral("toolbarTooltipsCarryNoMnemonic"),
                                  QStringLiteral("sizeFilterFitsTheWindow")};
         if (language != u"en")
-            functions.prepend(QStringLiteral("startsInTheChosenLanguage"));
+            functions = QStringList{QStringLiteral("startsInTheChosenLanguage"),
+                                    QStringLiteral("folderDialogListsInTheLanguage")}
+                        + functions;
         child.start(QCoreApplication::applicationFilePath(), functions);
         QVERIFY(child.waitForFinished(120000));
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,

@@ -60,6 +60,8 @@ GALLERY_PAGE(folderTree, "browser-folder-tree")
     auto* tree = new QTreeView;
     model->setParent(tree);
     tree->setModel(model);
+    // As in the folders box: the model's column name is not for the user.
+    tree->setHeaderHidden(true);
     tree->expandAll();
     tree->resize(320, 260);
     return tree;

@@ -10,6 +10,7 @@
 #include "editors/GPointEditWidget.h"
 #include "editors/GScaleWidget.h"
 #include "editors/GSizeWidget.h"
+#include "editors/PropertyEdit.h"
 #include "editors/PropertyPointFEdit.h"
 #include "editors/GDirectoryEdit.h"
 #include "editors/GDoubleSpinBox.h"
@@ -132,7 +133,7 @@ QWidget* lineEdit(Keeper* keeper, Look look)
     auto* e = new GLineEdit;
     e->addCallback(&keeper->check, &SampleCheck::check);
     if (look == Look::Mixed)
-        e->setPlaceholderText(QStringLiteral("multiple values"));
+        e->setPlaceholderText(PropertyEdit::multipleValuesText());
     e->setText(textFor(look, QStringLiteral("Spring flowers")));
     finish(e, look);
     return e;
@@ -144,7 +145,7 @@ QWidget* hexEdit(Keeper* keeper, Look look)
     e->setMinimumWidth(120);
     e->setAllowEmpty(look == Look::Mixed);
     if (look == Look::Mixed)
-        e->setPlaceholderText(QStringLiteral("multiple values"));
+        e->setPlaceholderText(PropertyEdit::multipleValuesText());
     e->setText(look == Look::Error ? QStringLiteral("00ff7g") : look == Look::Mixed
                                                                     ? QString()
                                                                     : QStringLiteral("00ff7a"));
@@ -187,7 +188,7 @@ QWidget* fileEdit(Keeper* keeper, Look look)
     f->addCallback(&keeper->check, &SampleCheck::check);
     f->setFileExtensions({QStringLiteral("pdf")}, QStringLiteral("PDF catalogs"));
     if (look == Look::Mixed)
-        f->setPlaceholderText(QStringLiteral("multiple values"));
+        f->setPlaceholderText(PropertyEdit::multipleValuesText());
     f->setValue(textFor(look, QStringLiteral("/home/anna/catalog.pdf")));
     finish(f, look);
     return f;
@@ -198,7 +199,7 @@ QWidget* folderEdit(Keeper* keeper, Look look)
     auto* d = new GDirectoryEdit;
     d->lineEdit()->addCallback(&keeper->check, &SampleCheck::check);
     if (look == Look::Mixed)
-        d->setPlaceholderText(QStringLiteral("multiple values"));
+        d->setPlaceholderText(PropertyEdit::multipleValuesText());
     d->setValue(GFileName(textFor(look, QStringLiteral("/media/anna/STICK"))));
     finish(d, look);
     return d;
@@ -237,7 +238,7 @@ QWidget* intCombo(Keeper* keeper, Look look)
                      : look == Look::Error ? QStringLiteral("12a")
                                            : QStringLiteral("250"));
     if (look == Look::Mixed)
-        box->setMultiState(true, QStringLiteral("multiple values"));
+        box->setMultiState(true, PropertyEdit::multipleValuesText());
     finish(box, look);
     return box;
 }
@@ -329,7 +330,7 @@ QWidget* scaleEdit(Keeper*, Look look)
     w->addPreset(QStringLiteral("Double"), 2.0);
     w->setValue(look == Look::Error ? 25.0 : look == Look::Warning ? 10.0 : 1.25);
     if (look == Look::Mixed)
-        w->lineEdit()->setPlaceholderText(QStringLiteral("multiple values"));
+        w->lineEdit()->setPlaceholderText(PropertyEdit::multipleValuesText());
     if (look == Look::Mixed)
         w->lineEdit()->clear();
     finish(w, look);

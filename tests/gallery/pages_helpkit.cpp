@@ -23,6 +23,7 @@
 #include "uikit/Icons.h"
 #include "uikit/composite/ZoomWidget.h"
 
+#include <QCoreApplication>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsRectItem>
 #include <QHBoxLayout>
@@ -202,7 +203,8 @@ GALLERY_PAGE(tree_placeholder, "tree-placeholder")
     auto* tree = new GTreeView;
     tree->setModel(new QStandardItemModel(tree));
     tree->setPlaceholderIcon(GSvgIcon(Icons::SmallFolder));
-    tree->setPlaceholderText(QStringLiteral("No folders yet"));
+    // The folders box's own text, in the gallery's language.
+    tree->setPlaceholderText(QCoreApplication::translate("DirectoriesBox", "No folders yet"));
     tree->setHeaderHidden(true);
     tree->resize(260, 220);
     return tree;

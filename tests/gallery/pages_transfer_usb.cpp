@@ -66,15 +66,8 @@ GALLERY_PAGE(usbReplaceQuestion, "transfer-usb-replace-question")
 {
     static std::vector<std::unique_ptr<GMessageBox>> boxes;
     boxes.push_back(std::make_unique<GMessageBox>(GMessageBox::Question));
-    TransferPrompt prompt;
-    prompt.kind = TransferPrompt::Question;
-    prompt.title = QStringLiteral("2 file(s) already exist on the USB drive.");
-    prompt.text = QStringLiteral("Rose.pes\n<b>Tulip</b>.dst\n\nReplace the files on the drive, "
-                                 "or keep both under different names?");
-    prompt.buttons = QMessageBox::Cancel;
-    prompt.defaultButton = QMessageBox::NoButton;
-    prompt.customButtons = {QStringLiteral("Keep Both"), QStringLiteral("Replace")};
-    prompt.defaultCustomButton = 0;
+    const TransferPrompt prompt =
+        ExportDialog::replaceQuestion({QStringLiteral("Rose.pes"), QStringLiteral("<b>Tulip</b>.dst")});
     QMessageBox& box = boxes.back()->box();
     TransferServices::fillMessageBox(box, prompt);
     return &box;
