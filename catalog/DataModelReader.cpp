@@ -53,9 +53,34 @@ DataModelReader::DataModelReader() = default;
 
 DataModelReader::~DataModelReader() = default;
 
+void DataModelReader::setPause(std::chrono::milliseconds interval, std::function<void()> pause)
+{
+    mPauseIntervalMs = interval.count();
+    mPause = std::move(pause);
+}
+
+void DataModelReader::pauseWhenDue() const
+{
+    if (!mPause)
+        return;
+    if (!mSincePause.isValid()) {
+        mSincePause.start();
+        return;
+    }
+    if (mSincePause.elapsed() < mPauseIntervalMs)
+        return;
+    mPause();
+    // The interval counts the reading, not the pause.
+    mSincePause.start();
+}
+
 bool DataModelReader::looksLikeTextFormat(QFile& file)
 {
-    const QByteArray head = file.peek(4);
+    return startsLikeTextFormat(file.peek(4));
+}
+
+bool DataModelReader::startsLikeTextFormat(const QByteArray& head)
+{
     const int start = contentStart(head);
     return head.size() > start && head.at(start) == '!';
 }
@@ -66,37 +91,56 @@ void DataModelReader::readFromFile(Project* project, const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw ErrorDoesNotExist(
             QCoreApplication::translate("DataModelReader", "Failed to open file '%1'").arg(path));
+    if (looksLikeTextFormat(file))
+        readText(project, file.readAll(), path);
+    else
+        readXml(project, file, path);
+}
 
-    if (looksLikeTextFormat(file)) {
-        PropertyTextSourceBuffer source(file.readAll());
-        QByteArrayView rootName;
-        QByteArrayView app;
-        int format = 0;
-        int schema = -1;
-        if (!source.sniffHeader(rootName, format, schema, app)) {
-            throw plainError(
-                QCoreApplication::translate("DataModelReader",
-                                            "'%1' is not a valid QuilloryOrganizer project file")
-                    .arg(path));
-        }
-        const QString root = QString::fromUtf8(rootName);
-        if (root != Project::RootElementName) {
-            throw plainError(
-                QCoreApplication::translate("DataModelReader",
-                                            "'%1' is a '%2' file, not a QuilloryOrganizer project")
-                    .arg(path, root));
-        }
-        if (schema > DataModelWriter::TextSchema) {
-            throw plainError(QCoreApplication::translate(
-                                 "DataModelReader",
-                                 "'%1' uses text schema %2; this build reads up to schema %3.")
-                                 .arg(path, QString::number(schema),
-                                      QString::number(DataModelWriter::TextSchema)));
-        }
-        readTextStreaming(project, source);
+void DataModelReader::readFromBytes(Project* project, QByteArray bytes, const QString& name)
+{
+    if (startsLikeTextFormat(bytes.left(4))) {
+        // Handed on, not shared: bytes held by no one else are read without a copy.
+        readText(project, std::move(bytes), name);
         return;
     }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    readXml(project, buffer, name);
+}
 
+void DataModelReader::readText(Project* project, QByteArray bytes, const QString& path)
+{
+    PropertyTextSourceBuffer source(std::move(bytes));
+    QByteArrayView rootName;
+    QByteArrayView app;
+    int format = 0;
+    int schema = -1;
+    if (!source.sniffHeader(rootName, format, schema, app)) {
+        throw plainError(
+            QCoreApplication::translate("DataModelReader",
+                                        "'%1' is not a valid QuilloryOrganizer project file")
+                .arg(path));
+    }
+    const QString root = QString::fromUtf8(rootName);
+    if (root != Project::RootElementName) {
+        throw plainError(
+            QCoreApplication::translate("DataModelReader",
+                                        "'%1' is a '%2' file, not a QuilloryOrganizer project")
+                .arg(path, root));
+    }
+    if (schema > DataModelWriter::TextSchema) {
+        throw plainError(QCoreApplication::translate(
+                             "DataModelReader",
+                             "'%1' uses text schema %2; this build reads up to schema %3.")
+                             .arg(path, QString::number(schema),
+                                  QString::number(DataModelWriter::TextSchema)));
+    }
+    readTextStreaming(project, source);
+}
+
+void DataModelReader::readXml(Project* project, QIODevice& file, const QString& path)
+{
     PropertyFileSourceXmlStream source(&file);
     QString rootName;
     QVersionNumber version;
@@ -512,6 +556,8 @@ void DataModelReader::upgrade_1_0_to_1_1(QDomDocument document)
 Property* DataModelReader::createProperty(const QString& tag, const Property* list) const
 {
     Q_UNUSED(list);
+    // Each record begins here, in every form of the catalog.
+    pauseWhenDue();
     if (tag == File::ElementName)
         return new File(mProject);
     if (tag == Thread::ElementName)

@@ -4,7 +4,11 @@
 #include "properties/PropertyVisitor.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QString>
+
+#include <chrono>
+#include <functional>
 
 class Project;
 class PropertyFileSourceXmlStream;
@@ -23,6 +27,14 @@ public:
     // Before the content is read (open, format and version checks, XML parsing and upgrade) a
     // failure leaves the project as it was; a failure while reading the content leaves it empty.
     void readFromFile(Project* project, const QString& path);
+    // The same for a catalog already in memory; name stands for it in messages. Bytes that
+    // are handed over (moved) and held nowhere else are read without a copy.
+    void readFromBytes(Project* project, QByteArray bytes, const QString& name);
+
+    // Has pause called between two records at most every interval while the content is read,
+    // for a caller that lets the window paint meanwhile. The project is then half read: the
+    // pause must leave it alone.
+    void setPause(std::chrono::milliseconds interval, std::function<void()> pause);
 
     static bool looksLikeTextFormat(QFile& file);
 
@@ -47,7 +59,16 @@ public:
                                        const QString& name) const override;
 
 private:
+    static bool startsLikeTextFormat(const QByteArray& head);
+    void readText(Project* project, QByteArray bytes, const QString& path);
+    void readXml(Project* project, QIODevice& file, const QString& path);
+
     template <typename ReadContent> void readContent(Project* project, ReadContent&& read);
 
+    void pauseWhenDue() const;
+
     Project* mProject = nullptr;
+    std::function<void()> mPause;
+    qint64 mPauseIntervalMs = 0;
+    mutable QElapsedTimer mSincePause;
 };

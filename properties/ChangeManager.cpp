@@ -12,6 +12,7 @@ namespace {
 
 bool gManagerAlive = false;
 bool gManagerDestroyed = false;
+thread_local ChangeManager* tThreadManager = nullptr;
 
 } // namespace
 
@@ -36,14 +37,29 @@ struct ManagerHolder
 
 } // namespace
 
+ChangeManager::ThreadScope::ThreadScope()
+    : mManager(std::make_unique<ChangeManager>()), mPrevious(tThreadManager)
+{
+    tThreadManager = mManager.get();
+}
+
+ChangeManager::ThreadScope::~ThreadScope()
+{
+    tThreadManager = mPrevious;
+}
+
 ChangeManager* ChangeManager::instance()
 {
+    if (tThreadManager)
+        return tThreadManager;
     static ManagerHolder holder;
     return holder.manager.get();
 }
 
 ChangeManager* ChangeManager::instanceIfAlive()
 {
+    if (tThreadManager)
+        return tThreadManager;
     return gManagerDestroyed ? nullptr : instance();
 }
 

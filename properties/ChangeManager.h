@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
+
 // The process-wide registry of observer/observable pairs. Delivery is synchronous; inside a
 // bulk operation changes are queued and announced once per object by the outermost finish.
 // Unregistration only unlinks the live pair; stale index entries are purged lazily.
@@ -20,6 +22,22 @@ public:
     virtual ~ChangeManager();
 
     static ChangeManager* instance();
+    // Gives the calling thread a registry of its own while it lives: a project made, read and
+    // dropped on another thread (a trial read of a catalog) then neither reaches nor races the
+    // registry the window's observers are in. Everything registered under it must be gone by
+    // its end.
+    class ThreadScope
+    {
+    public:
+        ThreadScope();
+        ~ThreadScope();
+        ThreadScope(const ThreadScope&) = delete;
+        ThreadScope& operator=(const ThreadScope&) = delete;
+
+    private:
+        std::unique_ptr<ChangeManager> mManager;
+        ChangeManager* mPrevious;
+    };
     // The instance, made on demand, or null once it has been destroyed at process exit.
     static ChangeManager* instanceIfAlive();
     static void resetInstance();

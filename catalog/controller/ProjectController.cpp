@@ -1,6 +1,7 @@
 #include "catalog/controller/ProjectController.h"
 #include "catalog/controller/ZipEntryReader.h"
 
+#include "catalog/DataModelReader.h"
 #include "catalog/DataModelWriter.h"
 #include "catalog/EmptyProgressListener.h"
 #include "catalog/FileSync.h"
@@ -25,6 +26,7 @@
 #include "properties/PropertyTextSourceBuffer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -44,11 +46,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <optional>
 #include <unistd.h>
 
 namespace {
 
 const char* const kProjectControllerFacility = "ProjectController";
+// About three frames: the window stays responsive to the eye, and the read is not slowed much.
+std::chrono::milliseconds gReadPauseInterval{50};
 const QString kCatalogEntry = QStringLiteral("quillory-organizer.qkl");
 const QString kLegacyEntry = QStringLiteral("quillory-organizer.xml");
 constexpr int kLargestRestoredSchema = 1;
@@ -64,22 +72,26 @@ QDateTime modificationTime(const QString& path)
     return info.exists() ? info.lastModified() : QDateTime();
 }
 
-// Reads a catalog into the project only when the whole of it reads: the reader empties the
-// project it fails on, and an emptied catalog would be written out by the next save. The bytes
-// are read once, so the trial read and the real one see the same catalog.
-void loadOnlyWhenReadable(Project& project, const QByteArray& bytes)
+// Whether a catalog reads in full, told by reading it into a project of this call's own; the
+// reader's complaint, or nothing. Runs on any thread: the project and the registry its
+// observers are in belong to this call alone, so the window's observers hear nothing of it.
+std::optional<QString> problemReading(QByteArray bytes, const QString& name)
 {
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-        throw Error(ProjectController::tr("Failed to copy the catalog for reading: %1")
-                        .arg(copy.errorString()),
-                    QString(), -1);
-    copy.close();
-    {
+    const ChangeManager::ThreadScope registry;
+    std::optional<QString> problem;
+    try {
         Project scratch;
-        scratch.load(copy.fileName());
+        DataModelReader().readFromBytes(&scratch, std::move(bytes), name);
+    } catch (const Error& e) {
+        problem = e.toString();
     }
-    project.load(copy.fileName());
+#if defined(__GLIBC__)
+    // The project was made in this thread's memory arena, which the reads on the GUI thread
+    // do not reuse: its memory goes back to the system rather than stand beside the catalog
+    // that is read next.
+    malloc_trim(0);
+#endif
+    return problem;
 }
 
 QByteArray readCatalogFile(const QString& path)
@@ -116,7 +128,8 @@ auto runWhileWindowPaints(Work work) -> decltype(work())
     // A future that has already finished still reports it, so the loop always ends.
     watcher.setFuture(QtConcurrent::run(std::move(work)));
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return watcher.result();
+    // Taken, not copied: a result that holds a catalog is then held only by the caller.
+    return watcher.future().takeResult();
 }
 
 // What the backup archive holds for the catalog. Runs off the GUI thread: no texts here.
@@ -680,14 +693,49 @@ void ProjectController::reloadProjectIfNewerOnDisk()
         return;
     }
     try {
-        loadOnlyWhenReadable(*mProject, readCatalogFile(mProjectFilePath));
-        if (mUpdater)
-            mUpdater->invalidatePathIndex();
+        // Read and checked beside the window; only a catalog that reads in full replaces the
+        // one in memory (the reader empties the project it fails on, and an emptied catalog
+        // would be written out by the next save). The bytes are read once, so the check and
+        // the real read see the same catalog.
+        const SyncGuard guard(*this);
+        struct Checked
+        {
+            QByteArray bytes;
+            std::optional<QString> problem;
+        };
+        Checked checked = runWhileWindowPaints([path = mProjectFilePath] {
+            Checked result;
+            try {
+                result.bytes = readCatalogFile(path);
+                result.problem = problemReading(result.bytes, path);
+            } catch (const Error& e) {
+                result.problem = e.toString();
+            }
+            return result;
+        });
+        if (checked.problem)
+            throw Error(*checked.problem, QString(), -1);
+        readIntoCatalog(std::move(checked.bytes), mProjectFilePath);
         markAbsentSmartFoldersMissing();
     } catch (const Error& e) {
         GDebug(kProjectControllerFacility, GDebug::Warning) << "reload skipped:" << e.toString();
     }
+    // What the previews delivered meanwhile was kept back from the catalog being read.
+    if (mUpdater)
+        mUpdater->flushBufferedDeliveries();
     mCatalogFileTime = onDisk;
+}
+
+void ProjectController::readIntoCatalog(QByteArray bytes, const QString& name)
+{
+    Q_ASSERT(mSyncInProgress);
+    // A large catalog takes seconds to read. The window paints meanwhile, input held back;
+    // the guard keeps the saves, the reload and the folder operations away from the half-read
+    // catalog, and the metadata that arrives is kept for afterwards.
+    DataModelReader reader;
+    reader.setPause(gReadPauseInterval,
+                    [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    reader.readFromBytes(mProject.data(), std::move(bytes), name);
 }
 
 void ProjectController::markAbsentSmartFoldersMissing()
@@ -1073,14 +1121,18 @@ QString ProjectController::validateBackupPayload(const QByteArray& bytes)
     if (start >= bytes.size())
         return notABackup();
 
-    const QByteArray payload = bytes.mid(start);
+    // Only the head is looked at: the catalog itself is not copied for it.
+    const QByteArrayView payload = QByteArrayView(bytes).sliced(start);
     if (payload.at(0) == '!') {
         QByteArrayView rootName;
         QByteArrayView app;
         int format = 0;
         int schema = -1;
         try {
-            PropertyTextSourceBuffer source(payload);
+            // The header is the first line.
+            const qsizetype lineEnd = payload.indexOf('\n');
+            PropertyTextSourceBuffer source(
+                payload.first(lineEnd < 0 ? payload.size() : lineEnd + 1).toByteArray());
             if (!source.sniffHeader(rootName, format, schema, app) ||
                 QString::fromUtf8(rootName) != Project::RootElementName)
                 return notABackup();
@@ -1097,8 +1149,8 @@ QString ProjectController::validateBackupPayload(const QByteArray& bytes)
     if (payload.at(0) == '<') {
         static const QRegularExpression header(
             QStringLiteral("<quillory_organizer\\s+version=\"([^\"]+)\""));
-        const QRegularExpressionMatch match =
-            header.match(QString::fromUtf8(payload.left(512)));
+        const QRegularExpressionMatch match = header.match(
+            QString::fromUtf8(payload.first(std::min<qsizetype>(payload.size(), 512))));
         if (!match.hasMatch())
             return notABackup();
         const QVersionNumber version = QVersionNumber::fromString(match.captured(1));
@@ -1124,7 +1176,6 @@ QString ProjectController::restoreProject(const QString& archivePath, const QStr
     // while the window goes on painting. The guard keeps the folder operations, the saves of
     // the window and the reload out meanwhile.
     BackupRead read;
-    QDateTime writtenAt;
     {
         SyncGuard guard(*this);
         read = runWhileWindowPaints([archivePath] { return readBackupPayload(archivePath); });
@@ -1148,35 +1199,47 @@ QString ProjectController::restoreProject(const QString& archivePath, const QStr
         if (!invalid.isEmpty())
             return invalid;
 
-        // The backup's catalog must read in full before it replaces the user's catalog.
-        try {
-            Project scratch;
-            scratch.load(read.copyPath);
-        } catch (const Error& e) {
-            GDebug(kProjectControllerFacility, GDebug::Warning)
-                << "restore refused:" << e.toString();
+        // The backup's catalog must read in full before it replaces the user's catalog. The
+        // trial read takes the inflated bytes over (the copy holds them too), so that they are
+        // not held twice beside the catalog being read.
+        const std::optional<QString> problem = runWhileWindowPaints(
+            [payload = std::move(read.payload), name = archivePath]() mutable {
+                return problemReading(std::move(payload), name);
+            });
+        if (problem) {
+            GDebug(kProjectControllerFacility, GDebug::Warning) << "restore refused:" << *problem;
             return notABackup();
         }
 
+        struct Written
+        {
+            QDateTime at;
+            QByteArray catalog;
+        };
         const QString path = mProjectFilePath;
-        writtenAt = runWhileWindowPaints([path, payload = std::move(read.payload)] {
+        Written written = runWhileWindowPaints([path, copyPath = read.copyPath] {
+            Written result;
             try {
-                FileTools::writeAllAtomic(path, payload);
-            } catch (const Error&) {
-                return QDateTime();
+                QByteArray bytes = readCatalogFile(copyPath);
+                FileTools::writeAllAtomic(path, bytes);
+                result.at = modificationTime(path);
+                result.catalog = std::move(bytes);
+            } catch (const Error& e) {
+                GDebug(kProjectControllerFacility, GDebug::Warning)
+                    << "restore not written:" << e.toString();
             }
-            return modificationTime(path);
+            return result;
         });
-        if (!writtenAt.isValid())
+        if (!written.at.isValid())
             return ProjectController::tr("Cannot write project file.");
 
-        // The user chose to replace the catalog, edits in memory included. The copy holds the
-        // bytes that just read in full, so the catalog in memory cannot be left half read.
+        // The user chose to replace the catalog, edits in memory included. The bytes are those
+        // that just read in full, so the catalog in memory cannot be left half read.
         mProject->undoStack()->setClean();
         reportSaved();
         try {
-            mProject->load(read.copyPath);
-            mCatalogFileTime = writtenAt;
+            readIntoCatalog(std::move(written.catalog), archivePath);
+            mCatalogFileTime = written.at;
         } catch (const Error& e) {
             GDebug(kProjectControllerFacility, GDebug::Warning)
                 << "restored catalog not taken in:" << e.toString();
@@ -1193,6 +1256,16 @@ QString ProjectController::restoreProject(const QString& archivePath, const QStr
     relocateMissingSmartFolders(homeFolder);
     beginScan();
     return QString();
+}
+
+void ProjectController::setReadPauseInterval(std::chrono::milliseconds interval)
+{
+    gReadPauseInterval = interval;
+}
+
+std::chrono::milliseconds ProjectController::readPauseInterval()
+{
+    return gReadPauseInterval;
 }
 
 void ProjectController::relocateMissingSmartFolders(const QString& homeFolder)

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -128,6 +129,10 @@ public:
     static QString validateBackupPayload(const QByteArray& bytes);
     QString restoreProject(const QString& archivePath);
     QString restoreProject(const QString& archivePath, const QString& homeFolder);
+    // How long a restored catalog is read into the window's catalog between two chances for
+    // the window to paint.
+    static void setReadPauseInterval(std::chrono::milliseconds interval);
+    static std::chrono::milliseconds readPauseInterval();
     void relocateMissingSmartFolders(const QString& homeFolder);
     static QString rebaseOntoHome(const QString& path, const QString& homeFolder);
     bool holdsMostDesignsOf(const QString& oldFolder, const QString& newFolder) const;
@@ -139,6 +144,9 @@ private:
     class SyncGuard;
 
     bool refuseReentry(const char* operation) const;
+    // Reads the catalog into the one in memory, letting the window paint meanwhile; only
+    // under a SyncGuard.
+    void readIntoCatalog(QByteArray bytes, const QString& name);
     void normaliseSmartFolders();
     void markChangedRecords(const FileSync& sync);
     void finishOperation();

@@ -1139,10 +1139,6 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
         <translation>Die Sicherungsdatei ist keine gültige QuilloryOrganizer-Sicherung.</translation>
     </message>
     <message>
-        <source>Failed to copy the catalog for reading: %1</source>
-        <translation>Die Bibliotheksdatei konnte nicht zum Lesen kopiert werden: %1</translation>
-    </message>
-    <message>
         <source>Failed to open file &apos;%1&apos;</source>
         <translation>Die Datei „%1“ konnte nicht geöffnet werden</translation>
     </message>

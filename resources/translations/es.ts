@@ -1139,10 +1139,6 @@ Se borrarán tu lista de carpetas, tus etiquetas y tus favoritos.</translation>
         <translation>El archivo no es una copia de seguridad válida de QuilloryOrganizer.</translation>
     </message>
     <message>
-        <source>Failed to copy the catalog for reading: %1</source>
-        <translation>No se pudo copiar el archivo de datos de la biblioteca para leerlo: %1</translation>
-    </message>
-    <message>
         <source>Failed to open file &apos;%1&apos;</source>
         <translation>No se pudo abrir el archivo «%1»</translation>
     </message>

@@ -1139,10 +1139,6 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
         <translation>Le fichier de sauvegarde n&apos;est pas une sauvegarde QuilloryOrganizer valide.</translation>
     </message>
     <message>
-        <source>Failed to copy the catalog for reading: %1</source>
-        <translation>Impossible de copier le fichier de données de la bibliothèque pour le lire&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Failed to open file &apos;%1&apos;</source>
         <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;»</translation>
     </message>

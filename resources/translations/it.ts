@@ -1139,10 +1139,6 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
         <translation>Il file non è un backup valido di QuilloryOrganizer.</translation>
     </message>
     <message>
-        <source>Failed to copy the catalog for reading: %1</source>
-        <translation>Impossibile copiare i dati della libreria per la lettura: %1</translation>
-    </message>
-    <message>
         <source>Failed to open file &apos;%1&apos;</source>
         <translation>Impossibile aprire il file «%1»</translation>
     </message>

@@ -1111,10 +1111,6 @@ This will remove your folder list, tags, and favorites.</source>
         <translation>このバックアップファイルは有効な QuilloryOrganizer のバックアップではありません。</translation>
     </message>
     <message>
-        <source>Failed to copy the catalog for reading: %1</source>
-        <translation>読み込み用にライブラリのデータをコピーできませんでした: %1</translation>
-    </message>
-    <message>
         <source>Failed to open file &apos;%1&apos;</source>
         <translation>ファイル「%1」を開けませんでした</translation>
     </message>

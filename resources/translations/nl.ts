@@ -1139,10 +1139,6 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
         <translation>Het back-upbestand is geen geldige QuilloryOrganizer-back-up.</translation>
     </message>
     <message>
-        <source>Failed to copy the catalog for reading: %1</source>
-        <translation>Kan het gegevensbestand van de bibliotheek niet kopiëren om het te lezen: %1</translation>
-    </message>
-    <message>
         <source>Failed to open file &apos;%1&apos;</source>
         <translation>Kan bestand &apos;%1&apos; niet openen</translation>
     </message>

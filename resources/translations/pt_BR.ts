@@ -1139,10 +1139,6 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
         <translation>O arquivo não é um backup válido do QuilloryOrganizer.</translation>
     </message>
     <message>
-        <source>Failed to copy the catalog for reading: %1</source>
-        <translation>Falha ao copiar o arquivo de dados da biblioteca para leitura: %1</translation>
-    </message>
-    <message>
         <source>Failed to open file &apos;%1&apos;</source>
         <translation>Falha ao abrir o arquivo “%1”</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "catalog/ThreadPool.h"
 
 #include "foundation/Error.h"
+#include "properties/ChangeManager.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempHome.h"
 #include "sync_fixture.h"
@@ -22,6 +23,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -214,6 +216,10 @@ private slots:
     void writeFailsWhenFolderCannotBeCreated();
     void failedWriteKeepsPreviousCatalog();
     void saveKilledAtAnyMomentKeepsACatalog();
+    void catalogInMemoryReadsAsItsFile_data();
+    void catalogInMemoryReadsAsItsFile();
+    void pausesComeBetweenRecords_data();
+    void pausesComeBetweenRecords();
 
 private:
     QString catalogPath() const { return mHome->filePath("data/quillory-organizer.qkl"); }
@@ -1020,6 +1026,87 @@ void TestCatalogFile::failedWriteKeepsPreviousCatalog()
     // No temporary file is left beside the catalog.
     QCOMPARE(QDir(QFileInfo(catalogPath()).absolutePath()).entryList(QDir::Files),
              QStringList({"quillory-organizer.qkl"}));
+}
+
+// A catalog read from memory is the catalog read from its file, in every form, with the
+// same complaint about a broken one.
+void TestCatalogFile::catalogInMemoryReadsAsItsFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    Project sample;
+    fillSample(sample);
+    sample.compactThreadPool();
+    const QByteArray text = DataModelWriter().writeToByteArray(&sample);
+    QTest::newRow("text") << text;
+    QTest::newRow("text after a byte-order mark") << QByteArray("\xEF\xBB\xBF") + text;
+    QTest::newRow("current XML")
+        << DataModelWriter().writeToByteArray(&sample, DataModelWriter::SaveFormat::Xml);
+    QTest::newRow("XML 1.0, upgraded")
+        << legacyCatalog("1.0", legacyFileXml("/d/b.pes", {{"red", "Red", "M"}}, true) +
+                                    legacyFileXml("/d/a.pes", {{"#FF0000", "Red", "M"}}, true));
+    QTest::newRow("broken text") << text.left(text.size() / 2) + "\n}}}";
+    QTest::newRow("not a catalog") << QByteArray("hello");
+}
+
+void TestCatalogFile::catalogInMemoryReadsAsItsFile()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(writeFile(catalogPath(), bytes));
+    Project fromFile;
+    QString fileError;
+    try {
+        fromFile.load(catalogPath());
+    } catch (const Error& e) {
+        fileError = e.toString();
+    }
+    Project fromMemory;
+    QString memoryError;
+    try {
+        DataModelReader().readFromBytes(&fromMemory, bytes, catalogPath());
+    } catch (const Error& e) {
+        memoryError = e.toString();
+    }
+    QCOMPARE(memoryError, fileError);
+    QVERIFY(fromMemory.valueEquals(fromFile));
+    QCOMPARE(pathsOf(fromMemory.files()), pathsOf(fromFile.files()));
+    QCOMPARE(fromMemory.undoStack()->isClean(), fromFile.undoStack()->isClean());
+}
+
+// A reader given a pause calls it between records while the catalog is half read (inside
+// its bulk operation), never more often than asked, and reads the catalog all the same.
+void TestCatalogFile::pausesComeBetweenRecords_data()
+{
+    QTest::addColumn<bool>("xml");
+    QTest::addColumn<int>("intervalMs");
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("text, every record") << false << 0 << true;
+    QTest::newRow("XML, every record") << true << 0 << true;
+    QTest::newRow("text, an hour apart") << false << 3600000 << false;
+}
+
+void TestCatalogFile::pausesComeBetweenRecords()
+{
+    QFETCH(bool, xml);
+    QFETCH(int, intervalMs);
+    QFETCH(bool, paused);
+    Project sample;
+    fillSample(sample);
+    sample.compactThreadPool();
+    const QByteArray bytes = DataModelWriter().writeToByteArray(
+        &sample, xml ? DataModelWriter::SaveFormat::Xml : DataModelWriter::SaveFormat::Text);
+
+    Project project;
+    DataModelReader reader;
+    int pauses = 0;
+    bool halfRead = true;
+    reader.setPause(std::chrono::milliseconds(intervalMs), [&] {
+        ++pauses;
+        halfRead = halfRead && ChangeManager::instance()->bulkDepth() > 0;
+    });
+    reader.readFromBytes(&project, bytes, QStringLiteral("sample"));
+    QCOMPARE(pauses > 0, paused);
+    QVERIFY(halfRead);
+    QVERIFY(project.valueEquals(sample));
 }
 
 QY_TEST_GUILESS_MAIN(TestCatalogFile)

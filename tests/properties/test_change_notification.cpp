@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -413,6 +414,45 @@ private slots:
             "",
         };
         QCOMPARE(texts, expected);
+    }
+
+    // Another thread reads into objects of its own while this thread is inside a bulk
+    // operation: neither registry sees the other's pairs, changes or bulk depth.
+    void threadScopeKeepsAnotherThreadsRegistryApart()
+    {
+        ChangeManager* shared = ChangeManager::instance();
+        Thing here;
+        RecordingObserver hereWatcher;
+        here.registerObserver(&hereWatcher);
+        const int sharedEntries = shared->indexEntryCount();
+        shared->startBulkOperation();
+
+        bool ownRegistry = false;
+        int ownDepthAtStart = -1;
+        int heardThere = -1;
+        std::thread worker([&] {
+            const ChangeManager::ThreadScope scope;
+            ChangeManager* own = ChangeManager::instance();
+            ownRegistry = own != shared && ChangeManager::instanceIfAlive() == own;
+            ownDepthAtStart = own->bulkDepth();
+            Thing there;
+            RecordingObserver thereWatcher;
+            there.registerObserver(&thereWatcher);
+            there.touch();
+            heardThere = thereWatcher.changedCount();
+        });
+        worker.join();
+
+        QVERIFY(ownRegistry);
+        QCOMPARE(ownDepthAtStart, 0);
+        // Outside this thread's bulk operation: heard at once.
+        QCOMPARE(heardThere, 1);
+        QCOMPARE(shared->indexEntryCount(), sharedEntries);
+        QCOMPARE(shared->bulkDepth(), 1);
+        here.touch();
+        shared->finishBulkOperation();
+        QCOMPARE(hereWatcher.changedCount(), 1);
+        QCOMPARE(ChangeManager::instance(), shared);
     }
 
     void resetInstanceForgetsEverything()

@@ -14,6 +14,7 @@
 #include "foundation/FileTools.h"
 #include "foundation/GLogServer.h"
 #include "preview/PreviewCache.h"
+#include "properties/ChangeManager.h"
 #include "properties/GUndoStack.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProcessThreads.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -270,6 +272,8 @@ private Q_SLOTS:
     void declaredSizeBeyondAnyCatalogIsRefused_data();
     void declaredSizeBeyondAnyCatalogIsRefused();
     void windowKeepsPaintingWhileABackupIsRead();
+    void windowKeepsPaintingWhileACatalogIsRead_data();
+    void windowKeepsPaintingWhileACatalogIsRead();
     void boundedEntryRead_data();
     void boundedEntryRead();
     void backupPayloadChecks_data();
@@ -1258,6 +1262,68 @@ void TestProjectController::windowKeepsPaintingWhileABackupIsRead()
     QVERIFY(!controller->isSyncInProgress());
     controller->finishScan(false);
     QCOMPARE(recordPaths(*controller->project()), QStringList({"/restored/rose.pes"}));
+}
+
+// A restored catalog, or one another program wrote, is read into the window's catalog with
+// pauses in which the event loop runs: what is due is served while the catalog is half read,
+// and what would change it (a folder operation, a reload) is turned away until the read is
+// done.
+void TestProjectController::windowKeepsPaintingWhileACatalogIsRead_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("restore of a backup") << true;
+    QTest::newRow("reload of a newer file") << false;
+}
+
+void TestProjectController::windowKeepsPaintingWhileACatalogIsRead()
+{
+    QFETCH(bool, restore);
+    const QStringList folders = {"/read/a", "/read/b", "/read/c"};
+    Project sample;
+    fillCatalog(sample, folders);
+    const QString archive = mHome->filePath("paced.qlb");
+    writeFile(archive, zipOf({{"quillory-organizer.qkl", catalogText(sample)}}));
+    auto controller = loadedController();
+    if (!restore) {
+        writeFile(catalogPath(), catalogText(sample));
+        touchLater(catalogPath());
+    }
+    const QString other = mHome->filePath("added-while-reading");
+    writeFile(other + "/daisy.pes", "daisy");
+
+    const std::chrono::milliseconds interval = ProjectController::readPauseInterval();
+    const auto resetInterval =
+        qScopeGuard([interval] { ProjectController::setReadPauseInterval(interval); });
+    ProjectController::setReadPauseInterval(std::chrono::milliseconds(0));
+    int halfReadTicks = 0;
+    bool guarded = true;
+    QTimer tick;
+    tick.setInterval(0);
+    connect(&tick, &QTimer::timeout, this, [&] {
+        // The catalog is read inside a bulk operation of the window's registry.
+        if (ChangeManager::instance()->bulkDepth() == 0)
+            return;
+        ++halfReadTicks;
+        guarded = guarded && controller->isSyncInProgress();
+        controller->addDirectories({other});
+        touchLater(catalogPath(), 60 + halfReadTicks);
+        controller->reloadProjectIfNewerOnDisk();
+    });
+    tick.start();
+    if (restore)
+        QCOMPARE(controller->restoreProject(archive, mHome->path()), QString());
+    else
+        controller->reloadProjectIfNewerOnDisk();
+    tick.stop();
+
+    QVERIFY(halfReadTicks > 0);
+    QVERIFY(guarded);
+    QVERIFY(!controller->isSyncInProgress());
+    if (restore)
+        controller->finishScan(false);
+    QCOMPARE(controller->project()->smartFolders(), folders);
+    QCOMPARE(recordPaths(*controller->project()),
+             QStringList({"/read/a/rose.pes", "/read/b/rose.pes", "/read/c/rose.pes"}));
 }
 
 void TestProjectController::boundedEntryRead_data()
