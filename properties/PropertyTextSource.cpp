@@ -1,6 +1,7 @@
 #include "properties/PropertyTextSource.h"
 
 #include <QChar>
+#include <QList>
 
 PropertyTextSource::~PropertyTextSource() = default;
 
