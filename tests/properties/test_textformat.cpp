@@ -485,6 +485,32 @@ private slots:
         QCOMPARE(writeText(source.project(), &serializer), expected);
     }
 
+    // A buffer no one else holds lends its memory to the text; one that is still held
+    // elsewhere (bytes a writer thread has not yet written) keeps its bytes.
+    void writesIntoAFreeBufferOnly()
+    {
+        Document source;
+        fillEveryKind(source);
+        const QByteArray expected = writeText(source.project());
+        Serializer serializer;
+        PropertyTextWriteVisitor writer(QStringLiteral("/"), &serializer,
+                                        PropertyTextWriteVisitor::OmitDefaults);
+        const auto write = [&](QByteArray buffer) {
+            return writer.writeToByteArray(source.project(), kRoot, 1, QStringLiteral("2.4.0"),
+                                           std::move(buffer));
+        };
+
+        QByteArray free(expected.size() * 2, 'x');
+        const char* memory = free.constData();
+        const QByteArray written = write(std::move(free));
+        QCOMPARE(written, expected);
+        QCOMPARE(written.constData(), memory);
+
+        const QByteArray held(expected.size() * 2, 'y');
+        QCOMPARE(write(held), expected);
+        QCOMPARE(held, QByteArray(expected.size() * 2, 'y'));
+    }
+
     void roundTripOfEveryKind()
     {
         Document source;
