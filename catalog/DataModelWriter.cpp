@@ -49,11 +49,11 @@ QByteArray DataModelWriter::writeToByteArray(Project* project, SaveFormat format
     return format == SaveFormat::Text ? buildTextBytes(project) : buildXmlBytes(project);
 }
 
-QByteArray DataModelWriter::buildTextBytes(Project* project)
+QByteArray DataModelWriter::buildTextBytes(Project* project, QByteArray buffer)
 {
     PropertyTextWriteVisitor visitor(kBaseDir, this, PropertyTextWriteVisitor::OmitDefaults);
     return visitor.writeToByteArray(project, Project::RootElementName, TextSchema,
-                                    QCoreApplication::applicationVersion());
+                                    QCoreApplication::applicationVersion(), std::move(buffer));
 }
 
 QByteArray DataModelWriter::buildXmlBytes(Project* project)

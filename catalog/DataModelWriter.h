@@ -31,6 +31,7 @@ public:
     void writeToFile(Project* project, const QString& path, SaveFormat format);
     QByteArray writeToByteArray(Project* project);
     QByteArray writeToByteArray(Project* project, SaveFormat format);
-    QByteArray buildTextBytes(Project* project);
+    // buffer: memory to write into where no one else holds it (see PropertyTextWriteVisitor).
+    QByteArray buildTextBytes(Project* project, QByteArray buffer = QByteArray());
     QByteArray buildXmlBytes(Project* project);
 };

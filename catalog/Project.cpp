@@ -55,11 +55,11 @@ void Project::save(const QString& path)
     FileTools::writeAllAtomic(path, catalogBytes());
 }
 
-QByteArray Project::catalogBytes()
+QByteArray Project::catalogBytes(QByteArray buffer)
 {
     compactThreadPool();
     DataModelWriter writer;
-    return writer.writeToByteArray(this);
+    return writer.buildTextBytes(this, std::move(buffer));
 }
 
 void Project::clear()

@@ -32,8 +32,9 @@ public:
 
     void load(const QString& path) override;
     void save(const QString& path) override;
-    // What save writes: the catalog file's bytes, its thread pool compacted first.
-    QByteArray catalogBytes();
+    // What save writes: the catalog file's bytes, its thread pool compacted first; written
+    // into buffer's memory where no one else holds it.
+    QByteArray catalogBytes(QByteArray buffer = QByteArray());
     void clear() override;
     QStringList smartFolders() const override;
     void setSmartFolders(const QStringList& folders, const QString& undoText) override;

@@ -10,6 +10,12 @@
 // trailing point are dropped; the exponent carries a sign and at least two digits.
 QString formatGeneralNumber(double value, int significantDigits);
 
+// The text of formatGeneralNumber for a finite value, written into buffer without a
+// terminating NUL; returns its length. Writers that emit bytes take it without a QString.
+constexpr int kGeneralNumberBufferSize = 64;
+int writeFiniteGeneralNumber(char (&buffer)[kGeneralNumberBufferSize], double value,
+                             int significantDigits);
+
 // 17 significant digits: enough for every double to read back bit-identical.
 QString formatAttributeDouble(double value);
 

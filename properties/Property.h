@@ -37,6 +37,7 @@
 #include <QString>
 
 #include <atomic>
+#include <typeinfo>
 
 class GProject;
 class PropertyVisitor;
@@ -104,7 +105,10 @@ public:
 
     bool valueEquals(Property& other) override
     {
-        auto* o = dynamic_cast<PropertyT<T>*>(&other);
+        // Most comparisons are of two members of one class (a record and its default); the
+        // cast that searches the class tree is left for the others.
+        auto* o = typeid(other) == typeid(*this) ? static_cast<PropertyT<T>*>(&other)
+                                                 : dynamic_cast<PropertyT<T>*>(&other);
         return o && PropertyValueEquality::equal(mValue, o->mValue);
     }
 

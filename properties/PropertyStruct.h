@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class PropertyStructStatic;
+
 // A node with named children.
 class PropertyStruct : public Property
 {
@@ -25,6 +27,9 @@ public:
     virtual QList<QString> propertyNames() const = 0;
     virtual Property* findProperty(const QString& name) const = 0;
     virtual void forEachNamedChild(const ChildFunction& function) const = 0;
+    // This struct when its members are listed by a class-wide schema, else null: cheaper than
+    // a cast for a writer that asks it of every record.
+    virtual PropertyStructStatic* asStaticStruct() { return nullptr; }
 
     // findProperty, or ErrorDoesNotExist.
     Property* property(const QString& name) const;

@@ -17,6 +17,7 @@ public:
     QList<QString> propertyNames() const override;
     Property* findProperty(const QString& name) const override;
     void forEachNamedChild(const ChildFunction& function) const override;
+    PropertyStructStatic* asStaticStruct() override { return this; }
 
     virtual const PropertyStructSchema* schema() const = 0;
     // The registered default prototype of the class, or null.

@@ -4,6 +4,69 @@
 
 #include <QChar>
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// What an ASCII character means to the quoting decision.
+enum CharClass : unsigned char
+{
+    Plain = 0,
+    ForcesQuotes = 1, // white space and the characters that end a bare value
+    NumberSign = 2,   // digits, signs, points and commas
+    Letter = 4,
+};
+
+constexpr std::array<unsigned char, 128> makeCharClasses()
+{
+    std::array<unsigned char, 128> classes{};
+    for (const char c : {'\t', '\n', '\x0B', '\x0C', '\r', ' ', '=', ']', '}'})
+        classes[size_t(c)] = ForcesQuotes;
+    for (char c = '0'; c <= '9'; ++c)
+        classes[size_t(c)] = NumberSign;
+    for (const char c : {'+', '-', '.', ','})
+        classes[size_t(c)] = NumberSign;
+    for (char c = 'a'; c <= 'z'; ++c)
+        classes[size_t(c)] = Letter;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        classes[size_t(c)] = Letter;
+    return classes;
+}
+
+constexpr std::array<unsigned char, 128> kCharClasses = makeCharClasses();
+
+// The letter after the backslash for a byte a quoted string escapes, else 0.
+constexpr std::array<char, 128> makeEscapes()
+{
+    std::array<char, 128> escapes{};
+    escapes[size_t('\\')] = '\\';
+    escapes[size_t('"')] = '"';
+    escapes[size_t('\n')] = 'n';
+    escapes[size_t('\r')] = 'r';
+    escapes[size_t('\t')] = 't';
+    return escapes;
+}
+
+constexpr std::array<char, 128> kEscapes = makeEscapes();
+
+// Writes one byte of a quoted string, escaped where needed; at most two bytes.
+inline char* writeQuotedByte(char* out, char c)
+{
+    const char escape = quint8(c) < 0x80 ? kEscapes[size_t(quint8(c))] : 0;
+    if (escape) {
+        *out++ = '\\';
+        *out++ = escape;
+    } else {
+        *out++ = c;
+    }
+    return out;
+}
+
+} // namespace
+
 PropertyTextSink::PropertyTextSink(QByteArray& out) : mOut(out) {}
 
 void PropertyTextSink::writeHeader(const QString& rootName, int format, int schema,
@@ -103,12 +166,6 @@ void PropertyTextSink::scalarRaw(const QString& text)
     appendUtf8(text);
 }
 
-void PropertyTextSink::scalarBytes(QByteArrayView bytes)
-{
-    emitValuePrefix();
-    mOut.append(bytes);
-}
-
 void PropertyTextSink::scalarText(const QString& text)
 {
     emitValuePrefix();
@@ -120,12 +177,40 @@ void PropertyTextSink::scalarText(const QString& text)
 
 void PropertyTextSink::scalarDouble(double value)
 {
-    scalarRaw(formatAttributeDouble(value));
+    scalarGeneralNumber(value, 17);
 }
 
 void PropertyTextSink::scalarFloat(float value)
 {
-    scalarRaw(formatAttributeFloat(value));
+    scalarGeneralNumber(double(value), 8);
+}
+
+void PropertyTextSink::scalarGeneralNumber(double value, int significantDigits)
+{
+    if (!std::isfinite(value)) {
+        scalarRaw(formatGeneralNumber(value, significantDigits));
+        return;
+    }
+    char buffer[kGeneralNumberBufferSize];
+    const int length = writeFiniteGeneralNumber(buffer, value, significantDigits);
+    emitValuePrefix();
+    appendBytes(buffer, length);
+}
+
+void PropertyTextSink::scalarInteger(qint64 value)
+{
+    char buffer[24];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    emitValuePrefix();
+    appendBytes(buffer, result.ptr - buffer);
+}
+
+void PropertyTextSink::scalarUnsigned(quint64 value)
+{
+    char buffer[24];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    emitValuePrefix();
+    appendBytes(buffer, result.ptr - buffer);
 }
 
 void PropertyTextSink::boolFlag(bool value)
@@ -157,33 +242,19 @@ bool PropertyTextSink::needsQuoting(const QString& text)
     int letters = 0;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        switch (u) {
-        case u'\t':
-        case u'\n':
-        case 0x0B:
-        case 0x0C:
-        case u'\r':
-        case u' ':
-        case u'=':
-        case u']':
-        case u'}':
-        case 0x85:
-        case 0xA0:
-            return true;
-        default:
-            break;
-        }
-        if (u >= 0x80) {
-            if (c.isSpace())
+        if (u < 0x80) {
+            const unsigned char charClass = kCharClasses[u];
+            if (charClass & ForcesQuotes)
                 return true;
-            if (u != 0x2212)
+            if (mayBeNumber && !(charClass & NumberSign) &&
+                (!(charClass & Letter) || ++letters > 3))
                 mayBeNumber = false;
-        } else if (mayBeNumber && !(u >= u'0' && u <= u'9') && u != u'+' && u != u'-' &&
-                   u != u'.' && u != u',') {
-            const bool letter = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
-            if (!letter || ++letters > 3)
-                mayBeNumber = false;
+            continue;
         }
+        if (u == 0x85 || u == 0xA0 || c.isSpace())
+            return true;
+        if (u != 0x2212)
+            mayBeNumber = false;
     }
     if (!mayBeNumber)
         return false;
@@ -193,34 +264,37 @@ bool PropertyTextSink::needsQuoting(const QString& text)
     return isNumber;
 }
 
-void PropertyTextSink::appendQuoted(const QString& text)
+void PropertyTextSink::appendQuoted(QStringView text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    mOut.reserve(mOut.size() + utf8.size() + 2);
-    mOut.append('"');
-    for (const char c : utf8) {
-        switch (c) {
-        case '\\':
-            mOut.append("\\\\");
-            break;
-        case '"':
-            mOut.append("\\\"");
-            break;
-        case '\n':
-            mOut.append("\\n");
-            break;
-        case '\r':
-            mOut.append("\\r");
-            break;
-        case '\t':
-            mOut.append("\\t");
-            break;
-        default:
-            mOut.append(c);
-            break;
+    const qsizetype start = mOut.size();
+    char* const begin = extend(2 * text.size() + 2);
+    char* out = begin;
+    *out++ = '"';
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            // The escapes are ASCII and no byte of a longer UTF-8 sequence is, so the UTF-8
+            // bytes are escaped one by one.
+            mOut.resize(start);
+            appendQuotedUtf8(text.toUtf8());
+            return;
         }
+        out = writeQuotedByte(out, char(u));
     }
-    mOut.append('"');
+    *out++ = '"';
+    mOut.resize(start + (out - begin));
+}
+
+void PropertyTextSink::appendQuotedUtf8(QByteArrayView utf8)
+{
+    const qsizetype start = mOut.size();
+    char* const begin = extend(2 * utf8.size() + 2);
+    char* out = begin;
+    *out++ = '"';
+    for (const char c : utf8)
+        out = writeQuotedByte(out, c);
+    *out++ = '"';
+    mOut.resize(start + (out - begin));
 }
 
 void PropertyTextSink::emitValuePrefix()
@@ -233,15 +307,16 @@ void PropertyTextSink::emitValuePrefix()
 
 void PropertyTextSink::appendIndent()
 {
-    mOut.append('\n');
-    mOut.append(mFrames.size(), '\t');
+    const qsizetype depth = mFrames.size();
+    char* out = extend(1 + depth);
+    *out = '\n';
+    std::memset(out + 1, '\t', size_t(depth));
 }
 
 void PropertyTextSink::appendUtf8(QStringView text)
 {
     const qsizetype start = mOut.size();
-    mOut.resize(start + text.size());
-    char* out = mOut.data() + start;
+    char* out = extend(text.size());
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u >= 0x80) {
@@ -251,4 +326,17 @@ void PropertyTextSink::appendUtf8(QStringView text)
         }
         *out++ = char(u);
     }
+}
+
+void PropertyTextSink::appendBytes(const char* bytes, qsizetype count)
+{
+    std::memcpy(extend(count), bytes, size_t(count));
+}
+
+char* PropertyTextSink::extend(qsizetype count)
+{
+    // Growing keeps room ahead (Qt grows geometrically), so most calls only move the end.
+    const qsizetype size = mOut.size();
+    mOut.resize(size + count);
+    return mOut.data() + size;
 }

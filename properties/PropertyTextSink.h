@@ -31,11 +31,13 @@ public:
     void beginItem();
 
     void scalarRaw(const QString& text);
-    // Like scalarRaw, for text that is already UTF-8 (numbers).
-    void scalarBytes(QByteArrayView bytes);
     void scalarText(const QString& text);
     void scalarDouble(double value);
     void scalarFloat(float value);
+    void scalarInteger(qint64 value);
+    void scalarUnsigned(quint64 value);
+    // A number in general notation with the given significant digits (formatGeneralNumber).
+    void scalarGeneralNumber(double value, int significantDigits);
     void boolFlag(bool value);
 
     // Whether a text scalar must be written as a quoted string to read back as the same text.
@@ -52,9 +54,14 @@ private:
         bool hasTag = false;
     };
 
-    void appendQuoted(const QString& text);
+    void appendQuoted(QStringView text);
+    void appendQuotedUtf8(QByteArrayView utf8);
     // Appends text as UTF-8 without a temporary array where it is plain ASCII.
     void appendUtf8(QStringView text);
+    void appendBytes(const char* bytes, qsizetype count);
+    // Makes room for count more bytes at the end and returns where they start; the caller
+    // fills all of them or shrinks the output back.
+    char* extend(qsizetype count);
     void emitValuePrefix();
     void appendIndent();
     void entryLead();

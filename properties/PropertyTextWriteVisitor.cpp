@@ -21,6 +21,8 @@
 #include <atomic>
 #include <cmath>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,20 +34,21 @@ std::atomic<bool> sNoOmitLogged{false};
 class PropertyTextWriteVisitor::PathGuard
 {
 public:
+    // name must outlive the guard.
     PathGuard(PropertyTextWriteVisitor* visitor, const QString& name) : mPath(visitor->mPath)
     {
-        mPath.append({name, -1});
+        mPath.push_back({&name, -1});
     }
     PathGuard(PropertyTextWriteVisitor* visitor, qsizetype index) : mPath(visitor->mPath)
     {
-        mPath.append({QString(), index});
+        mPath.push_back({nullptr, index});
     }
-    ~PathGuard() { mPath.removeLast(); }
+    ~PathGuard() { mPath.pop_back(); }
     PathGuard(const PathGuard&) = delete;
     PathGuard& operator=(const PathGuard&) = delete;
 
 private:
-    QList<PathSegment>& mPath;
+    std::vector<PathSegment>& mPath;
 };
 
 PropertyTextWriteVisitor::PropertyTextWriteVisitor(const QString& baseDir,
@@ -71,7 +74,8 @@ PropertyTextWriteVisitor::PropertyTextWriteVisitor(const QString& baseDir,
 PropertyTextWriteVisitor::~PropertyTextWriteVisitor() = default;
 
 QByteArray PropertyTextWriteVisitor::writeToByteArray(Property* root, const QString& rootName,
-                                                      int schema, const QString& app)
+                                                      int schema, const QString& app,
+                                                      QByteArray buffer)
 {
     auto* structure = dynamic_cast<PropertyStruct*>(root);
     if (!structure) {
@@ -80,7 +84,9 @@ QByteArray PropertyTextWriteVisitor::writeToByteArray(Property* root, const QStr
                                                 "struct"),
                     QString(), -1);
     }
-    QByteArray out;
+    // Emptying a buffer that is shared detaches it: the other holder's bytes stay untouched.
+    QByteArray out = std::move(buffer);
+    out.resize(0);
     PropertyTextSink sink(out);
     struct SinkGuard
     {
@@ -106,7 +112,7 @@ QString PropertyTextWriteVisitor::currentPath() const
 {
     QStringList segments;
     for (const PathSegment& segment : mPath)
-        segments.append(segment.index >= 0 ? QString::number(segment.index) : segment.name);
+        segments.append(segment.index >= 0 ? QString::number(segment.index) : *segment.name);
     return u'/' + segments.join(u'/');
 }
 
@@ -188,40 +194,42 @@ void PropertyTextWriteVisitor::visit(PropertyString* property)
 
 void PropertyTextWriteVisitor::visit(PropertyInt* property)
 {
-    mSink->scalarBytes(QByteArray::number(property->value()));
+    mSink->scalarInteger(property->value());
 }
 
 void PropertyTextWriteVisitor::visit(PropertyUnsignedInt* property)
 {
-    mSink->scalarBytes(QByteArray::number(property->value()));
+    mSink->scalarUnsigned(property->value());
 }
 
 void PropertyTextWriteVisitor::visit(PropertyUnsignedLongLong* property)
 {
-    mSink->scalarBytes(QByteArray::number(property->value()));
+    mSink->scalarUnsigned(property->value());
 }
 
 void PropertyTextWriteVisitor::visit(PropertyDouble* property)
 {
     const double value = property->value();
     requireFinite(value);
-    mSink->scalarRaw(formatGeneralNumber(value, 6));
+    mSink->scalarGeneralNumber(value, 6);
 }
 
 void PropertyTextWriteVisitor::writeInlinePoint(const QPointF& point)
 {
     // Check both before anything of the object is written.
+    const QString xName = QStringLiteral("x");
+    const QString yName = QStringLiteral("y");
     {
-        PathGuard x(this, QStringLiteral("x"));
+        PathGuard x(this, xName);
         requireFinite(point.x());
     }
     {
-        PathGuard y(this, QStringLiteral("y"));
+        PathGuard y(this, yName);
         requireFinite(point.y());
     }
     mSink->beginObject(PropertyTextSink::Inline);
-    writeNumberMember(QStringLiteral("x"), point.x());
-    writeNumberMember(QStringLiteral("y"), point.y());
+    writeNumberMember(xName, point.x());
+    writeNumberMember(yName, point.y());
     mSink->endObject();
 }
 
@@ -375,7 +383,7 @@ void PropertyTextWriteVisitor::visit(PropertyIntList* property)
     mSink->beginList(PropertyTextSink::Inline);
     for (const int number : property->value()) {
         mSink->beginItem();
-        mSink->scalarBytes(QByteArray::number(number));
+        mSink->scalarInteger(number);
     }
     mSink->endList();
 }
@@ -421,7 +429,7 @@ void PropertyTextWriteVisitor::writeStructObject(PropertyStruct* structure, cons
 void PropertyTextWriteVisitor::visitStruct(PropertyStruct* structure)
 {
     if (mOmitDefaults) {
-        if (auto* s = dynamic_cast<PropertyStructStatic*>(structure)) {
+        if (PropertyStructStatic* s = structure->asStaticStruct()) {
             if (PropertyStructStatic* prototype = s->defaultPrototype()) {
                 writeFieldsOmittingDefaults(s, prototype);
                 return;

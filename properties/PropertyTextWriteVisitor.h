@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class PropertyTextSink;
 class PropertyStructStatic;
 
@@ -32,9 +34,10 @@ public:
     // The complete file. root must be a struct. A value the reader would refuse (a number
     // that is not finite, a negative entry of an int list) raises an Error naming the
     // property, and so do a root name, application text or schema number the header cannot
-    // carry; nothing is returned then.
+    // carry; nothing is returned then. The text is written into buffer where no one else
+    // holds it (its memory is kept, its bytes are replaced), else into new memory.
     QByteArray writeToByteArray(Property* root, const QString& rootName, int schema,
-                                const QString& app);
+                                const QString& app, QByteArray buffer = QByteArray());
 
     bool omitsDefaults() const { return mOmitDefaults; }
 
@@ -88,9 +91,9 @@ private:
     // a position is kept as a number and only turned into text for a message.
     struct PathSegment
     {
-        QString name;
+        const QString* name = nullptr;
         qsizetype index = -1;
     };
-    QList<PathSegment> mPath;
+    std::vector<PathSegment> mPath;
     class PathGuard;
 };

@@ -51,6 +51,7 @@
 #endif
 #include <optional>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -642,7 +643,11 @@ void ProjectController::saveProjectInBackground()
             reportSaved();
         return;
     }
-    QByteArray bytes = mProject->catalogBytes();
+    // Memory the system has not yet handed over costs a page fault per page on first touch,
+    // a good part of a large catalog's serialisation; the previous save's memory, once
+    // written, has them behind it. While the writer still holds it, new memory is taken.
+    QByteArray bytes = mProject->catalogBytes(std::exchange(mSaveBuffer, QByteArray()));
+    mSaveBuffer = bytes;
     // Clean from here on means "on its way to disk"; a failed write makes it modified again.
     stack->setClean();
     mLastSaveTicket = mWriter->submit(mProjectFilePath, std::move(bytes));

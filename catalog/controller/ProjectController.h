@@ -170,4 +170,7 @@ private:
     bool mSaveFailureStands = false;
     quint64 mLastSaveTicket = 0;
     std::unique_ptr<CatalogWriter> mWriter;
+    // The bytes of the last background save, shared with the writer until it has written
+    // them; then the next save writes into their memory (see saveProjectInBackground).
+    QByteArray mSaveBuffer;
 };

@@ -190,6 +190,7 @@ private slots:
     void headerLine();
     void headerWithoutApplicationVersion();
     void emptyCatalogWritesFiveKeys();
+    void everyFieldKeepsItsBytes();
     void roundTripText();
     void roundTripXml();
     void omittedDefaults();
@@ -282,6 +283,101 @@ void TestCatalogFile::emptyCatalogWritesFiveKeys()
     const QByteArray bytes = DataModelWriter().buildTextBytes(&project);
     QCOMPARE(bytes, kTextHeader + "{\n\tpreset_collections=[]\n\tsmart_folders=[]\n\tfiles=[]\n"
                                   "\tthread_pool=[]\n\tall_tags=[]\n}\n");
+}
+
+// Earlier versions read these bytes: a save must not change one of them.
+void TestCatalogFile::everyFieldKeepsItsBytes()
+{
+    Project project;
+    fillSample(project);
+    QSharedPointer<File> unicode(new File(&project));
+    unicode->setAbsoluteFilePath(
+        QString::fromUtf8("/d/\xE5\x88\xBA\xE3\x81\x97\xE3\x82\x85\xE3\x81\x86/"
+                          "Gr\xC3\xBCn \xF0\x9F\x8C\xB9.jef"));
+    unicode->setFileSize(std::numeric_limits<unsigned long long>::max());
+    unicode->setContentHash(QByteArray::fromHex("1234567890"));
+    unicode->setName("42");
+    unicode->setDesignSize(QSizeF(0.1, 1e-5));
+    unicode->setStitchCount(-1);
+    unicode->setNotes("back\\slash \\ \"quote\"\r\n[x] {y}");
+    unicode->setTags(
+        {"", "false", "nan", "1e3", "a=b", "!bang", "[list", QString::fromUtf8("\xC2\xA0")});
+    QSharedPointer<File> numbers(new File(&project));
+    numbers->setAbsoluteFilePath("/d/Designs/numbers.pes");
+    numbers->setName("inf");
+    numbers->setDesignSize(QSizeF(123456789.125, 2e20));
+    numbers->setModificationDate(1);
+    IFileList files = project.files();
+    files << unicode << numbers;
+    project.setFiles(files);
+    QSharedPointer<Thread> blue(new Thread(&project));
+    blue->setColor(QColor(0x12, 0xab, 0xef));
+    blue->setColorName(QString::fromUtf8("Bleu \xC3\xA9t\xC3\xA9"));
+    blue->setChart("");
+    numbers->setThreads({blue});
+    project.compactThreadPool();
+
+    const QByteArray expected(
+        "!ptf-1 quillory_organizer schema=1 app=2.3.4\n"
+        "{\n"
+        "\tpreset_collections=[]\n"
+        "\tsmart_folders=[/d/Designs \"/d/More Designs\"]\n"
+        "\tfiles=[\n"
+        "\t\t{file\n"
+        "\t\t\tabsolute_file_path=/d/Designs/numbers.pes\n"
+        "\t\t\tmodification_date=1\n"
+        "\t\t\tname=\"inf\"\n"
+        "\t\t\tdesign_size={w=123456789.125 h=2e+20}\n"
+        "\t\t\tthreads=[2]\n"
+        "\t\t}\n"
+        "\t\t{file\n"
+        "\t\t\tabsolute_file_path=/d/Designs/plain.dst\n"
+        "\t\t}\n"
+        "\t\t{file\n"
+        "\t\t\tabsolute_file_path=/d/Designs/rose.pes\n"
+        "\t\t\tfile_size=123456789012\n"
+        "\t\t\tmodification_date=1700000000\n"
+        "\t\t\tcontent_hash=00112233445566778899aabbccddeeff\n"
+        "\t\t\tname=\"Rose \\\"red\\\" = nice\"\n"
+        "\t\t\tdesign_size={w=101.5 h=88.25}\n"
+        "\t\t\tstitch_count=4321\n"
+        "\t\t\tthreads=[0 1 0]\n"
+        "\t\t\tnotes=\"first line\\nsecond\\tline ] }\"\n"
+        "\t\t\ttags=[flowers \"zz top\"]\n"
+        "\t\t\tis_favorite\n"
+        "\t\t}\n"
+        "\t\t{file\n"
+        "\t\t\tabsolute_file_path=\"/d/\xE5\x88\xBA\xE3\x81\x97\xE3\x82\x85\xE3\x81\x86/"
+        "Gr\xC3\xBCn \xF0\x9F\x8C\xB9.jef\"\n"
+        "\t\t\tfile_size=18446744073709551615\n"
+        "\t\t\tcontent_hash=\"1234567890\"\n"
+        "\t\t\tname=\"42\"\n"
+        "\t\t\tdesign_size={w=0.10000000000000001 h=1.0000000000000001e-05}\n"
+        "\t\t\tstitch_count=-1\n"
+        "\t\t\tnotes=\"back\\\\slash \\\\ \\\"quote\\\"\\r\\n[x] {y}\"\n"
+        "\t\t\ttags=[\"\" \"false\" \"nan\" \"1e3\" \"a=b\" \"!bang\" \"[list\" \"\xC2\xA0\"]\n"
+        "\t\t}\n"
+        "\t]\n"
+        "\tthread_pool=[\n"
+        "\t\t{thread\n"
+        "\t\t\tcolor=#ff0000\n"
+        "\t\t\tcolor_name=Red\n"
+        "\t\t\tchart=\"Madeira Rayon\"\n"
+        "\t\t\tid=0\n"
+        "\t\t}\n"
+        "\t\t{thread\n"
+        "\t\t\tcolor=#00ff00\n"
+        "\t\t\tid=1\n"
+        "\t\t}\n"
+        "\t\t{thread\n"
+        "\t\t\tcolor=#12abef\n"
+        "\t\t\tcolor_name=\"Bleu \xC3\xA9t\xC3\xA9\"\n"
+        "\t\t\tid=2\n"
+        "\t\t}\n"
+        "\t]\n"
+        "\tall_tags=[birds flowers \"true\"]\n"
+        "}\n");
+    QCOMPARE(DataModelWriter().buildTextBytes(&project), expected);
 }
 
 void TestCatalogFile::roundTripText()

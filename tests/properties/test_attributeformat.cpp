@@ -38,6 +38,9 @@ private slots:
         QTest::newRow("exponent at 17") << 1e17 << "1e+17";
         QTest::newRow("three digit exponent") << 1e-300 << "1e-300";
         QTest::newRow("tie rounds to even") << 996921651446884.125 << "996921651446884.12";
+        QTest::newRow("15 digit whole") << 999999999999999.0 << "999999999999999";
+        QTest::newRow("16 digit whole") << -1234567890123456.0 << "-1234567890123456";
+        QTest::newRow("negative whole") << -42.0 << "-42";
     }
     void doubleFormat()
     {
@@ -74,6 +77,9 @@ private slots:
         QTest::newRow("plain") << 101.5 << "101.5";
         QTest::newRow("six digit integer") << 999999.0 << "999999";
         QTest::newRow("rounds up to exponent") << 999999.5 << "1e+06";
+        QTest::newRow("whole million") << 1e6 << "1e+06";
+        QTest::newRow("negative six digit whole") << -999999.0 << "-999999";
+        QTest::newRow("negative zero") << -0.0 << "-0";
     }
     void sixDigits()
     {
@@ -93,6 +99,13 @@ private slots:
             QCOMPARE(formatAttributeDouble(value), printfG(value, 17));
             QCOMPARE(formatAttributeFloat(float(value)), printfG(double(float(value)), 8));
             QCOMPARE(formatGeneralNumber(value, 6), printfG(value, 6));
+        }
+        // Whole numbers on either side of every power of ten, for every digit count.
+        for (int digits = 0; digits <= 17; ++digits) {
+            for (double power = 1; power < 1e19; power *= 10) {
+                for (const double value : {power - 1, power, power + 1, -power, -(power - 1)})
+                    QCOMPARE(formatGeneralNumber(value, digits), printfG(value, digits));
+            }
         }
     }
 

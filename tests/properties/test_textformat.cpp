@@ -184,6 +184,52 @@ public:
     }
 };
 
+// A value of every kind, with texts that need quoting and escapes and characters beyond ASCII.
+void fillEveryKind(Document& source)
+{
+    source.title->setValueWithoutUndoAndAnnounceChange(
+        QString::fromUtf8("line\nbreak \"quoted\" tab\t back\\slash {x} Gr\xC3\xBCn"));
+    source.flag->setValueWithoutUndoAndAnnounceChange(true);
+    source.number->setValueWithoutUndoAndAnnounceChange(-2147483647 - 1);
+    source.unsignedNumber->setValueWithoutUndoAndAnnounceChange(4294967295u);
+    source.bigNumber->setValueWithoutUndoAndAnnounceChange(18446744073709551615ull);
+    source.ratio->setValueWithoutUndoAndAnnounceChange(0.25);
+    source.point->setValueWithoutUndoAndAnnounceChange(QPointF(0.1, -1e-300));
+    source.size->setValueWithoutUndoAndAnnounceChange(QSizeF(1.0 / 3.0, 2e20));
+    source.vector->setValueWithoutUndoAndAnnounceChange(QVector3D(0.1f, 0.0f, 1e-7f));
+    source.colour->setValueWithoutUndoAndAnnounceChange(QColor(0x12, 0xab, 0xef));
+    source.align->setValueWithoutUndoAndAnnounceChange(alignDescription()->elements().value(1));
+    source.file->setValueWithoutUndoAndAnnounceChange(GFileName(QStringLiteral("/a/b c.pes")));
+    source.circle->setValueWithoutUndoAndAnnounceChange(GCircle(QPointF(1.5, 2.5), 0.75));
+    source.polygon->setValueWithoutUndoAndAnnounceChange(
+        GPolygonF(QPolygonF({QPointF(0, 0), QPointF(3, 0), QPointF(3, 4)})));
+    source.rect->setValueWithoutUndoAndAnnounceChange(QRectF(-1, -2, 30.5, 40.25));
+    source.texts->setValueWithoutUndoAndAnnounceChange(
+        {QStringLiteral("true"), QString(), QStringLiteral("a]b"), QStringLiteral("-3")});
+    source.ids->setValueWithoutUndoAndAnnounceChange({0, 5, 2147483647});
+    source.bytes->setValueWithoutUndoAndAnnounceChange(QByteArray("\x00\x01payload", 9));
+    source.bytes->setUniqueId(QStringLiteral("blob-1"));
+    auto* record = new Record(source.project());
+    record->name.setValueWithoutUndoAndAnnounceChange(QStringLiteral("tulip"));
+    record->tags.setValueWithoutUndoAndAnnounceChange(
+        {QStringLiteral("spring"), QString::fromUtf8("\xE6\x98\xA5 \xE3\x81\xAE\xE8\x8A\xB1")});
+    record->favorite.setValueWithoutUndoAndAnnounceChange(true);
+    record->stitches.setValueWithoutUndoAndAnnounceChange(-17);
+    record->scale.setValueWithoutUndoAndAnnounceChange(2.5);
+    record->size.setValueWithoutUndoAndAnnounceChange(QSizeF(1e-5, 123456789.5));
+    record->threads.setValueWithoutUndoAndAnnounceChange({3, 0, 42});
+    record->colour.setValueWithoutUndoAndAnnounceChange(QColor(0xfe, 0xdc, 0xba));
+    source.records->addWithoutUndo(record);
+    source.records->addWithoutUndo(new Record(source.project()));
+    auto* thread = new Thread(source.project());
+    thread->code.setValueWithoutUndoAndAnnounceChange(2147483647);
+    source.threads->addWithoutUndo(thread);
+    auto* preset = source.style->value().data();
+    preset->data()
+        ->property<PropertyString>(QStringLiteral("font"))
+        ->setValueWithoutUndoAndAnnounceChange(QStringLiteral("Serif"));
+}
+
 } // namespace
 
 class TestTextFormat : public QObject
@@ -372,40 +418,103 @@ private slots:
         QCOMPARE(file->value().path(), path);
     }
 
+    // Files of earlier versions hold exactly these bytes.
+    void everyKindKeepsItsBytes()
+    {
+        Document source;
+        fillEveryKind(source);
+        auto* odd = new Record(source.project());
+        odd->colour.setValueWithoutUndoAndAnnounceChange(QColor());
+        odd->path.setValueWithoutUndoAndAnnounceChange(GFileName(QStringLiteral("/")));
+        // Six significant digits only.
+        odd->scale.setValueWithoutUndoAndAnnounceChange(1.0 / 3.0);
+        source.records->addWithoutUndo(odd);
+        Serializer serializer;
+        const QByteArray expected(
+            "!ptf-1 quillory_organizer schema=1 app=2.4.0\n"
+            "{\n"
+            "\tpreset_collections=[]\n"
+            "\ttitle=\"line\\nbreak \\\"quoted\\\" tab\\t back\\\\slash {x} Gr\xC3\xBCn\"\n"
+            "\tflag\n"
+            "\tnumber=-2147483648\n"
+            "\tunsigned_number=4294967295\n"
+            "\tbig_number=18446744073709551615\n"
+            "\tratio=0.25\n"
+            "\tpoint={x=0.10000000000000001 y=-1e-300}\n"
+            "\tsize={w=0.33333333333333331 h=2e+20}\n"
+            "\tvector={x=0.1 y=0 z=1e-07}\n"
+            "\tcolour=#12abef\n"
+            "\talign=right\n"
+            "\tfile=\"a/b c.pes\"\n"
+            "\tcircle={x=1.5 y=2.5 radius=0.75}\n"
+            "\tpolygon=[\n"
+            "\t\t{x=0 y=0}\n"
+            "\t\t{x=3 y=0}\n"
+            "\t\t{x=3 y=4}\n"
+            "\t]\n"
+            "\trect={x=-1 y=-2 width=30.5 height=40.25}\n"
+            "\ttexts=[\"true\" \"\" \"a]b\" \"-3\"]\n"
+            "\tids=[0 5 2147483647]\n"
+            "\tbytes={datafile=blob-1}\n"
+            "\trecords=[\n"
+            "\t\t{record\n"
+            "\t\t\tname=tulip\n"
+            "\t\t\tfavorite\n"
+            "\t\t\tstitches=-17\n"
+            "\t\t\tscale=2.5\n"
+            "\t\t\tsize={w=1.0000000000000001e-05 h=123456789.5}\n"
+            "\t\t\tthreads=[3 0 42]\n"
+            "\t\t\ttags=[spring \"\xE6\x98\xA5 \xE3\x81\xAE\xE8\x8A\xB1\"]\n"
+            "\t\t\tcolour=#fedcba\n"
+            "\t\t}\n"
+            "\t\t{record}\n"
+            "\t\t{record\n"
+            "\t\t\tscale=0.333333\n"
+            "\t\t\tcolour=\"\"\n"
+            "\t\t\tpath=./\n"
+            "\t\t}\n"
+            "\t]\n"
+            "\tthreads=[\n"
+            "\t\t{thread code=2147483647}\n"
+            "\t]\n"
+            "\tstyle={style\n"
+            "\t\tfont=Serif\n"
+            "\t\tsize=0\n"
+            "\t}\n"
+            "}\n");
+        QCOMPARE(writeText(source.project(), &serializer), expected);
+    }
+
+    // A buffer no one else holds lends its memory to the text; one that is still held
+    // elsewhere (bytes a writer thread has not yet written) keeps its bytes.
+    void writesIntoAFreeBufferOnly()
+    {
+        Document source;
+        fillEveryKind(source);
+        const QByteArray expected = writeText(source.project());
+        Serializer serializer;
+        PropertyTextWriteVisitor writer(QStringLiteral("/"), &serializer,
+                                        PropertyTextWriteVisitor::OmitDefaults);
+        const auto write = [&](QByteArray buffer) {
+            return writer.writeToByteArray(source.project(), kRoot, 1, QStringLiteral("2.4.0"),
+                                           std::move(buffer));
+        };
+
+        QByteArray free(expected.size() * 2, 'x');
+        const char* memory = free.constData();
+        const QByteArray written = write(std::move(free));
+        QCOMPARE(written, expected);
+        QCOMPARE(written.constData(), memory);
+
+        const QByteArray held(expected.size() * 2, 'y');
+        QCOMPARE(write(held), expected);
+        QCOMPARE(held, QByteArray(expected.size() * 2, 'y'));
+    }
+
     void roundTripOfEveryKind()
     {
         Document source;
-        source.title->setValueWithoutUndoAndAnnounceChange(
-            QString::fromUtf8("line\nbreak \"quoted\" tab\t back\\slash {x} Gr\xC3\xBCn"));
-        source.flag->setValueWithoutUndoAndAnnounceChange(true);
-        source.number->setValueWithoutUndoAndAnnounceChange(-2147483647 - 1);
-        source.unsignedNumber->setValueWithoutUndoAndAnnounceChange(4294967295u);
-        source.bigNumber->setValueWithoutUndoAndAnnounceChange(18446744073709551615ull);
-        source.ratio->setValueWithoutUndoAndAnnounceChange(0.25);
-        source.point->setValueWithoutUndoAndAnnounceChange(QPointF(0.1, -1e-300));
-        source.size->setValueWithoutUndoAndAnnounceChange(QSizeF(1.0 / 3.0, 2e20));
-        source.vector->setValueWithoutUndoAndAnnounceChange(QVector3D(0.1f, 0.0f, 1e-7f));
-        source.colour->setValueWithoutUndoAndAnnounceChange(QColor(0x12, 0xab, 0xef));
-        source.align->setValueWithoutUndoAndAnnounceChange(alignDescription()->elements().value(1));
-        source.file->setValueWithoutUndoAndAnnounceChange(GFileName(QStringLiteral("/a/b c.pes")));
-        source.circle->setValueWithoutUndoAndAnnounceChange(GCircle(QPointF(1.5, 2.5), 0.75));
-        source.polygon->setValueWithoutUndoAndAnnounceChange(
-            GPolygonF(QPolygonF({QPointF(0, 0), QPointF(3, 0), QPointF(3, 4)})));
-        source.rect->setValueWithoutUndoAndAnnounceChange(QRectF(-1, -2, 30.5, 40.25));
-        source.texts->setValueWithoutUndoAndAnnounceChange(
-            {QStringLiteral("true"), QString(), QStringLiteral("a]b"), QStringLiteral("-3")});
-        source.ids->setValueWithoutUndoAndAnnounceChange({0, 5, 2147483647});
-        source.bytes->setValueWithoutUndoAndAnnounceChange(QByteArray("\x00\x01payload", 9));
-        auto* record = new Record(source.project());
-        record->name.setValueWithoutUndoAndAnnounceChange(QStringLiteral("tulip"));
-        record->tags.setValueWithoutUndoAndAnnounceChange({QStringLiteral("spring")});
-        source.records->addWithoutUndo(record);
-        source.records->addWithoutUndo(new Record(source.project()));
-        auto* preset = source.style->value().data();
-        preset->data()
-            ->property<PropertyString>(QStringLiteral("font"))
-            ->setValueWithoutUndoAndAnnounceChange(QStringLiteral("Serif"));
-
+        fillEveryKind(source);
         Serializer serializer;
         const QByteArray text = writeText(source.project(), &serializer);
         QCOMPARE(serializer.blobs.size(), 1);
@@ -436,7 +545,7 @@ private slots:
         QCOMPARE(target.bytes->value(), source.bytes->value());
         QCOMPARE(target.bytes->uniqueId(), serializer.blobs.keys().first());
         QCOMPARE(target.records->count(), 2);
-        QVERIFY(target.records->at(0)->valueEquals(*record));
+        QVERIFY(target.records->at(0)->valueEquals(*source.records->at(0)));
         QVERIFY(target.records->at(1)->valueEquals(*PropertyDefaultPrototype<Record>::sInstance));
         QCOMPARE(target.style->value()
                      ->data()

@@ -154,6 +154,16 @@ private slots:
         QTest::newRow("nul first") << QString(QChar(0)) + u'a' << QByteArray("\"\0a\"", 4);
         QTest::newRow("nul later raw") << u'a' + QString(QChar(0)) << QByteArray("a\0", 2);
         QTest::newRow("nan looks numeric") << "nan" << QByteArray("\"nan\"");
+        QTest::newRow("umlaut quoted") << QString::fromUtf8("Gr\xC3\xBCn \"rot\"")
+                                       << QByteArray("\"Gr\xC3\xBCn \\\"rot\\\"\"");
+        QTest::newRow("emoji quoted") << QString::fromUtf8("\xF0\x9F\x8C\xB9\tend")
+                                      << QByteArray("\"\xF0\x9F\x8C\xB9\\tend\"");
+        QTest::newRow("lone surrogate quoted")
+            << QString(QChar(0xD800)) + u' '
+            << QString(QChar(0xD800)).toUtf8().prepend('"') + " \"";
+        QTest::newRow("long plain") << QString(5000, u'x') << QByteArray(5000, 'x');
+        QTest::newRow("long escaped")
+            << QString(3000, u'\n') << QByteArray("\"") + QByteArray("\\n").repeated(3000) + "\"";
     }
     void quoting()
     {

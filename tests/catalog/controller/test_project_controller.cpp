@@ -241,6 +241,7 @@ private Q_SLOTS:
     void unreachableDataFolderIsNotTakenForAnEmptyOne_data();
     void unreachableDataFolderIsNotTakenForAnEmptyOne();
     void backgroundSavesLandInTheirOrder();
+    void laterSavesWriteTheirOwnBytesIntoWrittenMemory();
     void backgroundSaveOutcomes_data();
     void backgroundSaveOutcomes();
     void ownWriteUnderWayIsNotReloaded();
@@ -473,6 +474,40 @@ void TestProjectController::backgroundSavesLandInTheirOrder()
     QVERIFY(project->undoStack()->isClean());
     QCOMPARE(told, QList<bool>());
     QVERIFY(!controller->saveFailureStands());
+}
+
+// A save after one that is on disk writes into that one's memory, and writes its own bytes.
+void TestProjectController::laterSavesWriteTheirOwnBytesIntoWrittenMemory()
+{
+    auto controller = loadedController();
+    std::mutex mutex;
+    QList<QByteArray> written;
+    QList<quintptr> memory;
+    controller->setCatalogWriteFunction([&](const QString& path, const QByteArray& bytes) {
+        FileTools::writeAllAtomic(path, bytes);
+        std::lock_guard lock(mutex);
+        written.append(QByteArray(bytes.constData(), bytes.size()));
+        memory.append(quintptr(bytes.constData()));
+    });
+    Project* project = controller->project().data();
+
+    // Each catalog is smaller than the one before, so that it fits into its memory.
+    for (const QString& tag : {"tag 0", "tag 1", "tag 2"})
+        project->addTag(tag);
+    const std::function<void()> edits[] = {[] {}, [&] { project->removeTag("tag 2"); },
+                                           [&] { project->removeTag("tag 1"); }};
+    for (const std::function<void()>& edit : edits) {
+        edit();
+        controller->saveProjectInBackground();
+        controller->finishPendingSaves();
+        std::lock_guard lock(mutex);
+        QCOMPARE(written.size(), memory.size());
+        QCOMPARE(written.last(), project->catalogBytes());
+    }
+    QCOMPARE(written.size(), 3);
+    QCOMPARE(memory.at(1), memory.at(0));
+    QCOMPARE(memory.at(2), memory.at(0));
+    QCOMPARE(tagsOnDisk(catalogPath()), QStringList({"tag 0"}));
 }
 
 // A failed write is reported once it is known and leaves the catalog modified; a later save
