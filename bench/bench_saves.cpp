@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <private/qzipwriter_p.h>
@@ -72,7 +73,12 @@ void autosave(ProjectController& controller)
 
 void BM_AutosaveHoldsTheWindow(benchmark::State& state)
 {
-    auto controller = controllerWith(QStringLiteral("autosave"), int(state.range(0)));
+    // As in a session: the catalog is read from its file at the start, and the first autosave
+    // comes a while later, after the user's first edit.
+    controllerWith(QStringLiteral("autosave"), int(state.range(0)))->saveProjectIfModified();
+    auto controller = std::make_unique<ProjectController>();
+    controller->loadOrCreateProject();
+    QThreadPool::globalInstance()->waitForDone();
     QSharedPointer<Project> project = controller->project();
     int edit = 0;
     double worstMs = 0;

@@ -49,6 +49,7 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <limits>
 #include <optional>
 #include <unistd.h>
 #include <utility>
@@ -516,6 +517,7 @@ QSharedPointer<Project> ProjectController::loadOrCreateProject()
     }
 
     normaliseSmartFolders();
+    prepareSaveMemory();
     startBackgroundPass();
     return mProject;
 }
@@ -632,6 +634,24 @@ bool ProjectController::saveProjectIfModified()
     return true;
 }
 
+void ProjectController::prepareSaveMemory()
+{
+    // The first save of a session would otherwise fault in every page of its bytes on the GUI
+    // thread; a worker touches them now, with room for the catalog to grow.
+    mSaveBuffer = QByteArray();
+    const qint64 size = QFileInfo(mProjectFilePath).size();
+    const qint64 room = size + size / 8 + 64 * 1024;
+    if (size <= 0 || room > std::numeric_limits<qsizetype>::max() / 2) {
+        mPreparedSaveMemory = QFuture<QByteArray>();
+        return;
+    }
+    mPreparedSaveMemory = QtConcurrent::run([room] {
+        QByteArray memory(qsizetype(room), '\0');
+        memory.resize(0); // keeps the memory: the save writes from its start
+        return memory;
+    });
+}
+
 void ProjectController::saveProjectInBackground()
 {
     if (!mProject)
@@ -646,6 +666,11 @@ void ProjectController::saveProjectInBackground()
     // Memory the system has not yet handed over costs a page fault per page on first touch,
     // a good part of a large catalog's serialisation; the previous save's memory, once
     // written, has them behind it. While the writer still holds it, new memory is taken.
+    if (mSaveBuffer.isNull() && mPreparedSaveMemory.isValid()
+        && mPreparedSaveMemory.isFinished()) {
+        mSaveBuffer = mPreparedSaveMemory.takeResult();
+        mPreparedSaveMemory = QFuture<QByteArray>();
+    }
     QByteArray bytes = mProject->catalogBytes(std::exchange(mSaveBuffer, QByteArray()));
     mSaveBuffer = bytes;
     // Clean from here on means "on its way to disk"; a failed write makes it modified again.

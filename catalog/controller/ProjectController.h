@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFuture>
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
@@ -153,6 +154,7 @@ private:
     void startBackgroundPass();
     void rememberFileTime();
     void reportSaved();
+    void prepareSaveMemory();
     void forgetUnreadableFolders(const QStringList& roots, const QStringList& found = {});
     void reportSaveFailure(const QString& reason);
     void takeWriteOutcome(const CatalogWriter::Outcome& outcome);
@@ -173,4 +175,6 @@ private:
     // The bytes of the last background save, shared with the writer until it has written
     // them; then the next save writes into their memory (see saveProjectInBackground).
     QByteArray mSaveBuffer;
+    // Memory for the first save after a load, touched on a worker (see prepareSaveMemory).
+    QFuture<QByteArray> mPreparedSaveMemory;
 };
