@@ -165,36 +165,6 @@ QString copyForReading(const QByteArray& payload)
     return copy.fileName();
 }
 
-BackupRead readBackupEntry(const QString& archivePath);
-
-BackupRead readBackupPayload(const QString& archivePath)
-{
-    BackupRead read = readBackupEntry(archivePath);
-    if (read.outcome != BackupRead::Read)
-        return read;
-    read.copyPath = copyForReading(read.payload);
-    if (read.copyPath.isEmpty())
-        read.outcome = BackupRead::NoCopy;
-    return read;
-}
-
-// Removes a file when it goes out of scope.
-class RemoveOnExit
-{
-public:
-    explicit RemoveOnExit(const QString& path) : mPath(path) {}
-    ~RemoveOnExit()
-    {
-        if (!mPath.isEmpty())
-            QFile::remove(mPath);
-    }
-    RemoveOnExit(const RemoveOnExit&) = delete;
-    RemoveOnExit& operator=(const RemoveOnExit&) = delete;
-
-private:
-    QString mPath;
-};
-
 BackupRead readBackupEntry(const QString& archivePath)
 {
     BackupRead read;
@@ -232,6 +202,34 @@ BackupRead readBackupEntry(const QString& archivePath)
     read.outcome = BackupRead::NoCatalog;
     return read;
 }
+
+BackupRead readBackupPayload(const QString& archivePath)
+{
+    BackupRead read = readBackupEntry(archivePath);
+    if (read.outcome != BackupRead::Read)
+        return read;
+    read.copyPath = copyForReading(read.payload);
+    if (read.copyPath.isEmpty())
+        read.outcome = BackupRead::NoCopy;
+    return read;
+}
+
+// Removes a file when it goes out of scope.
+class RemoveOnExit
+{
+public:
+    explicit RemoveOnExit(const QString& path) : mPath(path) {}
+    ~RemoveOnExit()
+    {
+        if (!mPath.isEmpty())
+            QFile::remove(mPath);
+    }
+    RemoveOnExit(const RemoveOnExit&) = delete;
+    RemoveOnExit& operator=(const RemoveOnExit&) = delete;
+
+private:
+    QString mPath;
+};
 
 // The filter's bulk bracket around a change of the file list; it closes also when the change
 // throws.
@@ -348,6 +346,19 @@ private:
     IFileList mHeld;
 };
 
+// The watched folders to show as missing: those already known to be, and those absent or
+// blocked now.
+QStringList missingAmong(const QStringList& folders, const QStringList& knownMissing = {})
+{
+    QStringList missing;
+    for (const QString& folder : folders) {
+        if (knownMissing.contains(folder) || FileSync::isAbsent(folder)
+            || FileSync::isPrivacyBlocked(folder))
+            missing.append(folder);
+    }
+    return missing;
+}
+
 // The missing list names watched folders only, and a folder that a step brings back while it
 // is absent is missing again, so that the window offers to look for it. A folder step has one
 // of these at each end of its macro: whichever way it goes, one runs after the list changed.
@@ -365,13 +376,7 @@ private:
     void follow()
     {
         const QStringList wasMissing = mProject->missingSmartFolders();
-        QStringList missing;
-        const QStringList folders = mProject->smartFolders();
-        for (const QString& folder : folders) {
-            if (wasMissing.contains(folder) || FileSync::isAbsent(folder)
-                || FileSync::isPrivacyBlocked(folder))
-                missing.append(folder);
-        }
+        const QStringList missing = missingAmong(mProject->smartFolders(), wasMissing);
         if (missing != wasMissing)
             mProject->missingSmartFoldersProp()->setValueWithoutUndoAndAnnounceChange(missing);
     }
@@ -770,13 +775,7 @@ void ProjectController::readIntoCatalog(QByteArray bytes, const QString& name)
 
 void ProjectController::markAbsentSmartFoldersMissing()
 {
-    QStringList missing;
-    const QStringList folders = mProject->smartFolders();
-    for (const QString& folder : folders) {
-        if (FileSync::isAbsent(folder) || FileSync::isPrivacyBlocked(folder))
-            missing.append(folder);
-    }
-    setMissingSmartFolders(missing);
+    setMissingSmartFolders(missingAmong(mProject->smartFolders()));
 }
 
 void ProjectController::setMissingSmartFolders(const QStringList& list)
