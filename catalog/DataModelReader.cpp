@@ -15,6 +15,7 @@
 #include "properties/PropertyTextSourceBuffer.h"
 
 #include "foundation/Error.h"
+#include "foundation/PausePoints.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -25,6 +26,8 @@
 #include <QVersionNumber>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <optional>
 
 namespace {
 
@@ -57,21 +60,6 @@ void DataModelReader::setPause(std::chrono::milliseconds interval, std::function
 {
     mPauseIntervalMs = interval.count();
     mPause = std::move(pause);
-}
-
-void DataModelReader::pauseWhenDue() const
-{
-    if (!mPause)
-        return;
-    if (!mSincePause.isValid()) {
-        mSincePause.start();
-        return;
-    }
-    if (mSincePause.elapsed() < mPauseIntervalMs)
-        return;
-    mPause();
-    // The interval counts the reading, not the pause.
-    mSincePause.start();
 }
 
 bool DataModelReader::looksLikeTextFormat(QFile& file)
@@ -177,6 +165,10 @@ template <typename ReadContent>
 void DataModelReader::readContent(Project* project, ReadContent&& read)
 {
     mProject = project;
+    // The checks and the list's completion after the records pause too.
+    std::optional<PausePoints::Scope> pauses;
+    if (mPause)
+        pauses.emplace(std::chrono::milliseconds(mPauseIntervalMs), mPause);
     project->clear();
     ChangeManager* changes = ChangeManager::instance();
     changes->startBulkOperation();
@@ -557,7 +549,7 @@ Property* DataModelReader::createProperty(const QString& tag, const Property* li
 {
     Q_UNUSED(list);
     // Each record begins here, in every form of the catalog.
-    pauseWhenDue();
+    PausePoints::whenDue();
     if (tag == File::ElementName)
         return new File(mProject);
     if (tag == Thread::ElementName)

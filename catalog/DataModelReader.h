@@ -4,7 +4,6 @@
 #include "properties/PropertyVisitor.h"
 
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QString>
 
 #include <chrono>
@@ -31,9 +30,9 @@ public:
     // are handed over (moved) and held nowhere else are read without a copy.
     void readFromBytes(Project* project, QByteArray bytes, const QString& name);
 
-    // Has pause called between two records at most every interval while the content is read,
-    // for a caller that lets the window paint meanwhile. The project is then half read: the
-    // pause must leave it alone.
+    // Has pause called at most every interval while the content is read (between two records,
+    // and in the list's completion and the record checks that follow), for a caller that lets
+    // the window paint meanwhile. The project is then half read: the pause must leave it alone.
     void setPause(std::chrono::milliseconds interval, std::function<void()> pause);
 
     static bool looksLikeTextFormat(QFile& file);
@@ -65,10 +64,7 @@ private:
 
     template <typename ReadContent> void readContent(Project* project, ReadContent&& read);
 
-    void pauseWhenDue() const;
-
     Project* mProject = nullptr;
     std::function<void()> mPause;
     qint64 mPauseIntervalMs = 0;
-    mutable QElapsedTimer mSincePause;
 };

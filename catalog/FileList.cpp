@@ -2,17 +2,24 @@
 
 #include "catalog/LocaleAwareFunctions.h"
 
+#include "foundation/PausePoints.h"
+
 #include <algorithm>
 
 void FileList::sortItemsStably(Items& items) const
 {
-    // A catalog written in this run's order costs one comparison per record.
-    if (std::is_sorted(items.begin(), items.end(),
-                       [](const QSharedPointer<Property>& a, const QSharedPointer<Property>& b) {
-                           return a->lessThan(b->sortName());
-                       })) {
+    // A catalog written in this run's order costs one comparison per record, which for a
+    // large one adds up to a long wait: the window may paint in between.
+    const auto inOrder = [&items] {
+        for (qsizetype i = 1; i < items.size(); ++i) {
+            if (items.at(i)->lessThan(items.at(i - 1)->sortName()))
+                return false;
+            PausePoints::whenDue();
+        }
+        return true;
+    };
+    if (inOrder())
         return;
-    }
     QStringList paths;
     paths.reserve(items.size());
     for (const QSharedPointer<Property>& item : std::as_const(items))

@@ -9,6 +9,7 @@
 
 #include "foundation/Error.h"
 #include "foundation/FileTools.h"
+#include "foundation/PausePoints.h"
 
 #include <QCoreApplication>
 #include <QHashFunctions>
@@ -88,8 +89,10 @@ IFileList Project::files() const
     IFileList result;
     const int n = mFiles->count();
     result.reserve(n);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         result.append(mFiles->sharedAt(i));
+        PausePoints::whenDue();
+    }
     return result;
 }
 
@@ -179,14 +182,18 @@ std::vector<int> positionsInMemoryOrder(const PropertyList::Items& items)
 {
     std::vector<std::pair<quintptr, int>> byAddress;
     byAddress.reserve(size_t(items.size()));
-    for (int i = 0; i < int(items.size()); ++i)
+    for (int i = 0; i < int(items.size()); ++i) {
         byAddress.emplace_back(quintptr(items.at(i).data()), i);
+        PausePoints::whenDue();
+    }
     if (!std::is_sorted(byAddress.begin(), byAddress.end()))
-        std::sort(byAddress.begin(), byAddress.end());
+        PausePoints::sort(byAddress.begin(), byAddress.end());
     std::vector<int> positions;
     positions.reserve(byAddress.size());
-    for (const auto& entry : byAddress)
+    for (const auto& entry : byAddress) {
         positions.push_back(entry.second);
+        PausePoints::whenDue();
+    }
     return positions;
 }
 
@@ -235,6 +242,8 @@ void Project::validateThreadUsagesOrThrow(const PropertyList::Items& items,
             const int i = positions[size_t(k)];
             if (i > bad.first)
                 continue;
+            // Only the part on the calling thread pauses.
+            PausePoints::whenDue();
             const File* file = fileAt(items, i);
             if (!file)
                 continue;
@@ -293,11 +302,13 @@ void Project::validateUniquePathsOrThrow(const PropertyList::Items& items,
                                if (const File* file = fileAt(items, i))
                                    paths[size_t(i)] = file->absoluteFilePath();
                                hashed[size_t(k)] = {qHash(paths[size_t(i)], size_t(0)), i};
+                               PausePoints::whenDue();
                            }
                        });
-    std::sort(hashed.begin(), hashed.end());
+    PausePoints::sort(hashed.begin(), hashed.end());
     int firstRepeat = n;
     for (size_t first = 0; first < hashed.size();) {
+        PausePoints::whenDue();
         size_t end = first + 1;
         while (end < hashed.size() && hashed[end].first == hashed[first].first)
             ++end;

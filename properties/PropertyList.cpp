@@ -2,6 +2,8 @@
 
 #include "properties/PropertyVisitor.h"
 
+#include "foundation/PausePoints.h"
+
 #include <algorithm>
 
 namespace {
@@ -101,8 +103,10 @@ void PropertyList::addSharedListWithoutUndo(const Items& items)
         else
             mItems.append(added);
     }
-    for (const QSharedPointer<Property>& item : items)
+    for (const QSharedPointer<Property>& item : items) {
         item->setParent(this);
+        PausePoints::whenDue();
+    }
     announceChange();
 }
 

@@ -1169,7 +1169,9 @@ void TestCatalogFile::catalogInMemoryReadsAsItsFile()
 }
 
 // A reader given a pause calls it between records while the catalog is half read (inside
-// its bulk operation), never more often than asked, and reads the catalog all the same.
+// its bulk operation), never more often than asked, and reads the catalog all the same. It
+// pauses also once every record is in (in the checks of the records), which for a large
+// catalog take as long as reading a good part of it.
 void TestCatalogFile::pausesComeBetweenRecords_data()
 {
     QTest::addColumn<bool>("xml");
@@ -1195,12 +1197,17 @@ void TestCatalogFile::pausesComeBetweenRecords()
     DataModelReader reader;
     int pauses = 0;
     bool halfRead = true;
+    bool everyRecordIn = false;
     reader.setPause(std::chrono::milliseconds(intervalMs), [&] {
         ++pauses;
         halfRead = halfRead && ChangeManager::instance()->bulkDepth() > 0;
+        everyRecordIn = everyRecordIn || (project.files().size() == sample.files().size() &&
+                                          project.threadPool()->count() ==
+                                              sample.threadPool()->count());
     });
     reader.readFromBytes(&project, bytes, QStringLiteral("sample"));
     QCOMPARE(pauses > 0, paused);
+    QCOMPARE(everyRecordIn, paused);
     QVERIFY(halfRead);
     QVERIFY(project.valueEquals(sample));
 }
