@@ -9,6 +9,7 @@
 #include "foundation/DirectoryScanner.h"
 #include "foundation/Error.h"
 #include "foundation/GDebug.h"
+#include "foundation/PausePoints.h"
 #include "platform/FileStatus.h"
 #include "platform/FolderAccess.h"
 
@@ -120,11 +121,15 @@ void FileSync::beginScan(const QStringList& patterns)
 
 QSet<QString> FileSync::projectFileNames() const
 {
-    const IFileList files = mProject->files();
+    // The list's own records: a copy of a large catalog's list, made and let go of, holds the
+    // window for a while.
+    const PropertyList::Items records = mProject->filesProp()->items();
     QSet<QString> paths;
-    paths.reserve(files.size());
-    for (const IFilePtr& file : files)
-        paths.insert(file->absoluteFilePath());
+    paths.reserve(records.size());
+    for (const QSharedPointer<Property>& record : records) {
+        paths.insert(static_cast<const File*>(record.data())->absoluteFilePath());
+        PausePoints::whenDue();
+    }
     return paths;
 }
 
@@ -135,6 +140,7 @@ IFileList FileSync::recordsAt(const QSet<QString>& paths) const
     for (const IFilePtr& file : files) {
         if (paths.contains(file->absoluteFilePath()))
             result.append(file);
+        PausePoints::whenDue();
     }
     return result;
 }
@@ -167,8 +173,10 @@ QStringList FileSync::missingFolders(const QStringList& roots, const QStringList
                                      const QSet<QString>& catalogPaths) const
 {
     auto anyBelow = [](const QSet<QString>& paths, const QString& folder) {
-        return std::any_of(paths.cbegin(), paths.cend(),
-                           [&](const QString& path) { return FolderPath::isBelow(path, folder); });
+        return std::any_of(paths.cbegin(), paths.cend(), [&](const QString& path) {
+            PausePoints::whenDue();
+            return FolderPath::isBelow(path, folder);
+        });
     };
     QStringList missing;
     for (const QString& root : roots) {
@@ -186,6 +194,7 @@ void FileSync::splitAgainstCatalog(const QSet<QString>& onDisk, const QSet<QStri
             mKeptFiles.insert(path);
         else
             mAddedFiles.insert(path);
+        PausePoints::whenDue();
     }
 }
 
@@ -206,10 +215,13 @@ void FileSync::scanFilesOnDisk(const QStringList& patterns)
     mScanCompleted = true;
 
     splitAgainstCatalog(onDisk, catalogPaths);
+    // Growing a set of a large catalog's paths rehashes all of them at once.
+    mRemovedFiles.reserve(catalogPaths.size() - mKeptFiles.size());
     // A folder that could not be listed says nothing about the designs below it: they stay.
     for (const QString& path : catalogPaths) {
         if (!mKeptFiles.contains(path) && !FolderPath::isBelowAny(path, unreadable))
             mRemovedFiles.insert(path);
+        PausePoints::whenDue();
     }
     mKeptFiles.unite(reconnectFiles(mAddedFiles, mRemovedFiles));
 
@@ -220,6 +232,7 @@ void FileSync::scanFilesOnDisk(const QStringList& patterns)
                 it = mRemovedFiles.erase(it);
             else
                 ++it;
+            PausePoints::whenDue();
         }
     }
 }
@@ -243,6 +256,7 @@ void FileSync::scanAddedFolders(const QStringList& folders, const QStringList& p
     for (const QString& path : catalogPaths) {
         if (!mKeptFiles.contains(path) && !QFileInfo::exists(path))
             vanished.insert(path);
+        PausePoints::whenDue();
     }
     mKeptFiles.unite(reconnectFiles(mAddedFiles, vanished));
 }
@@ -433,9 +447,11 @@ QHash<QString, QString> FileSync::matchByMetadata(QSet<QString>& added, QSet<QSt
     if (added.isEmpty() || removed.isEmpty())
         return result;
     QHash<QString, QStringList> recordsByKey;
-    for (const IFilePtr& file : recordsAt(removed))
+    for (const IFilePtr& file : recordsAt(removed)) {
         recordsByKey[metaKey(file->fileSize(), file->modificationDate())].append(
             file->absoluteFilePath());
+        PausePoints::whenDue();
+    }
     if (recordsByKey.isEmpty())
         return result;
     QHash<QString, int> newCount;
@@ -446,6 +462,7 @@ QHash<QString, QString> FileSync::matchByMetadata(QSet<QString>& added, QSet<QSt
             metaKey(quint64(std::max<qint64>(0, status.size)), status.modificationSeconds);
         if (++newCount[key] == 1)
             newPathOf.insert(key, path);
+        PausePoints::whenDue();
     }
     for (auto it = recordsByKey.cbegin(); it != recordsByKey.cend(); ++it) {
         if (it.value().size() != 1 || newCount.value(it.key()) != 1)
@@ -552,6 +569,7 @@ void FileSync::applyReconnections(const QHash<QString, QString>& map)
         const auto it = map.constFind(file->absoluteFilePath());
         if (it != map.cend())
             file->setAbsoluteFilePath(it.value());
+        PausePoints::whenDue();
     }
     mProject->setFiles(files);
 }

@@ -18,6 +18,7 @@
 #include "foundation/GDebug.h"
 #include "foundation/IProgressAbortListener.h"
 #include "foundation/Metrics.h"
+#include "foundation/PausePoints.h"
 #include "platform/NativeDirectory.h"
 #include "preview/PreviewCache.h"
 #include "preview/PreviewDiskGC.h"
@@ -66,6 +67,14 @@ constexpr int kLargestRestoredSchema = 1;
 QString notABackup()
 {
     return ProjectController::tr("Backup file is not a valid QuilloryOrganizer backup.");
+}
+
+// A turn of the event loop in long work on the catalog: the window paints and what is due is
+// served, but user input waits. The work's caller holds a SyncGuard, which keeps the saves,
+// the reload and the folder operations away from the catalog meanwhile.
+void letWindowPaint()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QDateTime modificationTime(const QString& path)
@@ -768,8 +777,7 @@ void ProjectController::readIntoCatalog(QByteArray bytes, const QString& name)
     // the guard keeps the saves, the reload and the folder operations away from the half-read
     // catalog, and the metadata that arrives is kept for afterwards.
     DataModelReader reader;
-    reader.setPause(gReadPauseInterval,
-                    [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    reader.setPause(gReadPauseInterval, letWindowPaint);
     reader.readFromBytes(mProject.data(), std::move(bytes), name);
 }
 
@@ -987,6 +995,8 @@ void ProjectController::beginScan()
     delete mRunningSync;
     mRunningSync = new FileSync(mProject, mListener, false);
     FilterBracket bracket(mSelectionModel);
+    // Sorting a large catalog's paths against the disk's takes seconds.
+    const PausePoints::Scope pauses(gReadPauseInterval, letWindowPaint);
     mRunningSync->scanFilesOnDisk(Embroidery::EmbroideryIO::supportedFormats());
 }
 
@@ -1004,6 +1014,7 @@ void ProjectController::beginReload()
     delete mRunningSync;
     mRunningSync = new FileSync(mProject, mListener, true);
     FilterBracket bracket(mSelectionModel);
+    const PausePoints::Scope pauses(gReadPauseInterval, letWindowPaint);
     mRunningSync->scanFilesOnDisk(Embroidery::EmbroideryIO::supportedFormats());
 }
 
@@ -1025,6 +1036,8 @@ void ProjectController::finishScan(bool removeMissing)
     if (refuseReentry("finishScan"))
         return;
     SyncGuard guard(*this);
+    // Taking in what a scan of a large catalog found, and the views following, take a while.
+    const PausePoints::Scope pauses(gReadPauseInterval, letWindowPaint);
     std::unique_ptr<FileSync> sync(mRunningSync);
     mRunningSync = nullptr;
     {
@@ -1275,14 +1288,19 @@ QString ProjectController::restoreProject(const QString& archivePath, const QStr
             mCatalogFileTime = QDateTime();
         }
     }
-    if (mCatalogFileTime.isValid()) {
-        if (mUpdater)
-            mUpdater->invalidatePathIndex();
-        markAbsentSmartFoldersMissing();
-    } else {
+    if (!mCatalogFileTime.isValid())
         reloadProjectIfNewerOnDisk();
+    {
+        // Looking for the restored catalog's folders on this machine walks all its records.
+        const SyncGuard guard(*this);
+        const PausePoints::Scope pauses(gReadPauseInterval, letWindowPaint);
+        if (mCatalogFileTime.isValid()) {
+            if (mUpdater)
+                mUpdater->invalidatePathIndex();
+            markAbsentSmartFoldersMissing();
+        }
+        relocateMissingSmartFolders(homeFolder);
     }
-    relocateMissingSmartFolders(homeFolder);
     beginScan();
     return QString();
 }
@@ -1317,6 +1335,7 @@ void ProjectController::relocateMissingSmartFolders(const QString& homeFolder)
         BulkBracket bulk(mSelectionModel);
         IFileList files = mProject->files();
         for (const IFilePtr& file : std::as_const(files)) {
+            PausePoints::whenDue();
             const QString path = file->absoluteFilePath();
             for (auto it = moves.cbegin(); it != moves.cend(); ++it) {
                 if (FolderPath::isBelow(path, it.key())) {
@@ -1352,6 +1371,7 @@ bool ProjectController::holdsMostDesignsOf(const QString& oldFolder,
     int found = 0;
     const IFileList files = mProject->files();
     for (const IFilePtr& file : files) {
+        PausePoints::whenDue();
         const QString path = file->absoluteFilePath();
         if (!FolderPath::isBelow(path, oldFolder))
             continue;

@@ -130,8 +130,8 @@ public:
     static QString validateBackupPayload(const QByteArray& bytes);
     QString restoreProject(const QString& archivePath);
     QString restoreProject(const QString& archivePath, const QString& homeFolder);
-    // How long a restored catalog is read into the window's catalog between two chances for
-    // the window to paint.
+    // How long a catalog is read into the window's catalog, or scanned against the disk,
+    // between two chances for the window to paint.
     static void setReadPauseInterval(std::chrono::milliseconds interval);
     static std::chrono::milliseconds readPauseInterval();
     void relocateMissingSmartFolders(const QString& homeFolder);

@@ -1330,14 +1330,24 @@ void TestProjectController::windowKeepsPaintingWhileACatalogIsRead()
     const auto resetInterval =
         qScopeGuard([interval] { ProjectController::setReadPauseInterval(interval); });
     ProjectController::setReadPauseInterval(std::chrono::milliseconds(0));
+    const QStringList restored = {"/read/a/rose.pes", "/read/b/rose.pes", "/read/c/rose.pes"};
     int halfReadTicks = 0;
+    int afterReadTicks = 0;
     bool guarded = true;
     QTimer tick;
     tick.setInterval(0);
     connect(&tick, &QTimer::timeout, this, [&] {
         // The catalog is read inside a bulk operation of the window's registry.
-        if (ChangeManager::instance()->bulkDepth() == 0)
+        if (ChangeManager::instance()->bulkDepth() == 0) {
+            // Once read, the restored catalog's folders are looked for on this machine and
+            // scanned, which for a large catalog takes as long as a good part of the read.
+            if (restore && recordPaths(*controller->project()) == restored) {
+                ++afterReadTicks;
+                guarded = guarded && controller->isSyncInProgress();
+                controller->addDirectories({other});
+            }
             return;
+        }
         ++halfReadTicks;
         guarded = guarded && controller->isSyncInProgress();
         controller->addDirectories({other});
@@ -1352,13 +1362,13 @@ void TestProjectController::windowKeepsPaintingWhileACatalogIsRead()
     tick.stop();
 
     QVERIFY(halfReadTicks > 0);
+    QCOMPARE(afterReadTicks > 0, restore);
     QVERIFY(guarded);
     QVERIFY(!controller->isSyncInProgress());
     if (restore)
         controller->finishScan(false);
     QCOMPARE(controller->project()->smartFolders(), folders);
-    QCOMPARE(recordPaths(*controller->project()),
-             QStringList({"/read/a/rose.pes", "/read/b/rose.pes", "/read/c/rose.pes"}));
+    QCOMPARE(recordPaths(*controller->project()), restored);
 }
 
 void TestProjectController::boundedEntryRead_data()
