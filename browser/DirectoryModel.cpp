@@ -4,6 +4,8 @@
 #include "catalog/LocaleAwareFunctions.h"
 #include "catalog/Project.h"
 
+#include "foundation/PausePoints.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPalette>
@@ -24,11 +26,13 @@ DirectoryModel::DirectoryModel(QSharedPointer<Project> project)
 
 void DirectoryModel::refresh()
 {
+    // Gathered before the tree is emptied: for a large catalog this takes a while, and the
+    // window may paint meanwhile.
+    QStringList folders = absoluteDirectoryPaths();
     clear();
     mItemsByPath.clear();
     setHorizontalHeaderLabels({QStringLiteral("Directories")});
 
-    QStringList folders = absoluteDirectoryPaths();
     QStringList smartFolders = mProject->smartFolders();
     LocaleAwareFunctions::sort(folders);
     LocaleAwareFunctions::sort(smartFolders);
@@ -66,6 +70,7 @@ QStringList DirectoryModel::absoluteDirectoryPaths() const
             seen.insert(folder);
             folders.append(folder);
         }
+        PausePoints::whenDue();
     }
     return folders;
 }

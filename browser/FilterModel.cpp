@@ -5,6 +5,8 @@
 #include "catalog/Project.h"
 #include "preview/PreviewCache.h"
 
+#include "foundation/PausePoints.h"
+
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
@@ -167,19 +169,8 @@ void FilterModel::observedObjectChanged(const Observable* changed)
 {
     if (mBulkUpdate)
         return;
-    if (changed == mProject->filesProp()) {
-        mWatched.clear();
-        FileList* files = mProject->filesProp();
-        const int n = files->count();
-        mWatched.reserve(n * 2);
-        for (int i = 0; i < n; ++i) {
-            const IFilePtr file = files->sharedAt(i);
-            file->absoluteFilePathProp()->registerObserver(this);
-            file->designSizeProp()->registerObserver(this);
-            mWatched.insert(file->absoluteFilePathProp(), file);
-            mWatched.insert(file->designSizeProp(), file);
-        }
-    }
+    if (changed == mProject->filesProp())
+        watchRecords();
     const auto it = mWatched.constFind(changed);
     if (it != mWatched.cend()) {
         const IFilePtr file = it.value();
@@ -196,6 +187,35 @@ void FilterModel::observedObjectChanged(const Observable* changed)
     // left the catalog must not come back when the timer fires.
     mPending.clear();
     updateFilterListForAllFilesAndEmitChange();
+}
+
+void FilterModel::watchRecords()
+{
+    // A scan or a bulk change that ends with the same records (the usual rescan) leaves the
+    // watches as they are: for a large catalog, making them anew takes seconds.
+    const PropertyList::Items items = mProject->filesProp()->items();
+    const qsizetype n = items.size();
+    std::vector<const Property*> records;
+    records.reserve(size_t(n));
+    for (const QSharedPointer<Property>& item : items)
+        records.push_back(item.data());
+    if (records == mWatchedRecords)
+        return;
+    QHash<const Observable*, IFilePtr> watched;
+    watched.reserve(n * 2);
+    for (const QSharedPointer<Property>& item : items) {
+        const IFilePtr file = item.staticCast<File>();
+        // A record watched before still is.
+        if (!mWatched.contains(file->absoluteFilePathProp())) {
+            file->absoluteFilePathProp()->registerObserver(this);
+            file->designSizeProp()->registerObserver(this);
+        }
+        watched.insert(file->absoluteFilePathProp(), file);
+        watched.insert(file->designSizeProp(), file);
+        PausePoints::whenDue();
+    }
+    mWatched = std::move(watched);
+    mWatchedRecords = std::move(records);
 }
 
 bool FilterModel::isBelowMissingFolder(const QString& path) const

@@ -12,8 +12,10 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 class Project;
+class Property;
 
 // The one implementation of IFilterModel. It follows the catalog through the property model:
 // a change of the file list or of the missing folders recomputes the result, a change of one
@@ -56,6 +58,8 @@ public:
 
 private:
     void handleFileListChange();
+    // Watches the path and the size of every record of the catalog.
+    void watchRecords();
     void updateFilterListForAllFilesAndEmitChange();
     bool updateFilterListForSingleFile(const IFilePtr& file);
     void updateFilterListForSingleFileAndEmitChange(const IFilePtr& file);
@@ -80,6 +84,8 @@ private:
     OrderedFileSet mResult;
     int mFilesInDirectory = 0;
     QHash<const Observable*, IFilePtr> mWatched;
+    // The records watched, in catalog order.
+    std::vector<const Property*> mWatchedRecords;
     QTimer mCoalescingTimer;
     QSet<IFilePtr> mPending;
     std::function<bool()> mCoalescingPredicate;

@@ -1,6 +1,7 @@
 #include "browser/DirectoryModel.h"
 #include "browser_fixture.h"
 
+#include "foundation/PausePoints.h"
 #include "support/TempHome.h"
 #include "support/main/TestMain.h"
 
@@ -34,6 +35,7 @@ private slots:
     void missingFolderIsGreyedWithoutChildren();
     void indexForPathIsExact();
     void refreshReplacesTheTree();
+    void treeStaysWhileTheFoldersAreGathered();
 
 private:
     TempHome mHome;
@@ -123,6 +125,28 @@ void TestDirectoryModel::refreshReplacesTheTree()
     model.refresh();
     QCOMPARE(dump(model), (QStringList{"a | /a", "  b | /a/b", "  c | /a/c", "d | /d"}));
     QVERIFY(model.indexForPath("/a/c").isValid());
+}
+
+// Gathering the folders of a large catalog takes a while, and the window may paint meanwhile:
+// it shows the tree as it was until the new one is made.
+void TestDirectoryModel::treeStaysWhileTheFoldersAreGathered()
+{
+    CatalogFixture catalog;
+    catalog.project->setSmartFolders({"/a"}, "add directory");
+    catalog.addAll({"/a/b/1.pes", "/a/b/2.pes"});
+    DirectoryModel model(catalog.project);
+    const QStringList before = dump(model);
+    catalog.addAll({"/a/c/1.pes"});
+    QStringList shownInPauses;
+    {
+        const PausePoints::Scope pauses(std::chrono::milliseconds(0),
+                                        [&] { shownInPauses.append(dump(model)); });
+        model.refresh();
+    }
+    QVERIFY(!shownInPauses.isEmpty());
+    for (qsizetype at = 0; at < shownInPauses.size(); at += before.size())
+        QCOMPARE(shownInPauses.mid(at, before.size()), before);
+    QCOMPARE(dump(model), (QStringList{"a | /a", "  b | /a/b", "  c | /a/c"}));
 }
 
 QY_TEST_MAIN(TestDirectoryModel)

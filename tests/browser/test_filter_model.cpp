@@ -42,6 +42,8 @@ private slots:
     void coalescedUpdatesEmitOnce();
     void coalescedFileRemovedMeanwhileStaysOut();
     void bulkUpdateEmitsAtMostOnceAtItsEnd();
+    void everyRecordIsFollowedAfterAListChange_data();
+    void everyRecordIsFollowedAfterAListChange();
     void largeCatalogKeepsOrderAndCount();
 
 private:
@@ -361,6 +363,55 @@ void TestFilterModel::bulkUpdateEmitsAtMostOnceAtItsEnd()
     model.beginBulkUpdate();
     model.endBulkUpdate();
     QCOMPARE(changed.size(), 1);
+}
+
+// The path and size of each record are followed whatever happened to the list before: the
+// watches of records that stay are kept rather than made anew.
+void TestFilterModel::everyRecordIsFollowedAfterAListChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a record added") << "add";
+    QTest::newRow("a bulk update that keeps the records") << "bulk";
+    QTest::newRow("the same records set again") << "same";
+    QTest::newRow("a record taken out and put back") << "back";
+    QTest::newRow("a record replaced") << "replace";
+}
+
+void TestFilterModel::everyRecordIsFollowedAfterAListChange()
+{
+    QFETCH(QString, change);
+    CatalogFixture catalog;
+    IFileList files = catalog.addAll({"/d/a.pes", "/d/b.pes", "/d/c.pes"});
+    FilterModel model(catalog.project);
+    model.setCoalescingPredicate([] { return false; });
+    model.setDirectory("/d");
+    model.setDesignSizeRange(QSizeF(50, 50), QSizeF(-1, -1), false);
+    if (change == "add") {
+        files.append(catalog.add("/d/d.pes"));
+    } else if (change == "bulk") {
+        model.beginBulkUpdate();
+        model.endBulkUpdate();
+    } else if (change == "same") {
+        catalog.project->setFiles(catalog.project->files());
+    } else if (change == "back") {
+        catalog.remove(files.at(1));
+        catalog.project->setFiles(files);
+    } else if (change == "replace") {
+        catalog.remove(files.at(1));
+        files[1] = catalog.add("/d/b2.pes");
+    }
+    QVERIFY(model.filteredFiles().isEmpty());
+
+    QStringList expected;
+    for (const IFilePtr& file : std::as_const(files)) {
+        file->setDesignSize(QSizeF(60, 60));
+        expected.append(file->absoluteFilePath());
+        expected.sort();
+        QCOMPARE(pathsOf(model.filteredFiles()), expected);
+    }
+    files.first()->setAbsoluteFilePath("/elsewhere/a.pes");
+    expected.removeFirst();
+    QCOMPARE(pathsOf(model.filteredFiles()), expected);
 }
 
 void TestFilterModel::largeCatalogKeepsOrderAndCount()
