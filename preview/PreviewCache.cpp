@@ -6,6 +6,8 @@
 #include "preview/PreviewPlaceholders.h"
 #include "preview/PreviewSweeper.h"
 
+#include "foundation/PausePoints.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <QThread>
@@ -308,6 +310,7 @@ void PreviewCache::startBackgroundFill(const QList<IFilePtr>& files)
             key = PreviewRequestQueue::provisionalKeyForPath(file->absoluteFilePath());
         }
         requests.append({key, dir, file->absoluteFilePath(), 0});
+        PausePoints::whenDue();
     }
     ++fillGeneration;
     lastReportedDone = 0;
@@ -327,10 +330,16 @@ void PreviewCache::onSweeperRenderTotal(QSet<QByteArray> missingKeys,
         return;
     if (!progress.setTotal(generation, missingKeys))
         return;
+    // Usually no preview was finished before the total was known, and every missing one is
+    // still to make: a large library's list is then handed on as it came.
     QList<PreviewRequestQueue::Request> background;
-    for (const PreviewRequestQueue::Request& r : std::as_const(missingRequests)) {
-        if (progress.pending.contains(r.key))
-            background.append(r);
+    if (progress.pending.size() == missingKeys.size()) {
+        background = missingRequests;
+    } else {
+        for (const PreviewRequestQueue::Request& r : std::as_const(missingRequests)) {
+            if (progress.pending.contains(r.key))
+                background.append(r);
+        }
     }
     const QList<QByteArray> refused = queue.setBackground(background);
     if (progress.pending.isEmpty()) {

@@ -27,6 +27,10 @@ int PreviewDiskGC::removeOrphanedPreviews(const QList<IFilePtr>& files)
 {
     if (files.isEmpty())
         return 0;
+    // The folder within its bound is the usual case, and told without a look at every record.
+    const QString dir = previewDir();
+    if (maxCacheSizeMB != 0 && maxCacheSizeMB >= previewDirectoryBytes(dir) / 1048576)
+        return 0;
     QSet<QByteArray> keep;
     keep.reserve(files.size());
     for (const IFilePtr& file : files) {
@@ -35,9 +39,6 @@ int PreviewDiskGC::removeOrphanedPreviews(const QList<IFilePtr>& files)
             return 0;
         keep.insert(hash);
     }
-    const QString dir = previewDir();
-    if (maxCacheSizeMB != 0 && maxCacheSizeMB >= previewDirectoryBytes(dir) / 1048576)
-        return 0;
     QSet<QByteArray> orphans = existingPreviews();
     orphans.subtract(keep);
     for (const QByteArray& key : std::as_const(orphans))

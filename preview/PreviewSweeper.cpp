@@ -36,6 +36,9 @@ void PreviewSweeper::run()
     QSet<QByteArray> missingKeys;
     const QList<PreviewRequestQueue::Request> missing =
         filterMissing(requests, cached, failed, missingKeys, &cancelled);
+    // A large library's requests are let go of here rather than where the sweeper is deleted,
+    // on the GUI thread.
+    requests = QList<PreviewRequestQueue::Request>();
     if (!isCancelled(&cancelled))
         Q_EMIT renderTotal(missingKeys, missing, generation);
 }
