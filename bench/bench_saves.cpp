@@ -1,14 +1,19 @@
 // Saves and restores of a large catalog as the window feels them: how long the GUI thread is
-// held by an autosave of 40,000 designs, and, while a backup of about 250 MiB is restored and
-// while one whose entry holds far more than it claims is refused, the longest gap of a timer on
-// the GUI thread (the worst frame) and the peak resident set above where the restore started.
+// held by an autosave of 40,000 designs, and, while a backup of about 250 MiB is restored (and
+// its scan taken in) and while one whose entry holds far more than it claims is refused, the
+// longest gap of a timer on the GUI thread (the worst frame) and the peak resident set above
+// where the restore started. The large restore is measured on the catalog alone and with the
+// window's filter following it, which watches every record.
+#include "browser/FilterModel.h"
 #include "catalog/DataModelWriter.h"
+#include "catalog/FilterSelectionModel.h"
 #include "catalog/File.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/Project.h"
 #include "catalog/controller/ProjectController.h"
 #include "foundation/GSettingsBase.h"
 #include "preview/PreviewCache.h"
+#include "properties/ChangeManager.h"
 #include "properties/GUndoStack.h"
 
 #include "bench/BenchMain.h"
@@ -21,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
@@ -196,16 +202,22 @@ QString withClaimedSize(const QString& path, quint32 claimed)
 }
 
 void measureRestore(benchmark::State& state, const QString& archive, qint64 entryBytes,
-                    bool expectRestored)
+                    bool expectRestored, bool windowFilter = false)
 {
+    if (windowFilter)
+        FilterModel::installAsCatalogFilter();
+    const auto plainFilter = qScopeGuard([] { FilterSelectionModel::setFilterFactory({}); });
     double worstFrame = 0;
     double peak = 0;
     int run = 0;
     for (auto _ : state) {
         auto controller = controllerWith(QStringLiteral("restore%1").arg(++run), 0);
-        // What the runs before left for the event loop is not this restore's frame.
+        // What the runs before left for the event loop, and the sweep of the change registry
+        // that their catalogs' end has made due, are not this restore's frames.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+        ChangeManager::instance()->startBulkOperation();
+        ChangeManager::instance()->finishBulkOperation();
         const qint64 before = ProcessMemory::statusBytes("VmRSS");
         ProcessMemory::resetPeakRss();
         QElapsedTimer clock;
@@ -214,6 +226,9 @@ void measureRestore(benchmark::State& state, const QString& archive, qint64 entr
         {
             FrameGaps gaps;
             error = controller->restoreProject(archive, home().path());
+            // What the scan found is taken in as the window does after a restore.
+            if (error.isEmpty())
+                controller->finishScan(false);
             worstFrame = std::max(worstFrame, gaps.worstMs());
         }
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
@@ -244,9 +259,15 @@ void BM_RestoreLargeBackup(benchmark::State& state)
 {
     static const QByteArray catalog = largeCatalogText(kBackupBytes);
     static const QString archive = writeArchive(QStringLiteral("large.qlb"), catalog);
-    measureRestore(state, archive, catalog.size(), true);
+    measureRestore(state, archive, catalog.size(), true, state.range(0) != 0);
 }
-BENCHMARK(BM_RestoreLargeBackup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_RestoreLargeBackup)
+    ->ArgName("window")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 } // namespace
 
