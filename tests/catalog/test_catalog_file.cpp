@@ -1124,8 +1124,9 @@ void TestCatalogFile::failedWriteKeepsPreviousCatalog()
              QStringList({"quillory-organizer.qkl"}));
 }
 
-// A catalog read from memory is the catalog read from its file, in every form, with the
-// same complaint about a broken one.
+// A catalog read from memory, or through a private mapping of its file, is the catalog read
+// from its file, in every form, with the same complaint about a broken one; the mapped read
+// leaves the file as it was.
 void TestCatalogFile::catalogInMemoryReadsAsItsFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -1142,6 +1143,10 @@ void TestCatalogFile::catalogInMemoryReadsAsItsFile_data()
                                     legacyFileXml("/d/a.pes", {{"#FF0000", "Red", "M"}}, true));
     QTest::newRow("broken text") << text.left(text.size() / 2) + "\n}}}";
     QTest::newRow("not a catalog") << QByteArray("hello");
+    QTest::newRow("empty") << QByteArray();
+    Project large;
+    fillKillTestCatalog(large, 1);
+    QTest::newRow("text of several mebibytes") << DataModelWriter().writeToByteArray(&large);
 }
 
 void TestCatalogFile::catalogInMemoryReadsAsItsFile()
@@ -1166,6 +1171,19 @@ void TestCatalogFile::catalogInMemoryReadsAsItsFile()
     QVERIFY(fromMemory.valueEquals(fromFile));
     QCOMPARE(pathsOf(fromMemory.files()), pathsOf(fromFile.files()));
     QCOMPARE(fromMemory.undoStack()->isClean(), fromFile.undoStack()->isClean());
+
+    Project fromMapping;
+    QString mappingError;
+    try {
+        DataModelReader().readFromMappedFile(&fromMapping, catalogPath(), catalogPath());
+    } catch (const Error& e) {
+        mappingError = e.toString();
+    }
+    QCOMPARE(mappingError, fileError);
+    QVERIFY(fromMapping.valueEquals(fromFile));
+    QCOMPARE(pathsOf(fromMapping.files()), pathsOf(fromFile.files()));
+    QCOMPARE(fromMapping.undoStack()->isClean(), fromFile.undoStack()->isClean());
+    QCOMPARE(readFile(catalogPath()), bytes);
 }
 
 // A reader given a pause calls it between records while the catalog is half read (inside
