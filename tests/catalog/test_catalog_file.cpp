@@ -1153,36 +1153,29 @@ void TestCatalogFile::catalogInMemoryReadsAsItsFile()
 {
     QFETCH(QByteArray, bytes);
     QVERIFY(writeFile(catalogPath(), bytes));
+    const auto complaintOf = [](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const Error& e) {
+            return e.toString();
+        }
+        return QString();
+    };
     Project fromFile;
-    QString fileError;
-    try {
-        fromFile.load(catalogPath());
-    } catch (const Error& e) {
-        fileError = e.toString();
-    }
+    const QString fileError = complaintOf([&] { fromFile.load(catalogPath()); });
     Project fromMemory;
-    QString memoryError;
-    try {
-        DataModelReader().readFromBytes(&fromMemory, bytes, catalogPath());
-    } catch (const Error& e) {
-        memoryError = e.toString();
-    }
-    QCOMPARE(memoryError, fileError);
-    QVERIFY(fromMemory.valueEquals(fromFile));
-    QCOMPARE(pathsOf(fromMemory.files()), pathsOf(fromFile.files()));
-    QCOMPARE(fromMemory.undoStack()->isClean(), fromFile.undoStack()->isClean());
-
+    const QString memoryError =
+        complaintOf([&] { DataModelReader().readFromBytes(&fromMemory, bytes, catalogPath()); });
     Project fromMapping;
-    QString mappingError;
-    try {
-        DataModelReader().readFromMappedFile(&fromMapping, catalogPath(), catalogPath());
-    } catch (const Error& e) {
-        mappingError = e.toString();
+    const QString mappingError = complaintOf(
+        [&] { DataModelReader().readFromMappedFile(&fromMapping, catalogPath(), catalogPath()); });
+    for (const auto& [project, error] :
+         {std::pair{&fromMemory, memoryError}, std::pair{&fromMapping, mappingError}}) {
+        QCOMPARE(error, fileError);
+        QVERIFY(project->valueEquals(fromFile));
+        QCOMPARE(pathsOf(project->files()), pathsOf(fromFile.files()));
+        QCOMPARE(project->undoStack()->isClean(), fromFile.undoStack()->isClean());
     }
-    QCOMPARE(mappingError, fileError);
-    QVERIFY(fromMapping.valueEquals(fromFile));
-    QCOMPARE(pathsOf(fromMapping.files()), pathsOf(fromFile.files()));
-    QCOMPARE(fromMapping.undoStack()->isClean(), fromFile.undoStack()->isClean());
     QCOMPARE(readFile(catalogPath()), bytes);
 }
 
