@@ -126,9 +126,15 @@ void DataModelReader::readFromMappedFile(Project* project, const QString& path, 
         readXml(project, mapping.file(), name);
         return;
     }
-    PropertyTextSourceBuffer source(
-        mapping.data(), mapping.size(),
-        [&mapping](qsizetype from, qsizetype to) { mapping.release(from, to); });
+    // Quoted strings are unescaped in place: the pages are made the reading's own a few steps
+    // ahead of it, and given back a step behind it.
+    constexpr qint64 kAhead = 4 * qint64(PropertyTextSourceBuffer::kReleaseLag);
+    mapping.prepareUpTo(kAhead);
+    PropertyTextSourceBuffer source(mapping.data(), mapping.size(),
+                                    [&mapping](qsizetype from, qsizetype to) {
+                                        mapping.release(from, to);
+                                        mapping.prepareUpTo(to + kAhead);
+                                    });
     readText(project, source, name);
 }
 

@@ -50,3 +50,17 @@ void PrivateFileMapping::release(qint64 from, qint64 to)
     Q_UNUSED(to);
 #endif
 }
+
+void PrivateFileMapping::prepareUpTo(qint64 end)
+{
+    end = std::min(end, mSize);
+    if (!mData || end <= mPrepared)
+        return;
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+    const qint64 page = ::sysconf(_SC_PAGESIZE);
+    const qint64 first = mPrepared / page * page;
+    // A system that cannot do it leaves the pages to be copied one fault at a time.
+    ::madvise(mData + first, size_t(end - first), MADV_POPULATE_WRITE);
+#endif
+    mPrepared = end;
+}

@@ -28,9 +28,14 @@ public:
     // Gives back the memory of the whole pages within [from, to), changes made there included;
     // a later read of them reads the file again.
     void release(qint64 from, qint64 to);
+    // Makes the pages up to end (those before it not yet made so) copies of the process's own
+    // at once, for a reader about to change them: a page read first and changed afterwards
+    // costs a second fault, which also has every processor drop its view of the page.
+    void prepareUpTo(qint64 end);
 
 private:
     QFile mFile;
     char* mData = nullptr;
     qint64 mSize = 0;
+    qint64 mPrepared = 0;
 };

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void changesStayInMemory();
     void releasedPagesReadTheFileAgain_data();
     void releasedPagesReadTheFileAgain();
+    void preparedPagesHoldTheFileBytes();
     void nothingToMap();
 };
 
@@ -98,6 +99,30 @@ void TestPrivateFileMapping::releasedPagesReadTheFileAgain()
     QCOMPARE(fileContent(path), content);
 }
 
+// Pages made the process's own ahead of a reader hold the file's bytes, and changes to them
+// still stay in memory, in steps that overlap and run past the end.
+void TestPrivateFileMapping::preparedPagesHoldTheFileBytes()
+{
+    const qint64 page = ::sysconf(_SC_PAGESIZE);
+    TempHome home;
+    QByteArray content(3 * page + 100, Qt::Uninitialized);
+    for (qint64 i = 0; i < content.size(); ++i)
+        content[i] = char('A' + i % 23);
+    const QString path = writtenFile(home, content);
+    QVERIFY(!path.isEmpty());
+    PrivateFileMapping mapping(path);
+    QVERIFY(mapping.isMapped());
+    mapping.prepareUpTo(page + 1);
+    mapping.prepareUpTo(page / 2);
+    QCOMPARE(QByteArrayView(mapping.data(), page), QByteArrayView(content).first(page));
+    mapping.prepareUpTo(10 * page);
+    QCOMPARE(QByteArrayView(mapping.data(), mapping.size()), QByteArrayView(content));
+    std::fill(mapping.data(), mapping.data() + mapping.size(), '#');
+    mapping.release(0, mapping.size());
+    QCOMPARE(QByteArrayView(mapping.data(), 3 * page), QByteArrayView(content).first(3 * page));
+    QCOMPARE(fileContent(path), content);
+}
+
 void TestPrivateFileMapping::nothingToMap()
 {
     TempHome home;
@@ -107,6 +132,7 @@ void TestPrivateFileMapping::nothingToMap()
     QVERIFY(!emptyMapping.isMapped());
     QCOMPARE(emptyMapping.size(), qint64(0));
     emptyMapping.release(0, 4096);
+    emptyMapping.prepareUpTo(4096);
 
     PrivateFileMapping missing(home.filePath(QStringLiteral("absent.bin")));
     QVERIFY(!missing.isOpen());
