@@ -19,6 +19,15 @@ QString writtenFile(const TempHome& home, const QByteArray& content)
     return path;
 }
 
+// Letters that differ from one byte to the next, none of them "#".
+QByteArray lettersOf(qint64 size)
+{
+    QByteArray content(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        content[i] = char('a' + i % 23);
+    return content;
+}
+
 QByteArray fileContent(const QString& path)
 {
     QFile file(path);
@@ -78,9 +87,7 @@ void TestPrivateFileMapping::releasedPagesReadTheFileAgain()
     QFETCH(qint64, endReleased);
     const qint64 page = ::sysconf(_SC_PAGESIZE);
     TempHome home;
-    QByteArray content(4 * page, Qt::Uninitialized);
-    for (qint64 i = 0; i < content.size(); ++i)
-        content[i] = char('a' + i % 26);
+    const QByteArray content = lettersOf(4 * page);
     const QString path = writtenFile(home, content);
     QVERIFY(!path.isEmpty());
     PrivateFileMapping mapping(path);
@@ -105,9 +112,7 @@ void TestPrivateFileMapping::preparedPagesHoldTheFileBytes()
 {
     const qint64 page = ::sysconf(_SC_PAGESIZE);
     TempHome home;
-    QByteArray content(3 * page + 100, Qt::Uninitialized);
-    for (qint64 i = 0; i < content.size(); ++i)
-        content[i] = char('A' + i % 23);
+    const QByteArray content = lettersOf(3 * page + 100);
     const QString path = writtenFile(home, content);
     QVERIFY(!path.isEmpty());
     PrivateFileMapping mapping(path);
