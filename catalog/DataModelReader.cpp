@@ -16,6 +16,7 @@
 
 #include "foundation/Error.h"
 #include "foundation/PausePoints.h"
+#include "foundation/PrivateFileMapping.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -97,9 +98,43 @@ void DataModelReader::readFromBytes(Project* project, QByteArray bytes, const QS
     readXml(project, buffer, name);
 }
 
+void DataModelReader::readFromMappedFile(Project* project, const QString& path, const QString& name)
+{
+    PrivateFileMapping mapping(path);
+    if (!mapping.isOpen())
+        throw ErrorDoesNotExist(
+            QCoreApplication::translate("DataModelReader", "Failed to open file '%1'").arg(path));
+    if (!mapping.isMapped()) {
+        // Nothing to map, or no room for a mapping: the file is read as any other.
+        readFromBytes(project, mapping.file().readAll(), name);
+        return;
+    }
+    const qsizetype headSize = std::min<qint64>(mapping.size(), 4);
+    if (!startsLikeTextFormat(QByteArray::fromRawData(mapping.data(), headSize))) {
+        readXml(project, mapping.file(), name);
+        return;
+    }
+    // Quoted strings are unescaped in place: the pages are made the reading's own a few steps
+    // ahead of it, and given back a step behind it.
+    constexpr qint64 kAhead = 4 * qint64(PropertyTextSourceBuffer::kReleaseLag);
+    mapping.prepareUpTo(kAhead);
+    PropertyTextSourceBuffer source(mapping.data(), mapping.size(),
+                                    [&mapping](qsizetype from, qsizetype to) {
+                                        mapping.release(from, to);
+                                        mapping.prepareUpTo(to + kAhead);
+                                    });
+    readText(project, source, name);
+}
+
 void DataModelReader::readText(Project* project, QByteArray bytes, const QString& path)
 {
     PropertyTextSourceBuffer source(std::move(bytes));
+    readText(project, source, path);
+}
+
+void DataModelReader::readText(Project* project, PropertyTextSourceBuffer& source,
+                               const QString& path)
+{
     QByteArrayView rootName;
     QByteArrayView app;
     int format = 0;

@@ -12,6 +12,7 @@
 class Project;
 class PropertyFileSourceXmlStream;
 class PropertyTextSource;
+class PropertyTextSourceBuffer;
 class QFile;
 class QIODevice;
 
@@ -29,6 +30,10 @@ public:
     // The same for a catalog already in memory; name stands for it in messages. Bytes that
     // are handed over (moved) and held nowhere else are read without a copy.
     void readFromBytes(Project* project, QByteArray bytes, const QString& name);
+    // The same for a catalog file read through a private mapping: the memory of a text
+    // catalog's bytes goes back as the reading leaves them behind, so that the text never
+    // stands whole beside the catalog read from it. name stands for the file in messages.
+    void readFromMappedFile(Project* project, const QString& path, const QString& name);
 
     // Has pause called at most every interval while the content is read (between two records,
     // and in the list's completion and the record checks that follow), for a caller that lets
@@ -60,6 +65,7 @@ public:
 private:
     static bool startsLikeTextFormat(const QByteArray& head);
     void readText(Project* project, QByteArray bytes, const QString& path);
+    void readText(Project* project, PropertyTextSourceBuffer& source, const QString& path);
     void readXml(Project* project, QIODevice& file, const QString& path);
 
     template <typename ReadContent> void readContent(Project* project, ReadContent&& read);

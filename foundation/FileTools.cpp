@@ -88,7 +88,12 @@ void FileTools::writeAll(const QString& path, const QByteArray& data, OpenMode m
         raise(QT_TRANSLATE_NOOP("FileTools", "Failed to write %1: %2"), path, file.errorString());
 }
 
-void FileTools::writeAllAtomic(const QString& path, const QByteArray& data)
+namespace {
+
+// Replaces the file at path with what write puts into the save file, only once everything is
+// written, and makes the new name durable. write gives false when a piece did not go in whole,
+// or raises its own error.
+template <typename Write> void writeAtomically(const QString& path, Write&& write)
 {
     makeParentFolderForWrite(path);
     QSaveFile file(path);
@@ -99,7 +104,13 @@ void FileTools::writeAllAtomic(const QString& path, const QByteArray& data)
     // A short write need not set an error, and the save file commits a temporary file whose
     // buffered tail never reached the disk as if it had; both would replace the old content
     // with a truncated file. So the count is checked and the buffer flushed before committing.
-    const bool complete = file.write(data) == data.size() && file.flush();
+    bool complete = false;
+    try {
+        complete = write(file) && file.flush();
+    } catch (...) {
+        file.cancelWriting();
+        throw;
+    }
     if (!complete || file.error() != QFileDevice::NoError) {
         const int systemError = errno;
         const QString reason = file.error() != QFileDevice::NoError &&
@@ -114,11 +125,39 @@ void FileTools::writeAllAtomic(const QString& path, const QByteArray& data)
     // The rename is on disk only once the folder is: until then a power cut can bring back
     // the old file, or leave none.
     const QString folder = QFileInfo(path).absolutePath();
-    const int syncError = syncFolder(folder);
+    const int syncError = FileTools::syncFolder(folder);
     if (syncError != 0)
         raise(QT_TRANSLATE_NOOP("FileTools", "Failed to write %1: %2"), path,
               qt_error_string(syncError));
-    removeAtomicWriteLeftovers(path);
+    FileTools::removeAtomicWriteLeftovers(path);
+}
+
+} // namespace
+
+void FileTools::writeAllAtomic(const QString& path, const QByteArray& data)
+{
+    writeAtomically(path, [&data](QSaveFile& file) { return file.write(data) == data.size(); });
+}
+
+void FileTools::copyFileAtomic(const QString& source, const QString& target)
+{
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly))
+        raise(QT_TRANSLATE_NOOP("FileTools", "Failed to load %1: %2"), source, from.errorString());
+    writeAtomically(target, [&from, &source](QSaveFile& file) {
+        // A piece at a time: a large file is never held whole in memory.
+        QByteArray piece(qsizetype(1) << 20, Qt::Uninitialized);
+        while (true) {
+            const qint64 read = from.read(piece.data(), piece.size());
+            if (read < 0)
+                raise(QT_TRANSLATE_NOOP("FileTools", "Failed to read %1: %2"), source,
+                      from.errorString());
+            if (read == 0)
+                return true;
+            if (file.write(piece.constData(), read) != read)
+                return false;
+        }
+    });
 }
 
 namespace {

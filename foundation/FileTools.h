@@ -20,6 +20,8 @@ public:
     // Replaces the file only once everything is written and makes the new name durable;
     // removes what earlier atomic writes of the same file left behind when they were killed.
     static void writeAllAtomic(const QString& path, const QByteArray& data);
+    // The same with a copy of the file at source, read a piece at a time.
+    static void copyFileAtomic(const QString& source, const QString& target);
     // Flushes a folder's entries to disk; 0, or the system's error number.
     static int syncFolder(const QString& folder);
     // Removes the temporary files of atomic writes of path that never finished.

@@ -59,13 +59,51 @@ PropertyTextSourceBuffer::PropertyTextSourceBuffer(QByteArray&& text)
     mSize = qint32(mText.size());
 }
 
+PropertyTextSourceBuffer::PropertyTextSourceBuffer(char* text, qsizetype size,
+                                                   ReleaseBehind release)
+    : mRelease(std::move(release))
+{
+    refuseOversized(size);
+    mData = text;
+    mSize = qint32(size);
+}
+
 PropertyTextSourceBuffer::~PropertyTextSourceBuffer() = default;
+
+void PropertyTextSourceBuffer::releaseBehind()
+{
+    // Whole steps, at least one step behind the position: the entry just read, the bytes a
+    // skip looks back at and those a type tag rewinds to stay.
+    const qint32 to = (mPos - kReleaseLag) / kReleaseLag * kReleaseLag;
+    if (to <= mReleased)
+        return;
+    // The keys of the open containers and of the last entry name the place in a message: the
+    // few that lie in the range are kept apart.
+    const char* const end = mData + to;
+    const auto keep = [&](QByteArrayView& key) {
+        if (!key.isEmpty() && key.data() >= mData && key.data() < end) {
+            mKeptKeys.append(key.toByteArray());
+            key = QByteArrayView(mKeptKeys.constLast());
+        }
+    };
+    for (Frame& frame : mFrames)
+        keep(frame.key);
+    keep(mKey);
+    mValue = QByteArrayView();
+    mTypeTag = QByteArrayView();
+    mRelease(mReleased, to);
+    mReleased = to;
+}
 
 void PropertyTextSourceBuffer::discardText()
 {
     clearEntry();
     for (Frame& frame : mFrames)
         frame.key = QByteArrayView();
+    if (mRelease && mReleased < mSize)
+        mRelease(mReleased, mSize);
+    mReleased = 0;
+    mKeptKeys.clear();
     mText = QByteArray();
     mData = mText.data();
     mSize = 0;
@@ -214,6 +252,9 @@ bool PropertyTextSourceBuffer::enterNextChild()
 {
     if (mFrames.isEmpty())
         fail(QObject::tr("the header has not been read"));
+    // The entry before has been used; what lies well behind it is no longer needed.
+    if (mRelease && mPos - mReleased >= 2 * kReleaseLag)
+        releaseBehind();
     skipWhitespace();
     const char c = peek();
     Frame& frame = mFrames.last();

@@ -7,8 +7,11 @@
 #include <QList>
 #include <QString>
 
-// The source over an in-memory copy of a whole file. Tokens are views into the copy; quoted
-// strings are unescaped in place, so scanning allocates nothing per token.
+#include <functional>
+
+// The source over a whole file's text in memory: its own copy, or writable memory lent to it.
+// Tokens are views into the text; quoted strings are unescaped in place, so scanning allocates
+// nothing per token.
 class PropertyTextSourceBuffer : public PropertyTextSource
 {
 public:
@@ -28,6 +31,18 @@ public:
     explicit PropertyTextSourceBuffer(const QByteArray& text);
     // Takes the bytes over without a copy when nothing else shares them.
     explicit PropertyTextSourceBuffer(QByteArray&& text);
+
+    // Told of a range [from, to) of the text that the reading has left behind for good: the
+    // source never looks at it again, and its owner may give the memory back.
+    using ReleaseBehind = std::function<void(qsizetype from, qsizetype to)>;
+    // How far behind the read position the text is kept; the ranges told of end on multiples
+    // of it, counted from the start of the text.
+    static constexpr qint32 kReleaseLag = 1 << 20;
+
+    // Reads size bytes of writable memory that it does not own and changes them (quoted strings
+    // are unescaped in place); they must outlive the source. release, when given, is told of
+    // the ranges behind the reading as it goes on, and of the rest by discardText.
+    PropertyTextSourceBuffer(char* text, qsizetype size, ReleaseBehind release = {});
     ~PropertyTextSourceBuffer() override;
 
     // False when the text is not in this format; raises a located Error for a header that
@@ -76,8 +91,14 @@ private:
     QString locationString() const;
     QString pathString() const;
     static void refuseOversized(qsizetype size);
+    void releaseBehind();
 
     QByteArray mText;
+    ReleaseBehind mRelease;
+    // The text before this position has been told of.
+    qint32 mReleased = 0;
+    // The keys still named in messages whose bytes lay in a range told of.
+    QList<QByteArray> mKeptKeys;
     char* mData = nullptr;
     qint32 mSize = 0;
     qint32 mPos = 0;

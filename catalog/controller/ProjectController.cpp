@@ -83,16 +83,17 @@ QDateTime modificationTime(const QString& path)
     return info.exists() ? info.lastModified() : QDateTime();
 }
 
-// Whether a catalog reads in full, told by reading it into a project of this call's own; the
-// reader's complaint, or nothing. Runs on any thread: the project and the registry its
+// Whether a catalog reads in full, told by reading it with read into a project of this call's
+// own; the reader's complaint, or nothing. Runs on any thread: the project and the registry its
 // observers are in belong to this call alone, so the window's observers hear nothing of it.
-std::optional<QString> problemReading(QByteArray bytes, const QString& name)
+template <typename Read> std::optional<QString> problemReadingWith(Read&& read)
 {
     const ChangeManager::ThreadScope registry;
     std::optional<QString> problem;
     try {
         Project scratch;
-        DataModelReader().readFromBytes(&scratch, std::move(bytes), name);
+        DataModelReader reader;
+        read(reader, &scratch);
     } catch (const Error& e) {
         problem = e.toString();
     }
@@ -103,6 +104,13 @@ std::optional<QString> problemReading(QByteArray bytes, const QString& name)
     malloc_trim(0);
 #endif
     return problem;
+}
+
+std::optional<QString> problemReading(QByteArray bytes, const QString& name)
+{
+    return problemReadingWith([&](DataModelReader& reader, Project* scratch) {
+        reader.readFromBytes(scratch, std::move(bytes), name);
+    });
 }
 
 QByteArray readCatalogFile(const QString& path)
@@ -141,6 +149,28 @@ auto runWhileWindowPaints(Work work) -> decltype(work())
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     // Taken, not copied: a result that holds a catalog is then held only by the caller.
     return watcher.future().takeResult();
+}
+
+// The part of a backup's catalog that tells what it is: after a byte-order mark and white space,
+// a text catalog's header line, or the start of an XML one; empty when nothing follows.
+QByteArrayView backupHead(QByteArrayView bytes)
+{
+    qsizetype start = 0;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        start = 3;
+    while (start < bytes.size()) {
+        const uchar c = uchar(bytes.at(start));
+        if ((c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0)
+            ++start;
+        else
+            break;
+    }
+    const QByteArrayView content = bytes.sliced(start);
+    if (content.startsWith('!')) {
+        const qsizetype lineEnd = content.indexOf('\n');
+        return lineEnd < 0 ? content : content.first(lineEnd + 1);
+    }
+    return content.first(std::min<qsizetype>(content.size(), 512));
 }
 
 // What the backup archive holds for the catalog. Runs off the GUI thread: no texts here.
@@ -220,6 +250,8 @@ BackupRead readBackupPayload(const QString& archivePath)
     read.copyPath = copyForReading(read.payload);
     if (read.copyPath.isEmpty())
         read.outcome = BackupRead::NoCopy;
+    // The catalog is read from the copy: only the head is kept, for the check of what it is.
+    read.payload = backupHead(read.payload).toByteArray();
     return read;
 }
 
@@ -772,13 +804,20 @@ void ProjectController::reloadProjectIfNewerOnDisk()
 
 void ProjectController::readIntoCatalog(QByteArray bytes, const QString& name)
 {
+    readIntoCatalog([&](DataModelReader& reader, Project* project) {
+        reader.readFromBytes(project, std::move(bytes), name);
+    });
+}
+
+void ProjectController::readIntoCatalog(const std::function<void(DataModelReader&, Project*)>& read)
+{
     Q_ASSERT(mSyncInProgress);
     // A large catalog takes seconds to read. The window paints meanwhile, input held back;
     // the guard keeps the saves, the reload and the folder operations away from the half-read
     // catalog, and the metadata that arrives is kept for afterwards.
     DataModelReader reader;
     reader.setPause(gReadPauseInterval, letWindowPaint);
-    reader.readFromBytes(mProject.data(), std::move(bytes), name);
+    read(reader, mProject.data());
 }
 
 void ProjectController::markAbsentSmartFoldersMissing()
@@ -1150,31 +1189,18 @@ bool ProjectController::exportBackup(const QString& archivePath)
 
 QString ProjectController::validateBackupPayload(const QByteArray& bytes)
 {
-    qsizetype start = 0;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        start = 3;
-    while (start < bytes.size()) {
-        const uchar c = uchar(bytes.at(start));
-        if ((c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0)
-            ++start;
-        else
-            break;
-    }
-    if (start >= bytes.size())
-        return notABackup();
-
     // Only the head is looked at: the catalog itself is not copied for it.
-    const QByteArrayView payload = QByteArrayView(bytes).sliced(start);
+    const QByteArrayView payload = backupHead(bytes);
+    if (payload.isEmpty())
+        return notABackup();
     if (payload.at(0) == '!') {
         QByteArrayView rootName;
         QByteArrayView app;
         int format = 0;
         int schema = -1;
         try {
-            // The header is the first line.
-            const qsizetype lineEnd = payload.indexOf('\n');
-            PropertyTextSourceBuffer source(
-                payload.first(lineEnd < 0 ? payload.size() : lineEnd + 1).toByteArray());
+            // The head is the header line.
+            PropertyTextSourceBuffer source(payload.toByteArray());
             if (!source.sniffHeader(rootName, format, schema, app) ||
                 QString::fromUtf8(rootName) != Project::RootElementName)
                 return notABackup();
@@ -1191,8 +1217,7 @@ QString ProjectController::validateBackupPayload(const QByteArray& bytes)
     if (payload.at(0) == '<') {
         static const QRegularExpression header(
             QStringLiteral("<quillory_organizer\\s+version=\"([^\"]+)\""));
-        const QRegularExpressionMatch match = header.match(
-            QString::fromUtf8(payload.first(std::min<qsizetype>(payload.size(), 512))));
+        const QRegularExpressionMatch match = header.match(QString::fromUtf8(payload));
         if (!match.hasMatch())
             return notABackup();
         const QVersionNumber version = QVersionNumber::fromString(match.captured(1));
@@ -1241,38 +1266,32 @@ QString ProjectController::restoreProject(const QString& archivePath, const QStr
         if (!invalid.isEmpty())
             return invalid;
 
-        // The backup's catalog must read in full before it replaces the user's catalog. The
-        // trial read takes the inflated bytes over (the copy holds them too), so that they are
-        // not held twice beside the catalog being read.
-        const std::optional<QString> problem = runWhileWindowPaints(
-            [payload = std::move(read.payload), name = archivePath]() mutable {
-                return problemReading(std::move(payload), name);
+        // The backup's catalog must read in full before it replaces the user's catalog. Both
+        // reads take it from the copy, whose memory goes back as the reading leaves it behind:
+        // the text never stands whole beside the catalog read from it.
+        const std::optional<QString> problem =
+            runWhileWindowPaints([copyPath = read.copyPath, name = archivePath] {
+                return problemReadingWith([&](DataModelReader& reader, Project* scratch) {
+                    reader.readFromMappedFile(scratch, copyPath, name);
+                });
             });
         if (problem) {
             GDebug(kProjectControllerFacility, GDebug::Warning) << "restore refused:" << *problem;
             return notABackup();
         }
 
-        struct Written
-        {
-            QDateTime at;
-            QByteArray catalog;
-        };
         const QString path = mProjectFilePath;
-        Written written = runWhileWindowPaints([path, copyPath = read.copyPath] {
-            Written result;
+        const QDateTime writtenAt = runWhileWindowPaints([path, copyPath = read.copyPath] {
             try {
-                QByteArray bytes = readCatalogFile(copyPath);
-                FileTools::writeAllAtomic(path, bytes);
-                result.at = modificationTime(path);
-                result.catalog = std::move(bytes);
+                FileTools::copyFileAtomic(copyPath, path);
+                return modificationTime(path);
             } catch (const Error& e) {
                 GDebug(kProjectControllerFacility, GDebug::Warning)
                     << "restore not written:" << e.toString();
             }
-            return result;
+            return QDateTime();
         });
-        if (!written.at.isValid())
+        if (!writtenAt.isValid())
             return ProjectController::tr("Cannot write project file.");
 
         // The user chose to replace the catalog, edits in memory included. The bytes are those
@@ -1280,8 +1299,10 @@ QString ProjectController::restoreProject(const QString& archivePath, const QStr
         mProject->undoStack()->setClean();
         reportSaved();
         try {
-            readIntoCatalog(std::move(written.catalog), archivePath);
-            mCatalogFileTime = written.at;
+            readIntoCatalog([&](DataModelReader& reader, Project* project) {
+                reader.readFromMappedFile(project, read.copyPath, archivePath);
+            });
+            mCatalogFileTime = writtenAt;
         } catch (const Error& e) {
             GDebug(kProjectControllerFacility, GDebug::Warning)
                 << "restored catalog not taken in:" << e.toString();

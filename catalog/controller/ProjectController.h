@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class DataModelReader;
 class FileSync;
 class FilterSelectionModel;
 class IProgressAbortListener;
@@ -148,6 +149,8 @@ private:
     // Reads the catalog into the one in memory, letting the window paint meanwhile; only
     // under a SyncGuard.
     void readIntoCatalog(QByteArray bytes, const QString& name);
+    // The same with a read of the reader's own into the given project.
+    void readIntoCatalog(const std::function<void(DataModelReader&, Project*)>& read);
     void normaliseSmartFolders();
     void markChangedRecords(const FileSync& sync);
     void finishOperation();

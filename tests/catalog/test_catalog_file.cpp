@@ -1124,8 +1124,9 @@ void TestCatalogFile::failedWriteKeepsPreviousCatalog()
              QStringList({"quillory-organizer.qkl"}));
 }
 
-// A catalog read from memory is the catalog read from its file, in every form, with the
-// same complaint about a broken one.
+// A catalog read from memory, or through a private mapping of its file, is the catalog read
+// from its file, in every form, with the same complaint about a broken one; the mapped read
+// leaves the file as it was.
 void TestCatalogFile::catalogInMemoryReadsAsItsFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -1142,30 +1143,40 @@ void TestCatalogFile::catalogInMemoryReadsAsItsFile_data()
                                     legacyFileXml("/d/a.pes", {{"#FF0000", "Red", "M"}}, true));
     QTest::newRow("broken text") << text.left(text.size() / 2) + "\n}}}";
     QTest::newRow("not a catalog") << QByteArray("hello");
+    QTest::newRow("empty") << QByteArray();
+    Project large;
+    fillKillTestCatalog(large, 1);
+    QTest::newRow("text of several mebibytes") << DataModelWriter().writeToByteArray(&large);
 }
 
 void TestCatalogFile::catalogInMemoryReadsAsItsFile()
 {
     QFETCH(QByteArray, bytes);
     QVERIFY(writeFile(catalogPath(), bytes));
+    const auto complaintOf = [](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const Error& e) {
+            return e.toString();
+        }
+        return QString();
+    };
     Project fromFile;
-    QString fileError;
-    try {
-        fromFile.load(catalogPath());
-    } catch (const Error& e) {
-        fileError = e.toString();
-    }
+    const QString fileError = complaintOf([&] { fromFile.load(catalogPath()); });
     Project fromMemory;
-    QString memoryError;
-    try {
-        DataModelReader().readFromBytes(&fromMemory, bytes, catalogPath());
-    } catch (const Error& e) {
-        memoryError = e.toString();
+    const QString memoryError =
+        complaintOf([&] { DataModelReader().readFromBytes(&fromMemory, bytes, catalogPath()); });
+    Project fromMapping;
+    const QString mappingError = complaintOf(
+        [&] { DataModelReader().readFromMappedFile(&fromMapping, catalogPath(), catalogPath()); });
+    for (const auto& [project, error] :
+         {std::pair{&fromMemory, memoryError}, std::pair{&fromMapping, mappingError}}) {
+        QCOMPARE(error, fileError);
+        QVERIFY(project->valueEquals(fromFile));
+        QCOMPARE(pathsOf(project->files()), pathsOf(fromFile.files()));
+        QCOMPARE(project->undoStack()->isClean(), fromFile.undoStack()->isClean());
     }
-    QCOMPARE(memoryError, fileError);
-    QVERIFY(fromMemory.valueEquals(fromFile));
-    QCOMPARE(pathsOf(fromMemory.files()), pathsOf(fromFile.files()));
-    QCOMPARE(fromMemory.undoStack()->isClean(), fromFile.undoStack()->isClean());
+    QCOMPARE(readFile(catalogPath()), bytes);
 }
 
 // A reader given a pause calls it between records while the catalog is half read (inside

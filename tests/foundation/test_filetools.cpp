@@ -76,6 +76,10 @@ private Q_SLOTS:
     void writeAllAtomicKeepsOldContentWhenWriteFails_data();
     void writeAllAtomicKeepsOldContentWhenWriteFails();
     void writeAllAtomicRemovesLeftovers();
+    void copyFileAtomicCopiesEveryByte_data();
+    void copyFileAtomicCopiesEveryByte();
+    void copyFileAtomicKeepsOldContentOnFailure_data();
+    void copyFileAtomicKeepsOldContentOnFailure();
     void syncFolder();
     void mkParentDir();
     void mkParentDirFailureNamesCause_data();
@@ -240,6 +244,64 @@ void TestFileTools::writeAllAtomicRemovesLeftovers()
                                     QDir::Name)
                  .join(u','),
              expected.join(u','));
+}
+
+// Bytes that differ from one position to the next, so that a piece written twice, left out
+// or out of order shows.
+QByteArray patternOf(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char((i * 31 + i / 251) % 256);
+    return bytes;
+}
+
+void TestFileTools::copyFileAtomicCopiesEveryByte_data()
+{
+    QTest::addColumn<qsizetype>("size");
+    QTest::newRow("empty") << qsizetype(0);
+    QTest::newRow("less than a piece") << qsizetype(5000);
+    QTest::newRow("pieces and a rest") << (qsizetype(3) << 20) + 12345;
+}
+
+void TestFileTools::copyFileAtomicCopiesEveryByte()
+{
+    QFETCH(qsizetype, size);
+    const QString source = mRoot + QStringLiteral("/copy.tmp");
+    const QString target = mRoot + QStringLiteral("/data/catalog.qkl");
+    makeFile(source, patternOf(size));
+    makeFile(target, "old content that is longer than a small copy");
+    FileTools::copyFileAtomic(source, target);
+    QCOMPARE(contentOf(target), patternOf(size));
+    QCOMPARE(contentOf(source), patternOf(size));
+    QCOMPARE(QDir(mRoot + QStringLiteral("/data")).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"catalog.qkl"});
+}
+
+void TestFileTools::copyFileAtomicKeepsOldContentOnFailure_data()
+{
+    QTest::addColumn<bool>("sourceExists");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("source missing") << false << QStringLiteral("Failed to load %1: ");
+    QTest::newRow("write cut short") << true << QStringLiteral("Failed to write %1: ");
+}
+
+void TestFileTools::copyFileAtomicKeepsOldContentOnFailure()
+{
+    QFETCH(bool, sourceExists);
+    QFETCH(QString, failure);
+    const QString source = mRoot + QStringLiteral("/copy.tmp");
+    const QString target = mRoot + QStringLiteral("/catalog.qkl");
+    if (sourceExists)
+        makeFile(source, patternOf(qsizetype(2) << 20));
+    makeFile(target, "old content");
+    const QString error = errorUnderSizeLimit([&] { FileTools::copyFileAtomic(source, target); });
+    QVERIFY2(error.startsWith(failure.arg(sourceExists ? target : source)), qPrintable(error));
+    QCOMPARE(contentOf(target), QByteArray("old content"));
+    QStringList expected{"catalog.qkl"};
+    if (sourceExists)
+        expected.append(QStringLiteral("copy.tmp"));
+    QCOMPARE(QDir(mRoot).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
 void TestFileTools::syncFolder()

@@ -60,22 +60,49 @@ QString walkContainer(PropertyTextSource& source)
     return entries.join(u' ');
 }
 
+QString walkDocument(PropertyTextSourceBuffer& source)
+{
+    QByteArrayView root;
+    QByteArrayView app;
+    int format = 0;
+    int schema = 0;
+    if (!source.sniffHeader(root, format, schema, app))
+        return QStringLiteral("not a text property file");
+    return walkContainer(source);
+}
+
 // Reads the header and the whole body; the error message when reading fails.
 QString walkText(const QByteArray& text)
 {
     try {
         PropertyTextSourceBuffer source(text);
-        QByteArrayView root;
-        QByteArrayView app;
-        int format = 0;
-        int schema = 0;
-        if (!source.sniffHeader(root, format, schema, app))
-            return QStringLiteral("not a text property file");
-        QString out = walkContainer(source);
-        return out;
+        return walkDocument(source);
     } catch (const Error& error) {
         return error.messageTemplate();
     }
+}
+
+// The same over the text lent to the source as memory of the caller's.
+QString walkLent(QByteArray text)
+{
+    try {
+        PropertyTextSourceBuffer source(text.data(), text.size());
+        return walkDocument(source);
+    } catch (const Error& error) {
+        return error.messageTemplate();
+    }
+}
+
+// A text of at least size bytes whose records lie in a list inside an object, the keys of
+// both at its start; tail follows the records.
+QByteArray recordsText(qsizetype size, const QByteArray& tail)
+{
+    QByteArray text = kHeader + "{outer={\n\trecords=[\n";
+    for (int i = 0; text.size() < size; ++i) {
+        const QByteArray number = QByteArray::number(i);
+        text += "\t\t{file path=\"dir\\\\" + number + "\\\"x\\\".pes\" n=" + number + " fav}\n";
+    }
+    return text + tail;
 }
 
 } // namespace
@@ -239,6 +266,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
         const QString result = walkText(kHeader + body);
+        QCOMPARE(walkLent(kHeader + body), result);
         if (expected.startsWith(u'{') || expected.startsWith(u'['))
             QCOMPARE(result, expected);
         else
@@ -281,6 +309,72 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
         QCOMPARE(walkText(kHeader + body), expected);
+        QCOMPARE(walkLent(kHeader + body), expected);
+    }
+
+    // Over lent memory the text behind the reading is handed back as it goes on; the source
+    // never looks at it again (here it is overwritten at once), and reads, and locates its
+    // errors, as over a copy of its own.
+    void releasesTheTextBehindTheReading_data()
+    {
+        const qsizetype lag = PropertyTextSourceBuffer::kReleaseLag;
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("read in full")
+            << recordsText(5 * lag, "\t]\n}\n}\n") << "{file|path:<dir\\0\"x\".pes> n:<0> fav:!}";
+        QTest::newRow("error after the part handed back")
+            << recordsText(5 * lag, "\t\t{bad=\"\\q\"}\n\t]\n}\n}\n")
+            << "unknown escape sequence (at /outer/records/bad ";
+        QTest::newRow("end of file inside the list")
+            << recordsText(5 * lag, QByteArray())
+            << "unexpected end of file inside a list (at /outer/records/ ";
+        QByteArray longValue;
+        while (longValue.size() < 3 * lag)
+            longValue += "line\\n\\\"quoted\\\" ";
+        QTest::newRow("a value longer than the lag")
+            << recordsText(lag, "\t\t{file path=\"" + longValue + "end\"}\n") + "\t]\n}\n}\n"
+            << "path:<line\n\"quoted\" line\n";
+    }
+    void releasesTheTextBehindTheReading()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, outcome);
+        const qsizetype lag = PropertyTextSourceBuffer::kReleaseLag;
+        const QString expected = walkText(text);
+        QVERIFY2(expected.contains(outcome), qPrintable(expected.left(300)));
+
+        QByteArray lent = text;
+        QList<std::pair<qsizetype, qsizetype>> ranges;
+        const auto release = [&](qsizetype from, qsizetype to) {
+            ranges.append({from, to});
+            std::fill(lent.data() + from, lent.data() + to, '{');
+        };
+        QString walked;
+        {
+            PropertyTextSourceBuffer source(lent.data(), lent.size(), release);
+            try {
+                walked = walkDocument(source);
+            } catch (const Error& error) {
+                walked = error.messageTemplate();
+            }
+            QCOMPARE(walked, expected);
+            QVERIFY(!ranges.isEmpty());
+            // Handed back while reading, in whole steps, up to some steps behind the end.
+            qsizetype end = 0;
+            for (const auto& [from, to] : ranges) {
+                QCOMPARE(from, end);
+                QVERIFY(to > from);
+                QCOMPARE(to % lag, 0);
+                end = to;
+            }
+            QVERIFY2(end >= text.size() - 3 * lag, qPrintable(QString::number(end)));
+            QVERIFY(end <= text.size() - lag);
+            // The rest goes back once reading is over.
+            source.discardText();
+            QCOMPARE(ranges.constLast().second, text.size());
+            QCOMPARE(ranges.constLast().first, end);
+        }
+        QCOMPARE(lent, QByteArray(text.size(), '{'));
     }
 
     void skipsWholeContainers()
@@ -441,7 +535,15 @@ private slots:
         } catch (const Error& e) {
             message = e.messageTemplate();
         }
+        QString lentMessage;
+        try {
+            PropertyTextSourceBuffer source(static_cast<char*>(pages), size);
+            Q_UNUSED(source);
+        } catch (const Error& e) {
+            lentMessage = e.messageTemplate();
+        }
         munmap(pages, size_t(size));
+        QCOMPARE(lentMessage, message);
         QVERIFY2(message.contains(QStringLiteral("2 GiB")), qPrintable(message));
         QVERIFY(message.contains(QStringLiteral("2147483648")));
     }

@@ -265,6 +265,7 @@ private Q_SLOTS:
     void reentryDuringAScanIsTurnedAway();
     void reappearedFolderIsReportedOnce();
     void reloadOfAllDesignsDropsThePreviews();
+    void exportThenRestoreGivesAnEqualCatalog_data();
     void exportThenRestoreGivesAnEqualCatalog();
     void brokenBackupKeepsTheCatalog_data();
     void brokenBackupKeepsTheCatalog();
@@ -1147,10 +1148,27 @@ void TestProjectController::reloadOfAllDesignsDropsThePreviews()
     QVERIFY(findRecord(*controller->project(), tree.path("a/rose.pes"))->contentHash().isEmpty());
 }
 
+// A catalog of several mebibytes is read while the text behind the reading is given back.
+void TestProjectController::exportThenRestoreGivesAnEqualCatalog_data()
+{
+    QTest::addColumn<int>("moreFolders");
+    QTest::addColumn<int>("notesLength");
+    QTest::newRow("small") << 0 << 0;
+    QTest::newRow("several mebibytes") << 300 << 20000;
+}
+
 void TestProjectController::exportThenRestoreGivesAnEqualCatalog()
 {
+    QFETCH(int, moreFolders);
+    QFETCH(int, notesLength);
     auto controller = loadedController();
-    fillCatalog(*controller->project(), {"/nowhere/a", "/nowhere/b"});
+    QStringList folders{"/nowhere/a", "/nowhere/b"};
+    for (int i = 0; i < moreFolders; ++i)
+        folders.append(QStringLiteral("/nowhere/more %1").arg(i));
+    fillCatalog(*controller->project(), folders);
+    const QString notes = QStringLiteral("line \"%1\"\n").repeated(notesLength / 10);
+    for (int i = 2; i < folders.size(); ++i)
+        controller->project()->files().at(i)->setNotes(notes.arg(i));
     controller->project()->undoStack()->resetClean();
     const QByteArray before = catalogText(*controller->project());
     const QString archive = mHome->filePath("backups/deep/quillory-backup-2026-01-02-030405.qlb");
