@@ -291,17 +291,19 @@ void Project::validateUniquePathsOrThrow(const PropertyList::Items& items,
     // Compared byte for byte: a composed and a decomposed spelling of one name are two files.
     // The paths are ordered by hash rather than put into a set, which costs a catalog of many
     // records far more; the record named is the first one, in list order, whose path an
-    // earlier record has.
+    // earlier record has. Only paths of equal hash are read again, so that no copy of every
+    // path stands beside a large catalog being read.
     const int n = int(positions.size());
-    std::vector<QString> paths(static_cast<size_t>(n));
+    const auto pathAt = [&items](int i) {
+        const File* file = fileAt(items, i);
+        return file ? file->absoluteFilePath() : QString();
+    };
     std::vector<std::pair<size_t, int>> hashed(static_cast<size_t>(n));
     ParallelParts::run(n, ParallelParts::partCount(n, kShareChecksFrom),
                        [&](int, qsizetype first, qsizetype last) {
                            for (qsizetype k = first; k < last; ++k) {
                                const int i = positions[size_t(k)];
-                               if (const File* file = fileAt(items, i))
-                                   paths[size_t(i)] = file->absoluteFilePath();
-                               hashed[size_t(k)] = {qHash(paths[size_t(i)], size_t(0)), i};
+                               hashed[size_t(k)] = {qHash(pathAt(i), size_t(0)), i};
                                PausePoints::whenDue();
                            }
                        });
@@ -315,7 +317,7 @@ void Project::validateUniquePathsOrThrow(const PropertyList::Items& items,
         // Within one hash the positions ascend.
         for (size_t k = first + 1; k < end; ++k) {
             for (size_t j = first; j < k; ++j) {
-                if (paths[size_t(hashed[j].second)] == paths[size_t(hashed[k].second)]) {
+                if (pathAt(hashed[j].second) == pathAt(hashed[k].second)) {
                     firstRepeat = std::min(firstRepeat, hashed[k].second);
                     break;
                 }
@@ -326,7 +328,7 @@ void Project::validateUniquePathsOrThrow(const PropertyList::Items& items,
     if (firstRepeat < n) {
         throw Error(QCoreApplication::translate(
                         "Project", "Corrupt project: more than one record for the file %1")
-                        .arg(paths[size_t(firstRepeat)]),
+                        .arg(pathAt(firstRepeat)),
                     QString(), -1);
     }
 }
