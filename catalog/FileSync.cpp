@@ -82,6 +82,12 @@ void logImporterError(const QString& title, const QString& text)
     GDebug("FileSync", GDebug::Warning) << title << text;
 }
 
+// A files list holds only records.
+QString pathOfRecord(const QSharedPointer<Property>& record)
+{
+    return static_cast<const File*>(record.data())->absoluteFilePath();
+}
+
 } // namespace
 
 FileSync::ImporterErrorFunction FileSync::sShowImporterError = logImporterError;
@@ -127,7 +133,7 @@ QSet<QString> FileSync::projectFileNames() const
     QSet<QString> paths;
     paths.reserve(records.size());
     for (const QSharedPointer<Property>& record : records) {
-        paths.insert(static_cast<const File*>(record.data())->absoluteFilePath());
+        paths.insert(pathOfRecord(record));
         PausePoints::whenDue();
     }
     return paths;
@@ -170,17 +176,19 @@ QSet<QString> FileSync::listSupportedFiles(const QStringList& roots, QStringList
 
 QStringList FileSync::missingFolders(const QStringList& roots, const QStringList& unreachable,
                                      const QSet<QString>& onDisk,
-                                     const QSet<QString>& catalogPaths) const
+                                     const PropertyList::Items& records) const
 {
-    auto anyBelow = [](const QSet<QString>& paths, const QString& folder) {
-        return std::any_of(paths.cbegin(), paths.cend(), [&](const QString& path) {
+    auto anyBelow = [](const auto& paths, const QString& folder, auto pathOf) {
+        return std::any_of(paths.cbegin(), paths.cend(), [&](const auto& entry) {
             PausePoints::whenDue();
-            return FolderPath::isBelow(path, folder);
+            return FolderPath::isBelow(pathOf(entry), folder);
         });
     };
+    const auto asIs = [](const QString& path) { return path; };
     QStringList missing;
     for (const QString& root : roots) {
-        if (unreachable.contains(root) || (!anyBelow(onDisk, root) && anyBelow(catalogPaths, root)))
+        if (unreachable.contains(root) ||
+            (!anyBelow(onDisk, root, asIs) && anyBelow(records, root, &pathOfRecord)))
             missing.append(root);
     }
     return missing;
@@ -201,7 +209,6 @@ void FileSync::splitAgainstCatalog(const QSet<QString>& onDisk, const QSet<QStri
 void FileSync::scanFilesOnDisk(const QStringList& patterns)
 {
     beginScan(patterns);
-    const QSet<QString> catalogPaths = projectFileNames();
     const QStringList roots = mProject->smartFolders();
     QStringList unreachable;
     QStringList unreadable;
@@ -210,16 +217,28 @@ void FileSync::scanFilesOnDisk(const QStringList& patterns)
     // An incomplete listing would make every file it did not reach look deleted.
     if (listingAborted)
         return;
-    mMissingFolders = missingFolders(roots, unreachable, onDisk, catalogPaths);
+    const PropertyList::Items records = mProject->filesProp()->items();
+    mMissingFolders = missingFolders(roots, unreachable, onDisk, records);
     mUnreadableFolders = unreadable;
     mScanCompleted = true;
 
-    splitAgainstCatalog(onDisk, catalogPaths);
-    // Growing a set of a large catalog's paths rehashes all of them at once.
-    mRemovedFiles.reserve(catalogPaths.size() - mKeptFiles.size());
+    // The records' paths are looked up only for files found on disk: with every folder
+    // missing (a catalog restored on another machine) no set of them is made.
+    if (!onDisk.isEmpty())
+        splitAgainstCatalog(onDisk, projectFileNames());
     // A folder that could not be listed says nothing about the designs below it: they stay.
-    for (const QString& path : catalogPaths) {
-        if (!mKeptFiles.contains(path) && !FolderPath::isBelowAny(path, unreadable))
+    // So do those below a missing folder; they are set aside only while a new file may turn
+    // out to be one of them moved, and a large catalog whose folders are all missing is then
+    // not held twice.
+    const bool mayReconnect = !mAddedFiles.isEmpty();
+    if (mayReconnect) {
+        // Growing a set of a large catalog's paths rehashes all of them at once.
+        mRemovedFiles.reserve(records.size() - mKeptFiles.size());
+    }
+    for (const QSharedPointer<Property>& record : records) {
+        const QString path = pathOfRecord(record);
+        if (!mKeptFiles.contains(path) && !FolderPath::isBelowAny(path, unreadable) &&
+            (mayReconnect || !FolderPath::isBelowAny(path, mMissingFolders)))
             mRemovedFiles.insert(path);
         PausePoints::whenDue();
     }
@@ -248,7 +267,7 @@ void FileSync::scanAddedFolders(const QStringList& folders, const QStringList& p
     if (listingAborted)
         return;
     mScanCompleted = true;
-    mMissingFolders = missingFolders(folders, unreachable, onDisk, catalogPaths);
+    mMissingFolders = missingFolders(folders, unreachable, onDisk, mProject->filesProp()->items());
     mUnreadableFolders = unreadable;
 
     splitAgainstCatalog(onDisk, catalogPaths);

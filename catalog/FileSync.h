@@ -5,6 +5,8 @@
 #include "catalog/IFile.h"
 #include "catalog/RelocationPlan.h"
 
+#include "properties/PropertyList.h"
+
 #include "foundation/IProgressAbortListener.h"
 
 #include <QCoreApplication>
@@ -95,9 +97,10 @@ private:
     QSet<QString> listSupportedFiles(const QStringList& roots, QStringList& unreachable,
                                      QStringList& unreadable,
                                      bool& listingAborted);
+    // Roots that are no folder, and those with records below them but no file found there.
     QStringList missingFolders(const QStringList& roots, const QStringList& unreachable,
                                const QSet<QString>& onDisk,
-                               const QSet<QString>& catalogPaths) const;
+                               const PropertyList::Items& records) const;
     // Files on disk that a record claims are kept, the others added.
     void splitAgainstCatalog(const QSet<QString>& onDisk, const QSet<QString>& catalogPaths);
     void removeFileData(const QSet<QString>& paths);
