@@ -2,8 +2,10 @@
 // held by an autosave of 40,000 designs, and, while a backup of about 250 MiB is restored (and
 // its scan taken in) and while one whose entry holds far more than it claims is refused, the
 // longest gap of a timer on the GUI thread (the worst frame) and the peak resident set above
-// where the restore started. The large restore is measured on the catalog alone and with the
-// window's filter following it, which watches every record.
+// where the restore started (and where the scan's findings are taken in too). The large restore
+// is measured on the catalog alone and with the window's filter following it, which watches
+// every record. Each case is best run in a process of its own (--benchmark_filter): memory a
+// case before gave back to the allocator, but not to the system, hides part of the next one's.
 #include "browser/FilterModel.h"
 #include "catalog/DataModelWriter.h"
 #include "catalog/FilterSelectionModel.h"
@@ -209,6 +211,7 @@ void measureRestore(benchmark::State& state, const QString& archive, qint64 entr
     const auto plainFilter = qScopeGuard([] { FilterSelectionModel::setFilterFactory({}); });
     double worstFrame = 0;
     double peak = 0;
+    double peakWithScan = 0;
     int run = 0;
     for (auto _ : state) {
         auto controller = controllerWith(QStringLiteral("restore%1").arg(++run), 0);
@@ -226,19 +229,24 @@ void measureRestore(benchmark::State& state, const QString& archive, qint64 entr
         {
             FrameGaps gaps;
             error = controller->restoreProject(archive, home().path());
-            // What the scan found is taken in as the window does after a restore.
+            peak = std::max(peak,
+                            ProcessMemory::toMiB(ProcessMemory::statusBytes("VmHWM") - before));
+            // What the scan found is taken in as the window does after a restore, which starts
+            // the library's preview pass.
             if (error.isEmpty())
                 controller->finishScan(false);
             worstFrame = std::max(worstFrame, gaps.worstMs());
         }
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-        peak = std::max(peak, ProcessMemory::toMiB(ProcessMemory::statusBytes("VmHWM") - before));
+        peakWithScan = std::max(
+            peakWithScan, ProcessMemory::toMiB(ProcessMemory::statusBytes("VmHWM") - before));
         if (error.isEmpty() != expectRestored)
             state.SkipWithError(qPrintable(QStringLiteral("unexpected outcome: ") + error));
         controller.reset();
     }
     state.counters["worst_frame_ms"] = worstFrame;
     state.counters["peak_mib"] = peak;
+    state.counters["peak_taken_in_mib"] = peakWithScan;
     state.counters["entry_mib"] = ProcessMemory::toMiB(entryBytes);
 }
 
