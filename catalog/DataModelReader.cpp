@@ -204,7 +204,16 @@ void DataModelReader::readContent(Project* project, ReadContent&& read)
     std::optional<PausePoints::Scope> pauses;
     if (mPause)
         pauses.emplace(std::chrono::milliseconds(mPauseIntervalMs), mPause);
+    // The records read over are held here while the catalog is emptied and the views let go
+    // of them, and then let go of one by one: for a large catalog that takes seconds, which
+    // pause as well.
+    PropertyList::Items previous = project->filesProp()->items();
     project->clear();
+    for (QSharedPointer<Property>& record : previous) {
+        record.reset();
+        PausePoints::whenDue();
+    }
+    previous.clear();
     ChangeManager* changes = ChangeManager::instance();
     changes->startBulkOperation();
     try {

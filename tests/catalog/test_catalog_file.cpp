@@ -221,6 +221,7 @@ private slots:
     void catalogInMemoryReadsAsItsFile();
     void pausesComeBetweenRecords_data();
     void pausesComeBetweenRecords();
+    void recordsReadOverGoWithPausesBetween();
 
 private:
     QString catalogPath() const { return mHome->filePath("data/quillory-organizer.qkl"); }
@@ -1220,6 +1221,48 @@ void TestCatalogFile::pausesComeBetweenRecords()
     QCOMPARE(pauses > 0, paused);
     QCOMPARE(everyRecordIn, paused);
     QVERIFY(halfRead);
+    QVERIFY(project.valueEquals(sample));
+}
+
+// The records of the catalog read over are let go of one by one, with pauses between them:
+// for a large catalog that takes seconds. They are gone before the new ones come in.
+void TestCatalogFile::recordsReadOverGoWithPausesBetween()
+{
+    Project sample;
+    fillSample(sample);
+    sample.compactThreadPool();
+    const QByteArray bytes = DataModelWriter().writeToByteArray(&sample);
+
+    Project project;
+    IFileList earlier;
+    for (int i = 0; i < 5; ++i) {
+        QSharedPointer<File> file(new File(&project));
+        file->setAbsoluteFilePath(QStringLiteral("/earlier/%1.pes").arg(i));
+        earlier.append(file);
+    }
+    project.setFiles(earlier);
+    QList<QWeakPointer<IFile>> watched;
+    for (const IFilePtr& file : std::as_const(earlier))
+        watched.append(file);
+    earlier.clear();
+
+    const auto gone = [&watched] {
+        return int(std::count_if(watched.cbegin(), watched.cend(),
+                                 [](const QWeakPointer<IFile>& file) { return file.isNull(); }));
+    };
+    QList<int> goneAtPauses;
+    bool newBeforeOldGone = false;
+    DataModelReader reader;
+    reader.setPause(std::chrono::milliseconds(0), [&] {
+        goneAtPauses.append(gone());
+        newBeforeOldGone = newBeforeOldGone || (!project.files().isEmpty() && gone() < 5);
+    });
+    reader.readFromBytes(&project, bytes, QStringLiteral("sample"));
+
+    QCOMPARE(gone(), 5);
+    QVERIFY(std::any_of(goneAtPauses.cbegin(), goneAtPauses.cend(),
+                        [](int count) { return count > 0 && count < 5; }));
+    QVERIFY(!newBeforeOldGone);
     QVERIFY(project.valueEquals(sample));
 }
 
