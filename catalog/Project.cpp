@@ -65,12 +65,14 @@ QByteArray Project::catalogBytes(QByteArray buffer)
 
 void Project::clear()
 {
+    // The records first: with the folders emptied before them, every record would for a moment
+    // lie in a folder no longer marked missing, and the views would show them all.
+    mFiles->setValueWithoutUndoAndAnnounceChange({});
+    mThreadPool->clearWithoutUndo();
     mSmartFolders->setValueWithoutUndoAndAnnounceChange({});
     mMissingSmartFolders->setValueWithoutUndoAndAnnounceChange({});
     mUnreadableFolders->setValueWithoutUndoAndAnnounceChange({});
     mAllTags->setValueWithoutUndoAndAnnounceChange({});
-    mFiles->setValueWithoutUndoAndAnnounceChange({});
-    mThreadPool->clearWithoutUndo();
     undoStack()->clear();
 }
 

@@ -214,7 +214,25 @@ void TestCatalogRecords::clearEmptiesEverything()
     file->setThreadIds({0});
     QVERIFY(!project.undoStack()->isClean());
 
+    // The records go first: a view that follows the folders must never find a record in a
+    // folder that is no longer marked missing.
+    struct FolderWatch : Observer
+    {
+        Project* project = nullptr;
+        QList<qsizetype> recordsSeen;
+        void observedObjectChanged(const Observable*) override
+        {
+            recordsSeen.append(project->files().size());
+        }
+    } watch;
+    watch.project = &project;
+    project.smartFoldersProp()->registerObserver(&watch);
+    project.missingSmartFoldersProp()->registerObserver(&watch);
+
     project.clear();
+    QCOMPARE(watch.recordsSeen, QList<qsizetype>({0, 0}));
+    project.smartFoldersProp()->unregister(&watch);
+    project.missingSmartFoldersProp()->unregister(&watch);
     QVERIFY(project.smartFolders().isEmpty());
     QVERIFY(project.missingSmartFolders().isEmpty());
     QVERIFY(project.allTags().isEmpty());
