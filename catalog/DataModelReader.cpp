@@ -204,16 +204,7 @@ void DataModelReader::readContent(Project* project, ReadContent&& read)
     std::optional<PausePoints::Scope> pauses;
     if (mPause)
         pauses.emplace(std::chrono::milliseconds(mPauseIntervalMs), mPause);
-    // The records read over are held here while the catalog is emptied and the views let go
-    // of them, and then let go of one by one: for a large catalog that takes seconds, which
-    // pause as well.
-    PropertyList::Items previous = project->filesProp()->items();
-    project->clear();
-    for (QSharedPointer<Property>& record : previous) {
-        record.reset();
-        PausePoints::whenDue();
-    }
-    previous.clear();
+    emptyProject(project);
     ChangeManager* changes = ChangeManager::instance();
     changes->startBulkOperation();
     try {
@@ -228,6 +219,18 @@ void DataModelReader::readContent(Project* project, ReadContent&& read)
     }
     changes->finishBulkOperation();
     mProject = nullptr;
+}
+
+void DataModelReader::emptyProject(Project* project)
+{
+    // The records are held here while the catalog is emptied and the views let go of them,
+    // and then let go of one by one: for a large catalog that takes seconds, which pause.
+    PropertyList::Items previous = project->filesProp()->items();
+    project->clear();
+    for (QSharedPointer<Property>& record : previous) {
+        record.reset();
+        PausePoints::whenDue();
+    }
 }
 
 void DataModelReader::readTextStreaming(Project* project, PropertyTextSource& source)

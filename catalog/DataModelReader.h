@@ -41,6 +41,9 @@ public:
     void setPause(std::chrono::milliseconds interval, std::function<void()> pause);
 
     static bool looksLikeTextFormat(QFile& file);
+    // Empties the project as a read does before it reads: the records go after the views
+    // have let go of them, with pauses where the caller allows them.
+    static void emptyProject(Project* project);
 
     void readTextStreaming(Project* project, PropertyTextSource& source);
     void readStreaming(Project* project, PropertyFileSourceXmlStream& source);

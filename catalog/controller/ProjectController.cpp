@@ -1298,11 +1298,20 @@ QString ProjectController::restoreProject(const QString& archivePath, const QStr
         // that just read in full, so the catalog in memory cannot be left half read.
         mProject->undoStack()->setClean();
         reportSaved();
+        // The views let go of the catalog in memory first. Then they follow the restored one
+        // once, its absent folders already marked missing: shown before, every design of such
+        // a folder would fill the window for a moment.
+        const PausePoints::Scope pauses(gReadPauseInterval, letWindowPaint);
+        DataModelReader::emptyProject(mProject.data());
+        const BulkOperation bulk;
         try {
             readIntoCatalog([&](DataModelReader& reader, Project* project) {
                 reader.readFromMappedFile(project, read.copyPath, archivePath);
             });
             mCatalogFileTime = writtenAt;
+            if (mUpdater)
+                mUpdater->invalidatePathIndex();
+            markAbsentSmartFoldersMissing();
         } catch (const Error& e) {
             GDebug(kProjectControllerFacility, GDebug::Warning)
                 << "restored catalog not taken in:" << e.toString();
@@ -1315,11 +1324,6 @@ QString ProjectController::restoreProject(const QString& archivePath, const QStr
         // Looking for the restored catalog's folders on this machine walks all its records.
         const SyncGuard guard(*this);
         const PausePoints::Scope pauses(gReadPauseInterval, letWindowPaint);
-        if (mCatalogFileTime.isValid()) {
-            if (mUpdater)
-                mUpdater->invalidatePathIndex();
-            markAbsentSmartFoldersMissing();
-        }
         relocateMissingSmartFolders(homeFolder);
     }
     beginScan();

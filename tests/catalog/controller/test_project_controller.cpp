@@ -276,6 +276,7 @@ private Q_SLOTS:
     void windowKeepsPaintingWhileABackupIsRead();
     void windowKeepsPaintingWhileACatalogIsRead_data();
     void windowKeepsPaintingWhileACatalogIsRead();
+    void restoredRecordsReachTheViewsWithTheirFoldersMarked();
     void boundedEntryRead_data();
     void boundedEntryRead();
     void backupPayloadChecks_data();
@@ -1387,6 +1388,46 @@ void TestProjectController::windowKeepsPaintingWhileACatalogIsRead()
         controller->finishScan(false);
     QCOMPARE(controller->project()->smartFolders(), folders);
     QCOMPARE(recordPaths(*controller->project()), restored);
+}
+
+// The views hear of the restored records once their absent folders are marked missing: before,
+// every design of such a folder would fill the window for a moment.
+void TestProjectController::restoredRecordsReachTheViewsWithTheirFoldersMarked()
+{
+    const QStringList folders = {"/absent/a", "/absent/b"};
+    Project sample;
+    fillCatalog(sample, folders);
+    const QString archive = mHome->filePath("marked.qlb");
+    writeFile(archive, zipOf({{"quillory-organizer.qkl", catalogText(sample)}}));
+    auto controller = loadedController();
+
+    struct View : Observer
+    {
+        Project* project = nullptr;
+        int restoredSeen = 0;
+        int restoredSeenUnmarked = 0;
+        void observedObjectChanged(const Observable*) override
+        {
+            if (project->files().isEmpty())
+                return;
+            ++restoredSeen;
+            if (project->missingSmartFolders().isEmpty())
+                ++restoredSeenUnmarked;
+        }
+    } view;
+    view.project = controller->project().data();
+    view.project->filesProp()->registerObserver(&view);
+    view.project->missingSmartFoldersProp()->registerObserver(&view);
+    const auto stopWatching = qScopeGuard([&] {
+        view.project->filesProp()->unregister(&view);
+        view.project->missingSmartFoldersProp()->unregister(&view);
+    });
+
+    QCOMPARE(controller->restoreProject(archive, mHome->path()), QString());
+    controller->finishScan(false);
+    QVERIFY(view.restoredSeen > 0);
+    QCOMPARE(view.restoredSeenUnmarked, 0);
+    QCOMPARE(controller->project()->missingSmartFolders(), folders);
 }
 
 void TestProjectController::boundedEntryRead_data()
