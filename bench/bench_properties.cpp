@@ -1,9 +1,12 @@
 // Throughput and memory of the property file formats on a catalog-sized document: 100,000
 // list items shaped like the catalog's design records, written and read back through the text
-// format and through the XML format.
+// format and through the XML format. And the change registry as the window's filter uses it:
+// one observer of two properties per record of a large catalog, what a pair costs, and how long
+// the GUI thread is held when the catalog goes and its stale pairs are purged.
 
 #include "bench/ProcessMemory.h"
 
+#include "properties/ChangeManager.h"
 #include "properties/GProject.h"
 #include "properties/PropertyDescriptionEnum.h"
 #include "properties/PropertyFactory.h"
@@ -30,6 +33,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <QVersionNumber>
@@ -333,8 +337,61 @@ void BM_XmlRead(benchmark::State& state)
     runRead(state, writeXml, readXml);
 }
 
+class Watched : public Observable
+{
+};
+
+class Watcher : public Observer
+{
+};
+
+// state.range(0) records, two watched properties each, as the filter watches a catalog read over
+// by one of the same size: the old catalog's pairs go stale, the new one's are made, and the
+// next bulk finish purges.
+void BM_ChangeRegistryPurge(benchmark::State& state)
+{
+    const qsizetype pairs = 2 * state.range(0);
+    double bytesPerPair = 0;
+    double registerMs = 0;
+    double purgeMs = 0;
+    for (auto _ : state) {
+        ChangeManager::resetInstance();
+        ChangeManager* registry = ChangeManager::instance();
+        Watcher filter;
+        auto old = std::make_unique<Watched[]>(size_t(pairs));
+        auto current = std::make_unique<Watched[]>(size_t(pairs));
+        const qint64 heapBefore = heapInUse();
+        QElapsedTimer clock;
+        clock.start();
+        for (qsizetype i = 0; i < pairs; ++i)
+            old[size_t(i)].registerObserver(&filter);
+        registerMs = std::max(registerMs, clock.nsecsElapsed() / 1e6);
+        bytesPerPair = std::max(bytesPerPair, double(heapInUse() - heapBefore) / double(pairs));
+        old.reset();
+        for (qsizetype i = 0; i < pairs; ++i)
+            current[size_t(i)].registerObserver(&filter);
+        clock.restart();
+        registry->startBulkOperation();
+        registry->finishBulkOperation();
+        purgeMs = std::max(purgeMs, clock.nsecsElapsed() / 1e6);
+        state.SetIterationTime(purgeMs / 1e3);
+        if (registry->removalCounter() != 0 || registry->indexEntryCount() != pairs)
+            state.SkipWithError("the purge left stale pairs or dropped live ones");
+        current.reset();
+        ChangeManager::resetInstance();
+    }
+    state.counters["bytes_per_pair"] = bytesPerPair;
+    state.counters["register_ms"] = registerMs;
+    state.counters["purge_ms"] = purgeMs;
+}
+
 } // namespace
 
+BENCHMARK(BM_ChangeRegistryPurge)
+    ->Arg(832203)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_TextWrite)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_TextRead)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_XmlWrite)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

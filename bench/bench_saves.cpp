@@ -4,7 +4,8 @@
 // longest gap of a timer on the GUI thread (the worst frame) and the peak resident set above
 // where the restore started (and where the scan's findings are taken in too). The large restore
 // is measured on the catalog alone and with the window's filter following it, which watches
-// every record. Each case is best run in a process of its own (--benchmark_filter): memory a
+// every record, both into an empty library and, with the filter, over a library of the same
+// size. Each case is best run in a process of its own (--benchmark_filter): memory a
 // case before gave back to the allocator, but not to the system, hides part of the next one's.
 #include "browser/FilterModel.h"
 #include "catalog/DataModelWriter.h"
@@ -204,7 +205,7 @@ QString withClaimedSize(const QString& path, quint32 claimed)
 }
 
 void measureRestore(benchmark::State& state, const QString& archive, qint64 entryBytes,
-                    bool expectRestored, bool windowFilter = false)
+                    bool expectRestored, bool windowFilter = false, bool overLibrary = false)
 {
     if (windowFilter)
         FilterModel::installAsCatalogFilter();
@@ -215,6 +216,12 @@ void measureRestore(benchmark::State& state, const QString& archive, qint64 entr
     int run = 0;
     for (auto _ : state) {
         auto controller = controllerWith(QStringLiteral("restore%1").arg(++run), 0);
+        // A library of the same size to be read over: the one the backup itself gives.
+        if (overLibrary) {
+            if (!controller->restoreProject(archive, home().path()).isEmpty())
+                qFatal("cannot restore %s", qPrintable(archive));
+            controller->finishScan(false);
+        }
         // What the runs before left for the event loop, and the sweep of the change registry
         // that their catalogs' end has made due, are not this restore's frames.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -267,12 +274,14 @@ void BM_RestoreLargeBackup(benchmark::State& state)
 {
     static const QByteArray catalog = largeCatalogText(kBackupBytes);
     static const QString archive = writeArchive(QStringLiteral("large.qlb"), catalog);
-    measureRestore(state, archive, catalog.size(), true, state.range(0) != 0);
+    measureRestore(state, archive, catalog.size(), true, state.range(0) != 0,
+                   state.range(1) != 0);
 }
 BENCHMARK(BM_RestoreLargeBackup)
-    ->ArgName("window")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"window", "over"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -77,7 +78,7 @@ void ChangeManager::reset()
 {
     mObservableIndex.clear();
     mObserverIndex.clear();
-    mLiveConnections.clear();
+    mEntryCount = 0;
     mRemovalCounter = 0;
     mBulkDepth = 0;
     mBulkQueue.clear();
@@ -85,42 +86,152 @@ void ChangeManager::reset()
     mTraceIndent.clear();
 }
 
+namespace {
+
+constexpr quintptr kLive = 1;
+static_assert(alignof(Observer) > 1, "the lowest bit of an observer's address marks a live pair");
+
+quintptr liveEntry(Observer* observer)
+{
+    return quintptr(observer) | kLive;
+}
+
+quintptr staleEntry(Observer* observer)
+{
+    return quintptr(observer);
+}
+
+Observer* observerOf(quintptr entry)
+{
+    return reinterpret_cast<Observer*>(entry & ~kLive);
+}
+
+} // namespace
+
+ChangeManager::Entries::Entries(const Entries& other)
+    : mOne(other.mOne), mMany(other.mMany ? new std::vector<quintptr>(*other.mMany) : nullptr)
+{
+}
+
+ChangeManager::Entries::Entries(Entries&& other) noexcept
+    : mOne(std::exchange(other.mOne, 0)), mMany(std::exchange(other.mMany, nullptr))
+{
+}
+
+ChangeManager::Entries& ChangeManager::Entries::operator=(Entries other) noexcept
+{
+    std::swap(mOne, other.mOne);
+    std::swap(mMany, other.mMany);
+    return *this;
+}
+
+ChangeManager::Entries::~Entries()
+{
+    delete mMany;
+}
+
+void ChangeManager::Entries::append(quintptr entry)
+{
+    if (mMany)
+        mMany->push_back(entry);
+    else if (!mOne)
+        mOne = entry;
+    else
+        mMany = new std::vector<quintptr>{std::exchange(mOne, 0), entry};
+}
+
+qsizetype ChangeManager::Entries::dropStale()
+{
+    const auto stale = [](quintptr entry) { return !(entry & kLive); };
+    if (!mMany) {
+        if (!mOne || !stale(mOne))
+            return 0;
+        mOne = 0;
+        return 1;
+    }
+    const auto kept = std::remove_if(mMany->begin(), mMany->end(), stale);
+    const qsizetype dropped = mMany->end() - kept;
+    mMany->erase(kept, mMany->end());
+    if (mMany->size() <= 1) {
+        mOne = mMany->empty() ? 0 : mMany->front();
+        delete std::exchange(mMany, nullptr);
+    }
+    return dropped;
+}
+
+bool ChangeManager::isLive(Observer* observer, const Observable* observable) const
+{
+    const auto it = mObservableIndex.constFind(observable);
+    if (it == mObservableIndex.cend())
+        return false;
+    const quintptr live = liveEntry(observer);
+    return std::find(it->begin(), it->end(), live) != it->end();
+}
+
+void ChangeManager::unlink(Entries& entries, Observer* observer)
+{
+    const quintptr live = liveEntry(observer);
+    for (quintptr& entry : entries) {
+        if (entry == live) {
+            entry = staleEntry(observer);
+            ++mUnlinks;
+        }
+    }
+}
+
 bool ChangeManager::isConnected(Observer* observer, const Observable* observable) const
 {
-    return mLiveConnections.contains(Connection(observer, observable));
+    return isLive(observer, observable);
 }
 
 void ChangeManager::registerObserver(Observer* observer, const Observable* observable)
 {
-    const Connection pair(observer, observable);
-    if (mLiveConnections.contains(pair))
+    Entries& entries = mObservableIndex[observable];
+    const quintptr live = liveEntry(observer);
+    if (std::find(entries.begin(), entries.end(), live) != entries.end())
         return;
-    mObservableIndex.insert(observable, observer);
-    mObserverIndex.insert(observer, observable);
-    mLiveConnections.insert(pair);
+    // A stale pair made live again: the pair is one, so its older entries are live with it.
+    for (quintptr& entry : entries) {
+        if (entry == staleEntry(observer))
+            entry = live;
+    }
+    entries.append(live);
+    ++mEntryCount;
+    mObserverIndex[observer].push_back(observable);
 }
 
 void ChangeManager::unregister(Observer* observer, const Observable* observable)
 {
-    mLiveConnections.remove(Connection(observer, observable));
     ++mRemovalCounter;
+    const auto it = mObservableIndex.find(observable);
+    if (it != mObservableIndex.end())
+        unlink(*it, observer);
 }
 
 void ChangeManager::unregister(const Observable* observable)
 {
-    const QList<Observer*> observers = mObservableIndex.values(observable);
-    for (Observer* o : observers) {
-        mLiveConnections.remove(Connection(o, observable));
+    const auto it = mObservableIndex.find(observable);
+    if (it == mObservableIndex.end())
+        return;
+    for (quintptr& entry : *it) {
         ++mRemovalCounter;
+        if (entry & kLive) {
+            entry &= ~kLive;
+            ++mUnlinks;
+        }
     }
 }
 
 void ChangeManager::unregister(Observer* observer)
 {
-    const QList<const Observable*> observables = mObserverIndex.values(observer);
-    for (const Observable* x : observables) {
-        mLiveConnections.remove(Connection(observer, x));
+    const auto list = mObserverIndex.constFind(observer);
+    if (list == mObserverIndex.cend())
+        return;
+    for (const Observable* x : *list) {
         ++mRemovalCounter;
+        const auto it = mObservableIndex.find(x);
+        if (it != mObservableIndex.end())
+            unlink(*it, observer);
     }
 }
 
@@ -128,16 +239,20 @@ namespace {
 
 using Snapshot = QVarLengthArray<Observer*, 8>;
 
-// The observers of one observable as the index holds them now (QMultiHash hands out the
-// values of one key newest first), so that a delivery is not disturbed by observers added or
-// removed during it.
-Snapshot snapshotOf(const QMultiHash<const Observable*, Observer*>& index,
-                    const Observable* observable)
+// The observers of one observable's live pairs as the index holds them now, newest registration
+// first, so that a delivery is not disturbed by observers added or removed during it.
+template <typename Index>
+Snapshot snapshotOf(const Index& index, const Observable* observable)
 {
     Snapshot snapshot;
-    for (auto it = index.constFind(observable); it != index.constEnd() && it.key() == observable;
-         ++it)
-        snapshot.append(it.value());
+    const auto it = index.constFind(observable);
+    if (it == index.cend())
+        return snapshot;
+    for (const quintptr* entry = it->end(); entry != it->begin();) {
+        --entry;
+        if (*entry & kLive)
+            snapshot.append(observerOf(*entry));
+    }
     return snapshot;
 }
 
@@ -181,10 +296,12 @@ void ChangeManager::announceChange(const Observable* observable)
     }
 
     const Snapshot snapshot = snapshotOf(mObservableIndex, observable);
+    const quint64 unlinks = mUnlinks;
 
     CalledSet called;
     for (Observer* o : snapshot) {
-        if (!mLiveConnections.contains(Connection(o, observable)) || called.contains(o) ||
+        // A callback may have unlinked the observers still to come.
+        if ((mUnlinks != unlinks && !isLive(o, observable)) || called.contains(o) ||
             mDroppedObservers.contains(o))
             continue;
         called.insert(o);
@@ -197,10 +314,11 @@ void ChangeManager::announceDestruction(const Observable* observable)
     mBulkQueue.remove(observable);
 
     const Snapshot snapshot = snapshotOf(mObservableIndex, observable);
+    const quint64 unlinks = mUnlinks;
 
     CalledSet called;
     for (Observer* o : snapshot) {
-        if (!mLiveConnections.contains(Connection(o, observable)) || called.contains(o))
+        if ((mUnlinks != unlinks && !isLive(o, observable)) || called.contains(o))
             continue;
         called.insert(o);
         o->observableDestroyed(observable);
@@ -242,17 +360,44 @@ void ChangeManager::finishBulkOperation()
 void ChangeManager::clearInactiveConnections()
 {
     for (auto it = mObservableIndex.begin(); it != mObservableIndex.end();) {
-        if (!mLiveConnections.contains(Connection(it.value(), it.key())))
+        mEntryCount -= it->dropStale();
+        if (it->size() == 0)
             it = mObservableIndex.erase(it);
         else
             ++it;
     }
-    for (auto it = mObserverIndex.begin(); it != mObserverIndex.end();) {
-        if (!mLiveConnections.contains(Connection(it.key(), it.value())))
-            it = mObserverIndex.erase(it);
-        else
-            ++it;
+    // The observer index mirrors the observable index, so what the one keeps the other holds:
+    // made anew in one pass instead of a look-up per entry.
+    for (std::vector<const Observable*>& list : mObserverIndex)
+        list.clear();
+    Observer* last = nullptr;
+    std::vector<const Observable*>* lastList = nullptr;
+    for (auto it = mObservableIndex.cbegin(); it != mObservableIndex.cend(); ++it) {
+        for (const quintptr entry : *it) {
+            Observer* o = observerOf(entry);
+            if (o != last) {
+                last = o;
+                lastList = &mObserverIndex[o];
+            }
+            lastList->push_back(it.key());
+        }
     }
+    for (auto it = mObserverIndex.begin(); it != mObserverIndex.end();) {
+        if (it->empty()) {
+            it = mObserverIndex.erase(it);
+            continue;
+        }
+        // Room is given back only when far more than the list's growth would leave: a new
+        // buffer for a list the size of a large catalog costs more than the sweep itself.
+        if (it->capacity() > 4 * it->size() + 64)
+            it->shrink_to_fit();
+        ++it;
+    }
+    // After many observables have gone, their room goes back too.
+    if (mObservableIndex.size() < mObservableIndex.capacity() / 8)
+        mObservableIndex.squeeze();
+    if (mObserverIndex.size() < mObserverIndex.capacity() / 8)
+        mObserverIndex.squeeze();
 }
 
 bool ChangeManager::dropQueuedAnnouncements(Observer* observer)
@@ -267,36 +412,25 @@ namespace {
 
 const int kThresholds[] = {2, 10, 1000, 10000, 50000, 100000};
 
-template <typename Key, typename Value, typename IsLive>
-void printSide(const QMultiHash<Key, Value>& index, const QSet<Key>& keys, IsLive isLive,
-               const char* plural, const char* otherPlural, const char* largeLabel,
-               const char* countLabel)
+// live: the live entries of each key that takes part in a live pair; deleted: the stale
+// entries of those keys.
+template <typename Key>
+void printSide(const QHash<Key, int>& live, int deleted, const char* plural,
+               const char* otherPlural, const char* largeLabel, const char* countLabel)
 {
-    // Only the keys that take part in live pairs are looked at; their stale entries are the
-    // deleted ones.
-    QHash<Key, int> live;
-    int deleted = 0;
-    for (Key k : keys) {
-        for (auto it = index.constFind(k); it != index.constEnd() && it.key() == k; ++it) {
-            if (isLive(it.key(), it.value()))
-                ++live[k];
-            else
-                ++deleted;
-        }
-    }
-    GDebug("ChangeManager", GDebug::Warning) << int(keys.size()) << plural;
+    GDebug("ChangeManager", GDebug::Warning) << int(live.size()) << plural;
     for (int t : kThresholds) {
         int n = 0;
-        for (Key k : keys) {
-            if (live.value(k) >= t)
+        for (int count : live) {
+            if (count >= t)
                 ++n;
         }
         GDebug("ChangeManager", GDebug::Warning) << n << countLabel << t << otherPlural;
     }
     QStringList large;
-    for (Key k : keys) {
-        if (live.value(k) > 99) {
-            const QString name = QString::fromUtf8(typeid(*k).name());
+    for (auto it = live.cbegin(); it != live.cend(); ++it) {
+        if (it.value() > 99) {
+            const QString name = QString::fromUtf8(typeid(*it.key()).name());
             if (!large.contains(name))
                 large.append(name);
         }
@@ -310,24 +444,32 @@ void printSide(const QMultiHash<Key, Value>& index, const QSet<Key>& keys, IsLiv
 
 void ChangeManager::printStats() const
 {
-    QSet<const Observable*> observables;
-    QSet<Observer*> observers;
-    for (const Connection& c : mLiveConnections) {
-        observers.insert(c.first);
-        observables.insert(c.second);
+    // Only the keys that take part in live pairs are looked at; their stale entries are the
+    // deleted ones.
+    QHash<const Observable*, int> liveObservables;
+    int deletedOfObservables = 0;
+    for (auto it = mObservableIndex.cbegin(); it != mObservableIndex.cend(); ++it) {
+        const auto live = std::count_if(it->begin(), it->end(), [](quintptr e) { return e & kLive; });
+        if (live != 0) {
+            liveObservables.insert(it.key(), int(live));
+            deletedOfObservables += int(it->size() - live);
+        }
     }
-    printSide(
-        mObservableIndex, observables,
-        [this](const Observable* x, Observer* o) {
-            return mLiveConnections.contains(Connection(o, x));
-        },
-        "observables", "observers", "large observables:", "observables with at least");
-    printSide(
-        mObserverIndex, observers,
-        [this](Observer* o, const Observable* x) {
-            return mLiveConnections.contains(Connection(o, x));
-        },
-        "observers", "observables", "large observers:", "observers with at least");
+    QHash<Observer*, int> liveObservers;
+    int deletedOfObservers = 0;
+    for (auto it = mObserverIndex.cbegin(); it != mObserverIndex.cend(); ++it) {
+        int live = 0;
+        for (const Observable* x : *it)
+            live += isLive(it.key(), x) ? 1 : 0;
+        if (live != 0) {
+            liveObservers.insert(it.key(), live);
+            deletedOfObservers += int(it->size()) - live;
+        }
+    }
+    printSide(liveObservables, deletedOfObservables, "observables", "observers",
+              "large observables:", "observables with at least");
+    printSide(liveObservers, deletedOfObservers, "observers", "observables", "large observers:",
+              "observers with at least");
     GDebug("ChangeManager", GDebug::Warning) << "";
 }
 
@@ -335,7 +477,7 @@ void ChangeManager::logObservers(const Observable* observable, QList<Observer*> 
 {
     int live = 0;
     for (Observer* o : observers) {
-        if (mLiveConnections.contains(Connection(o, observable)))
+        if (isLive(o, observable))
             ++live;
     }
     Q_UNUSED(live);

@@ -4,17 +4,22 @@
 #include "properties/Observable.h"
 #include "properties/Observer.h"
 
+#include <QHash>
 #include <QList>
-#include <QMultiHash>
-#include <QPair>
 #include <QSet>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 // The process-wide registry of observer/observable pairs. Delivery is synchronous; inside a
 // bulk operation changes are queued and announced once per object by the outermost finish.
 // Unregistration only unlinks the live pair; stale index entries are purged lazily.
+//
+// A large catalog has every record watched by the window's filter, so a pair costs what an
+// entry in each index costs: the pair's liveness is a bit of its entry in the observable index
+// rather than a set of its own, and the observer index holds plain lists that the purge makes
+// anew from what the observable index keeps.
 class ChangeManager
 {
 public:
@@ -69,7 +74,7 @@ public:
     // Read access for diagnostics and tests.
     int bulkDepth() const { return mBulkDepth; }
     int removalCounter() const { return mRemovalCounter; }
-    int indexEntryCount() const { return int(mObservableIndex.size()); }
+    int indexEntryCount() const { return int(mEntryCount); }
     bool isConnected(Observer* observer, const Observable* observable) const;
 
     // False once the process-wide instance has been destroyed at exit; observers and
@@ -77,13 +82,42 @@ public:
     static bool isAlive();
 
 private:
-    using Connection = QPair<Observer*, const Observable*>;
+    // One observable's index entries in order of registration: the observer's address, its
+    // lowest bit set while the pair is live. The one entry most observables have needs no
+    // allocation.
+    class Entries
+    {
+    public:
+        Entries() = default;
+        Entries(const Entries& other);
+        Entries(Entries&& other) noexcept;
+        Entries& operator=(Entries other) noexcept;
+        ~Entries();
+
+        qsizetype size() const { return mMany ? qsizetype(mMany->size()) : (mOne ? 1 : 0); }
+        quintptr* begin() { return mMany ? mMany->data() : &mOne; }
+        quintptr* end() { return begin() + size(); }
+        const quintptr* begin() const { return mMany ? mMany->data() : &mOne; }
+        const quintptr* end() const { return begin() + size(); }
+        void append(quintptr entry);
+        // Drops the entries whose pair is not live; answers how many went.
+        qsizetype dropStale();
+
+    private:
+        quintptr mOne = 0;
+        std::vector<quintptr>* mMany = nullptr;
+    };
 
     void reset();
+    bool isLive(Observer* observer, const Observable* observable) const;
+    void unlink(Entries& entries, Observer* observer);
 
-    QMultiHash<const Observable*, Observer*> mObservableIndex;
-    QMultiHash<Observer*, const Observable*> mObserverIndex;
-    QSet<Connection> mLiveConnections;
+    QHash<const Observable*, Entries> mObservableIndex;
+    QHash<Observer*, std::vector<const Observable*>> mObserverIndex;
+    qsizetype mEntryCount = 0;
+    // Grows with every unlink of a live pair, so that a delivery knows whether the pairs of
+    // its snapshot may have changed.
+    quint64 mUnlinks = 0;
     int mRemovalCounter = 0;
     int mBulkDepth = 0;
     BulkChangeQueue mBulkQueue;

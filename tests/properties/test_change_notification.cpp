@@ -301,6 +301,74 @@ private slots:
         QCOMPARE(o.changedCount(), 0);
     }
 
+    // What the purge keeps, it keeps for both ways in: the observable's deliveries and the
+    // observer's own unlinking when it goes (one removal per entry the observer still has).
+    void purgeKeepsLivePairsForBothSides_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("entriesKept");
+        QTest::addColumn<int>("entriesOfObserver");
+        QTest::addColumn<bool>("middleLive");
+        QTest::newRow("observable destroyed") << "destroy" << 2 << 2 << false;
+        QTest::newRow("pair unlinked") << "unlink" << 2 << 2 << false;
+        // Both entries of a pair linked again are live, so both stay.
+        QTest::newRow("pair linked again") << "relink" << 4 << 4 << true;
+        QTest::newRow("another observer destroyed") << "other" << 3 << 3 << true;
+    }
+
+    void purgeKeepsLivePairsForBothSides()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, entriesKept);
+        QFETCH(int, entriesOfObserver);
+        QFETCH(bool, middleLive);
+        ChangeManager* m = ChangeManager::instance();
+        Thing first, last, never;
+        auto middle = std::make_unique<Thing>();
+        auto o = std::make_unique<RecordingObserver>();
+        auto other = std::make_unique<RecordingObserver>();
+        for (const Thing* x : {&first, middle.get(), &last})
+            x->registerObserver(o.get());
+        if (change == QLatin1String("destroy")) {
+            middle.reset();
+        } else if (change == QLatin1String("unlink")) {
+            middle->unregister(o.get());
+        } else if (change == QLatin1String("relink")) {
+            middle->unregister(o.get());
+            middle->registerObserver(o.get());
+        } else {
+            first.registerObserver(other.get());
+            middle->registerObserver(other.get());
+            other.reset();
+        }
+        for (int i = 0; i <= 10000; ++i)
+            never.unregister(o.get());
+        m->startBulkOperation();
+        m->finishBulkOperation();
+        QCOMPARE(m->removalCounter(), 0);
+        QCOMPARE(m->indexEntryCount(), entriesKept);
+
+        QVERIFY(m->isConnected(o.get(), &first));
+        QVERIFY(m->isConnected(o.get(), &last));
+        if (middle)
+            QCOMPARE(m->isConnected(o.get(), middle.get()), middleLive);
+        for (const Thing* x : {&first, middle.get(), &last}) {
+            if (x)
+                x->touch();
+        }
+        QCOMPARE(o->changedCount(), middleLive ? 3 : 2);
+
+        Observer* const address = o.get();
+        o.reset();
+        QCOMPARE(m->removalCounter(), entriesOfObserver);
+        for (const Thing* x : {&first, middle.get(), &last}) {
+            if (x) {
+                QVERIFY(!m->isConnected(address, x));
+                x->touch(); // no call to the observer gone
+            }
+        }
+    }
+
     void purgeNotBeforeThreshold()
     {
         Thing a;
