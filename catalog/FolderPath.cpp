@@ -37,8 +37,12 @@ bool FolderPath::isDriveRoot(const QString& path)
 
 bool FolderPath::isBelow(const QString& path, const QString& folder)
 {
-    const QString prefix = withTrailingSlash(folder);
-    return path.size() > prefix.size() && path.startsWith(prefix, Qt::CaseSensitive);
+    // Asked of every record of a large catalog, on several threads at once: the folder's name
+    // is not copied to add its slash.
+    const bool slashed = folder.endsWith(QLatin1Char('/'));
+    const qsizetype prefix = folder.size() + (slashed ? 0 : 1);
+    return path.size() > prefix && path.startsWith(folder, Qt::CaseSensitive) &&
+           (slashed || path.at(folder.size()) == QLatin1Char('/'));
 }
 
 bool FolderPath::isBelowAny(const QString& path, const QStringList& folders)

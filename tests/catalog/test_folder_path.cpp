@@ -120,6 +120,10 @@ void TestFolderPath::isBelow_data()
                                 << "/" << true;
     QTest::newRow("root itself") << "/"
                                  << "/" << false;
+    QTest::newRow("below the empty folder") << "/x"
+                                            << "" << true;
+    QTest::newRow("empty folder itself") << "/"
+                                         << "" << false;
 }
 
 void TestFolderPath::isBelow()
