@@ -201,8 +201,12 @@ private slots:
         QVERIFY(gone.waitForFinished());
 
         QSharedMemory memory(name);
-        QVERIFY2(memory.create(sizeof(SingleApplicationPrivate::InstancesInfo)),
-                 qPrintable(memory.errorString()));
+        // A block left by a program killed earlier can share the system's key with this name;
+        // it is then this name's block, as the program itself would find it.
+        if (!memory.create(sizeof(SingleApplicationPrivate::InstancesInfo))) {
+            QCOMPARE(memory.error(), QSharedMemory::AlreadyExists);
+            QVERIFY2(memory.attach(), qPrintable(memory.errorString()));
+        }
         QVERIFY(memory.lock());
         auto* info = static_cast<SingleApplicationPrivate::InstancesInfo*>(memory.data());
         std::memset(info, 0, sizeof(*info));
