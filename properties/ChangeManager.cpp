@@ -159,7 +159,7 @@ qsizetype ChangeManager::Entries::dropStale()
     return dropped;
 }
 
-bool ChangeManager::isLive(Observer* observer, const Observable* observable) const
+bool ChangeManager::isConnected(Observer* observer, const Observable* observable) const
 {
     const auto it = mObservableIndex.constFind(observable);
     if (it == mObservableIndex.cend())
@@ -177,11 +177,6 @@ void ChangeManager::unlink(Entries& entries, Observer* observer)
             ++mUnlinks;
         }
     }
-}
-
-bool ChangeManager::isConnected(Observer* observer, const Observable* observable) const
-{
-    return isLive(observer, observable);
 }
 
 void ChangeManager::registerObserver(Observer* observer, const Observable* observable)
@@ -301,7 +296,7 @@ void ChangeManager::announceChange(const Observable* observable)
     CalledSet called;
     for (Observer* o : snapshot) {
         // A callback may have unlinked the observers still to come.
-        if ((mUnlinks != unlinks && !isLive(o, observable)) || called.contains(o) ||
+        if ((mUnlinks != unlinks && !isConnected(o, observable)) || called.contains(o) ||
             mDroppedObservers.contains(o))
             continue;
         called.insert(o);
@@ -318,7 +313,7 @@ void ChangeManager::announceDestruction(const Observable* observable)
 
     CalledSet called;
     for (Observer* o : snapshot) {
-        if ((mUnlinks != unlinks && !isLive(o, observable)) || called.contains(o))
+        if ((mUnlinks != unlinks && !isConnected(o, observable)) || called.contains(o))
             continue;
         called.insert(o);
         o->observableDestroyed(observable);
@@ -460,7 +455,7 @@ void ChangeManager::printStats() const
     for (auto it = mObserverIndex.cbegin(); it != mObserverIndex.cend(); ++it) {
         int live = 0;
         for (const Observable* x : *it)
-            live += isLive(it.key(), x) ? 1 : 0;
+            live += isConnected(it.key(), x) ? 1 : 0;
         if (live != 0) {
             liveObservers.insert(it.key(), live);
             deletedOfObservers += int(it->size()) - live;
@@ -477,7 +472,7 @@ void ChangeManager::logObservers(const Observable* observable, QList<Observer*> 
 {
     int live = 0;
     for (Observer* o : observers) {
-        if (isLive(o, observable))
+        if (isConnected(o, observable))
             ++live;
     }
     Q_UNUSED(live);

@@ -109,7 +109,6 @@ private:
     };
 
     void reset();
-    bool isLive(Observer* observer, const Observable* observable) const;
     void unlink(Entries& entries, Observer* observer);
 
     QHash<const Observable*, Entries> mObservableIndex;
