@@ -1,0 +1,351 @@
+#include "catalog/controller/ProjectController.h"
+#include "catalog/controller/ProjectControllerShared.h"
+#include "catalog/controller/ZipEntryReader.h"
+
+#include "catalog/DataModelReader.h"
+#include "catalog/DataModelWriter.h"
+#include "catalog/MetaDataUpdater.h"
+#include "catalog/Project.h"
+#include "foundation/Error.h"
+#include "foundation/FileTools.h"
+#include "foundation/GDebug.h"
+#include "foundation/PausePoints.h"
+#include "properties/GUndoStack.h"
+#include "properties/PropertyTextSourceBuffer.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QVersionNumber>
+
+#include <private/qzipreader_p.h>
+#include <private/qzipwriter_p.h>
+
+#include <algorithm>
+#include <optional>
+
+using namespace ProjectControllerShared;
+
+namespace {
+
+const QString kCatalogEntry = QStringLiteral("quillory-organizer.qkl");
+const QString kLegacyEntry = QStringLiteral("quillory-organizer.xml");
+constexpr int kLargestRestoredSchema = 1;
+
+QString notABackup()
+{
+    return ProjectController::tr("Backup file is not a valid QuilloryOrganizer backup.");
+}
+
+// The ZIP reader takes a file that is no archive at all for an archive without entries.
+bool looksLikeZip(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray magic = file.read(4);
+    return magic == QByteArray("PK\x03\x04", 4) || magic == QByteArray("PK\x05\x06", 4);
+}
+
+// The part of a backup's catalog that tells what it is: after a byte-order mark and white space,
+// a text catalog's header line, or the start of an XML one; empty when nothing follows.
+QByteArrayView backupHead(QByteArrayView bytes)
+{
+    qsizetype start = 0;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        start = 3;
+    while (start < bytes.size()) {
+        const uchar c = uchar(bytes.at(start));
+        if ((c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0)
+            ++start;
+        else
+            break;
+    }
+    const QByteArrayView content = bytes.sliced(start);
+    if (content.startsWith('!')) {
+        const qsizetype lineEnd = content.indexOf('\n');
+        return lineEnd < 0 ? content : content.first(lineEnd + 1);
+    }
+    return content.first(std::min<qsizetype>(content.size(), 512));
+}
+
+// What the backup archive holds for the catalog. Runs off the GUI thread: no texts here.
+struct BackupRead
+{
+    enum Outcome
+    {
+        Read,
+        Unreadable,
+        NoCatalog,
+        NotABackup,
+        NoCopy,
+    };
+    Outcome outcome = Unreadable;
+    QByteArray payload;
+    // The payload in a temporary file of its own, for the catalog reader, which reads files.
+    QString copyPath;
+};
+
+// Writes the payload into a temporary file that outlives this call; its path, or nothing.
+QString copyForReading(const QByteArray& payload)
+{
+    QTemporaryFile copy;
+    copy.setAutoRemove(false);
+    if (!copy.open())
+        return QString();
+    if (copy.write(payload) != payload.size() || !copy.flush()) {
+        copy.remove();
+        return QString();
+    }
+    return copy.fileName();
+}
+
+BackupRead readBackupEntry(const QString& archivePath)
+{
+    BackupRead read;
+    if (!QFileInfo(archivePath).isFile())
+        return read;
+    QZipReader zip(archivePath);
+    // The directory of the archive is read on first use; only then is a broken one known.
+    const QList<QZipReader::FileInfo> entries = zip.fileInfoList();
+    if (!zip.isReadable() || zip.status() != QZipReader::NoError || !looksLikeZip(archivePath))
+        return read;
+
+    // The entry is outside input: its declared size is checked before anything is inflated,
+    // and it is a claim too: inflating stops as soon as the data holds more than it.
+    for (const QString& name : {kCatalogEntry, kLegacyEntry}) {
+        for (const QZipReader::FileInfo& entry : entries) {
+            if (entry.filePath != name || !entry.isFile)
+                continue;
+            if (entry.size < 0 || entry.size > ProjectController::kMaxBackupEntrySize) {
+                read.outcome = BackupRead::NotABackup;
+                return read;
+            }
+            if (ZipEntryReader::read(archivePath, name, entry.size, read.payload)
+                != ZipEntryReader::Result::Ok) {
+                read.outcome = BackupRead::NotABackup;
+                read.payload.clear();
+                return read;
+            }
+            break;
+        }
+        if (!read.payload.isEmpty()) {
+            read.outcome = BackupRead::Read;
+            return read;
+        }
+    }
+    read.outcome = BackupRead::NoCatalog;
+    return read;
+}
+
+BackupRead readBackupPayload(const QString& archivePath)
+{
+    BackupRead read = readBackupEntry(archivePath);
+    if (read.outcome != BackupRead::Read)
+        return read;
+    read.copyPath = copyForReading(read.payload);
+    if (read.copyPath.isEmpty())
+        read.outcome = BackupRead::NoCopy;
+    // The catalog is read from the copy: only the head is kept, for the check of what it is.
+    read.payload = backupHead(read.payload).toByteArray();
+    return read;
+}
+
+// Removes a file when it goes out of scope.
+class RemoveOnExit
+{
+public:
+    explicit RemoveOnExit(const QString& path) : mPath(path) {}
+    ~RemoveOnExit()
+    {
+        if (!mPath.isEmpty())
+            QFile::remove(mPath);
+    }
+    RemoveOnExit(const RemoveOnExit&) = delete;
+    RemoveOnExit& operator=(const RemoveOnExit&) = delete;
+
+private:
+    QString mPath;
+};
+
+} // namespace
+
+bool ProjectController::backupProject(const QString& archivePath)
+{
+    saveProjectIfModified();
+    return exportBackup(archivePath);
+}
+
+bool ProjectController::exportBackup(const QString& archivePath)
+{
+    DataModelWriter writer;
+    const QByteArray catalog = writer.writeToByteArray(mProject.data());
+    QDir().mkpath(QFileInfo(archivePath).absolutePath());
+
+    // The archive is built in memory and written in one checked, atomic step: a full disk or a
+    // short write is a failure, and no partial archive is left behind.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QZipWriter zip(&buffer);
+        if (zip.status() != QZipWriter::NoError)
+            return false;
+        zip.addFile(kCatalogEntry, catalog);
+        zip.close();
+        if (zip.status() != QZipWriter::NoError)
+            return false;
+    }
+    try {
+        FileTools::writeAllAtomic(archivePath, buffer.data());
+    } catch (const Error& e) {
+        GDebug(kProjectControllerFacility, GDebug::Warning) << "backup write failed:" << e.toString();
+        return false;
+    }
+    return true;
+}
+
+QString ProjectController::validateBackupPayload(const QByteArray& bytes)
+{
+    // Only the head is looked at: the catalog itself is not copied for it.
+    const QByteArrayView payload = backupHead(bytes);
+    if (payload.isEmpty())
+        return notABackup();
+    if (payload.at(0) == '!') {
+        QByteArrayView rootName;
+        QByteArrayView app;
+        int format = 0;
+        int schema = -1;
+        try {
+            // The head is the header line.
+            PropertyTextSourceBuffer source(payload.toByteArray());
+            if (!source.sniffHeader(rootName, format, schema, app) ||
+                QString::fromUtf8(rootName) != Project::RootElementName)
+                return notABackup();
+        } catch (const Error&) {
+            return notABackup();
+        }
+        if (schema < 2)
+            return QString();
+        return ProjectController::tr(
+                   "This backup uses text schema %1; this build restores up to schema %2.")
+            .arg(schema)
+            .arg(kLargestRestoredSchema);
+    }
+    if (payload.at(0) == '<') {
+        static const QRegularExpression header(
+            QStringLiteral("<quillory_organizer\\s+version=\"([^\"]+)\""));
+        const QRegularExpressionMatch match = header.match(QString::fromUtf8(payload));
+        if (!match.hasMatch())
+            return notABackup();
+        const QVersionNumber version = QVersionNumber::fromString(match.captured(1));
+        if (QVersionNumber::compare(version, DataModelWriter::Version) <= 0)
+            return QString();
+        return ProjectController::tr(
+                   "This backup uses project format %1; this build restores up to format %2.")
+            .arg(version.toString(), DataModelWriter::Version.toString());
+    }
+    return notABackup();
+}
+
+QString ProjectController::restoreProject(const QString& archivePath)
+{
+    return restoreProject(archivePath, QDir::homePath());
+}
+
+QString ProjectController::restoreProject(const QString& archivePath, const QString& homeFolder)
+{
+    // A save still under way would land after the restored catalog.
+    finishPendingSaves();
+    // Inflating, copying and writing a large catalog take a while: they run on another thread
+    // while the window goes on painting. The guard keeps the folder operations, the saves of
+    // the window and the reload out meanwhile.
+    BackupRead read;
+    {
+        SyncGuard guard(*this);
+        read = runWhileWindowPaints([archivePath] { return readBackupPayload(archivePath); });
+        const RemoveOnExit removeCopy(read.copyPath);
+        switch (read.outcome) {
+        case BackupRead::Unreadable:
+            return ProjectController::tr("Cannot read backup file.");
+        case BackupRead::NoCatalog:
+            return ProjectController::tr("Backup file does not contain project data.");
+        case BackupRead::NotABackup:
+            return notABackup();
+        case BackupRead::NoCopy:
+            GDebug(kProjectControllerFacility, GDebug::Warning)
+                << "restore refused: no room for a copy of the backup's catalog";
+            return ProjectController::tr("Cannot read backup file.");
+        case BackupRead::Read:
+            break;
+        }
+
+        const QString invalid = validateBackupPayload(read.payload);
+        if (!invalid.isEmpty())
+            return invalid;
+
+        // The backup's catalog must read in full before it replaces the user's catalog. Both
+        // reads take it from the copy, whose memory goes back as the reading leaves it behind:
+        // the text never stands whole beside the catalog read from it.
+        const std::optional<QString> problem =
+            runWhileWindowPaints([copyPath = read.copyPath, name = archivePath] {
+                return problemReadingWith([&](DataModelReader& reader, Project* scratch) {
+                    reader.readFromMappedFile(scratch, copyPath, name);
+                });
+            });
+        if (problem) {
+            GDebug(kProjectControllerFacility, GDebug::Warning) << "restore refused:" << *problem;
+            return notABackup();
+        }
+
+        const QString path = mProjectFilePath;
+        const QDateTime writtenAt = runWhileWindowPaints([path, copyPath = read.copyPath] {
+            try {
+                FileTools::copyFileAtomic(copyPath, path);
+                return modificationTime(path);
+            } catch (const Error& e) {
+                GDebug(kProjectControllerFacility, GDebug::Warning)
+                    << "restore not written:" << e.toString();
+            }
+            return QDateTime();
+        });
+        if (!writtenAt.isValid())
+            return ProjectController::tr("Cannot write project file.");
+
+        // The user chose to replace the catalog, edits in memory included. The bytes are those
+        // that just read in full, so the catalog in memory cannot be left half read.
+        mProject->undoStack()->setClean();
+        reportSaved();
+        // The views let go of the catalog in memory first. Then they follow the restored one
+        // once, its absent folders already marked missing: shown before, every design of such
+        // a folder would fill the window for a moment.
+        const PausePoints::Scope pauses(readPauseInterval(), letWindowPaint);
+        DataModelReader::emptyProject(mProject.data());
+        const BulkOperation bulk;
+        try {
+            readIntoCatalog([&](DataModelReader& reader, Project* project) {
+                reader.readFromMappedFile(project, read.copyPath, archivePath);
+            });
+            mCatalogFileTime = writtenAt;
+            if (mUpdater)
+                mUpdater->invalidatePathIndex();
+            markAbsentSmartFoldersMissing();
+        } catch (const Error& e) {
+            GDebug(kProjectControllerFacility, GDebug::Warning)
+                << "restored catalog not taken in:" << e.toString();
+            mCatalogFileTime = QDateTime();
+        }
+    }
+    if (!mCatalogFileTime.isValid())
+        reloadProjectIfNewerOnDisk();
+    {
+        // Looking for the restored catalog's folders on this machine walks all its records.
+        const SyncGuard guard(*this);
+        const PausePoints::Scope pauses(readPauseInterval(), letWindowPaint);
+        relocateMissingSmartFolders(homeFolder);
+    }
+    beginScan();
+    return QString();
+}
