@@ -435,7 +435,7 @@ void LibraryOperations::applyRelocation(const RelocationPlan& plan)
 }
 
 bool LibraryOperations::saveBackup(const QString& title,
-                                   bool (ProjectController::*write)(const QString&),
+                                   QString (ProjectController::*write)(const QString&),
                                    const QString& failure)
 {
     const QString suggested = GlobalSettings().lastBackupPath() + QLatin1Char('/')
@@ -444,14 +444,16 @@ bool LibraryOperations::saveBackup(const QString& title,
     if (file.isEmpty())
         return false;
     GlobalSettings().setLastBackupPath(QFileInfo(file).absolutePath());
-    bool written = false;
+    QString problem;
     {
         Busy busy(*this);
-        written = (mController->*write)(file);
+        problem = (mController->*write)(file);
     }
-    if (!written)
-        tell(GMessageBox::Warning, tr("Backup failed"), failure);
-    return written;
+    if (problem.isEmpty())
+        return true;
+    // What went wrong, then why: a full disk, a folder not writable, a catalog too large.
+    tell(GMessageBox::Warning, tr("Backup failed"), failure + QStringLiteral("\n\n") + problem);
+    return false;
 }
 
 void LibraryOperations::backupProject()

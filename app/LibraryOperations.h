@@ -104,7 +104,7 @@ private:
     void finishScanWithConfirmation();
     void applyRelocation(const RelocationPlan& plan);
     QString watchedFolderHolding(const QString& folder) const;
-    bool saveBackup(const QString& title, bool (ProjectController::*write)(const QString&),
+    bool saveBackup(const QString& title, QString (ProjectController::*write)(const QString&),
                     const QString& failure);
 
     QPointer<QWidget> mWindow;

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QVersionNumber>
@@ -25,6 +26,7 @@
 #include <private/qzipwriter_p.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 using namespace ProjectControllerShared;
@@ -72,6 +74,25 @@ QByteArrayView backupHead(QByteArrayView bytes)
     return content.first(std::min<qsizetype>(content.size(), 512));
 }
 
+// Removes a file when it goes out of scope, unless told to keep it.
+class RemoveOnExit
+{
+public:
+    explicit RemoveOnExit(const QString& path) : mPath(path) {}
+    ~RemoveOnExit()
+    {
+        if (!mPath.isEmpty())
+            QFile::remove(mPath);
+    }
+    // The file stays after all.
+    void keep() { mPath.clear(); }
+    RemoveOnExit(const RemoveOnExit&) = delete;
+    RemoveOnExit& operator=(const RemoveOnExit&) = delete;
+
+private:
+    QString mPath;
+};
+
 // What the backup archive holds for the catalog. Runs off the GUI thread: no texts here.
 struct BackupRead
 {
@@ -81,29 +102,35 @@ struct BackupRead
         Unreadable,
         NoCatalog,
         NotABackup,
+        TooLarge,
         NoCopy,
     };
     Outcome outcome = Unreadable;
+    // The head of the catalog, for the check of what it is (see backupHead).
     QByteArray payload;
-    // The payload in a temporary file of its own, for the catalog reader, which reads files.
+    // The catalog in a temporary file of its own, for the catalog reader, which reads files.
     QString copyPath;
+    // The size the entry claims, when it is beyond the bound.
+    qint64 claimedBytes = 0;
+    // The system's reason when the copy cannot be made.
+    QString copyProblem;
 };
 
-// Writes the payload into a temporary file that outlives this call; its path, or nothing.
-QString copyForReading(const QByteArray& payload)
+// Why a file could not be made or written: the file's own account, or the system's error
+// number where the file has none.
+QString systemReason(const QFileDevice& file, int systemError)
 {
-    QTemporaryFile copy;
-    copy.setAutoRemove(false);
-    if (!copy.open())
-        return QString();
-    if (copy.write(payload) != payload.size() || !copy.flush()) {
-        copy.remove();
-        return QString();
-    }
-    return copy.fileName();
+    const QString reason = file.errorString();
+    if (file.error() != QFileDevice::NoError && !reason.isEmpty()
+        && reason != QLatin1String("Unknown error"))
+        return reason;
+    return qt_error_string(systemError);
 }
 
-BackupRead readBackupEntry(const QString& archivePath)
+// Enough of the catalog's start for the header line of any catalog this program writes.
+constexpr qsizetype kHeadBytes = 64 * 1024;
+
+BackupRead readBackupPayload(const QString& archivePath)
 {
     BackupRead read;
     if (!QFileInfo(archivePath).isFile())
@@ -114,75 +141,121 @@ BackupRead readBackupEntry(const QString& archivePath)
     if (!zip.isReadable() || zip.status() != QZipReader::NoError || !looksLikeZip(archivePath))
         return read;
 
+    // A backup holds one catalog. With more, which of them is meant is unknown: the archive
+    // is no backup this program wrote.
+    QList<QZipReader::FileInfo> catalogs;
+    for (const QZipReader::FileInfo& entry : entries) {
+        if (entry.isFile && (entry.filePath == kCatalogEntry || entry.filePath == kLegacyEntry))
+            catalogs.append(entry);
+    }
+    if (catalogs.isEmpty()) {
+        read.outcome = BackupRead::NoCatalog;
+        return read;
+    }
+    if (catalogs.size() > 1) {
+        GDebug(kProjectControllerFacility, GDebug::Warning)
+            << "restore refused: the backup holds" << catalogs.size() << "catalog entries";
+        read.outcome = BackupRead::NotABackup;
+        return read;
+    }
+
     // The entry is outside input: its declared size is checked before anything is inflated,
     // and it is a claim too: inflating stops as soon as the data holds more than it.
-    for (const QString& name : {kCatalogEntry, kLegacyEntry}) {
-        for (const QZipReader::FileInfo& entry : entries) {
-            if (entry.filePath != name || !entry.isFile)
-                continue;
-            if (entry.size < 0 || entry.size > ProjectController::kMaxBackupEntrySize) {
-                read.outcome = BackupRead::NotABackup;
-                return read;
-            }
-            if (ZipEntryReader::read(archivePath, name, entry.size, read.payload)
-                != ZipEntryReader::Result::Ok) {
-                read.outcome = BackupRead::NotABackup;
-                read.payload.clear();
-                return read;
-            }
-            break;
-        }
-        if (!read.payload.isEmpty()) {
-            read.outcome = BackupRead::Read;
-            return read;
-        }
-    }
-    read.outcome = BackupRead::NoCatalog;
-    return read;
-}
-
-BackupRead readBackupPayload(const QString& archivePath)
-{
-    BackupRead read = readBackupEntry(archivePath);
-    if (read.outcome != BackupRead::Read)
+    const QZipReader::FileInfo& entry = catalogs.first();
+    if (entry.size < 0 || entry.size > ProjectController::kMaxBackupEntrySize) {
+        GDebug(kProjectControllerFacility, GDebug::Warning)
+            << "restore refused: the catalog entry claims" << entry.size
+            << "bytes, beyond the bound of" << ProjectController::kMaxBackupEntrySize;
+        read.outcome = BackupRead::TooLarge;
+        read.claimedBytes = entry.size;
         return read;
-    read.copyPath = copyForReading(read.payload);
-    if (read.copyPath.isEmpty())
+    }
+
+    // The catalog goes straight into the copy as it is inflated: memory follows a piece of
+    // it, whatever the entry claims or holds.
+    QTemporaryFile copy;
+    copy.setAutoRemove(false);
+    if (!copy.open()) {
         read.outcome = BackupRead::NoCopy;
+        read.copyProblem = systemReason(copy, errno);
+        return read;
+    }
+    RemoveOnExit removeCopy(copy.fileName());
+    qint64 copied = 0;
+    const ZipEntryReader::Result result = ZipEntryReader::read(
+        archivePath, entry.filePath, entry.size, [&](const char* piece, qint64 size) {
+            if (read.payload.size() < kHeadBytes)
+                read.payload.append(piece, std::min<qint64>(size, kHeadBytes - read.payload.size()));
+            copied += size;
+            if (copy.write(piece, size) == size)
+                return true;
+            read.copyProblem = systemReason(copy, errno);
+            return false;
+        });
+    if (result == ZipEntryReader::Result::Ok && !copy.flush())
+        read.copyProblem = systemReason(copy, errno);
+    switch (result) {
+    case ZipEntryReader::Result::Ok:
+    case ZipEntryReader::Result::Refused:
+        break;
+    case ZipEntryReader::Result::Missing:
+    case ZipEntryReader::Result::TooLarge:
+    case ZipEntryReader::Result::Broken:
+        GDebug(kProjectControllerFacility, GDebug::Warning)
+            << "restore refused: the catalog entry is broken or holds more than the"
+            << entry.size << "bytes it claims";
+        read.outcome = BackupRead::NotABackup;
+        read.payload.clear();
+        return read;
+    }
+    if (!read.copyProblem.isEmpty()) {
+        read.outcome = BackupRead::NoCopy;
+        read.payload.clear();
+        return read;
+    }
+    if (copied == 0) {
+        read.outcome = BackupRead::NoCatalog;
+        return read;
+    }
+    copy.close();
+    removeCopy.keep();
+    read.copyPath = copy.fileName();
+    read.outcome = BackupRead::Read;
     // The catalog is read from the copy: only the head is kept, for the check of what it is.
     read.payload = backupHead(read.payload).toByteArray();
     return read;
 }
 
-// Removes a file when it goes out of scope.
-class RemoveOnExit
-{
-public:
-    explicit RemoveOnExit(const QString& path) : mPath(path) {}
-    ~RemoveOnExit()
-    {
-        if (!mPath.isEmpty())
-            QFile::remove(mPath);
-    }
-    RemoveOnExit(const RemoveOnExit&) = delete;
-    RemoveOnExit& operator=(const RemoveOnExit&) = delete;
-
-private:
-    QString mPath;
-};
-
 } // namespace
 
-bool ProjectController::backupProject(const QString& archivePath)
+QString ProjectController::backupProject(const QString& archivePath)
 {
     saveProjectIfModified();
     return exportBackup(archivePath);
 }
 
-bool ProjectController::exportBackup(const QString& archivePath)
+QString ProjectController::backupSizeProblem(qint64 catalogBytes)
+{
+    if (catalogBytes <= kMaxBackupEntrySize)
+        return QString();
+    const QLocale locale;
+    return tr("The library's data is %1, more than the %2 a backup can hold.")
+        .arg(locale.formattedDataSize(catalogBytes), locale.formattedDataSize(kMaxBackupEntrySize, 0));
+}
+
+QString ProjectController::exportBackup(const QString& archivePath)
 {
     DataModelWriter writer;
     const QByteArray catalog = writer.writeToByteArray(mProject.data());
+    // A backup the restore would refuse is not written: the user learns of the bound now,
+    // while the catalog is still at hand.
+    const QString tooLarge = backupSizeProblem(catalog.size());
+    if (!tooLarge.isEmpty()) {
+        GDebug(kProjectControllerFacility, GDebug::Warning)
+            << "backup refused: the catalog is" << catalog.size() << "bytes, beyond the bound of"
+            << kMaxBackupEntrySize;
+        return tooLarge;
+    }
     QDir().mkpath(QFileInfo(archivePath).absolutePath());
 
     // The archive is built in memory and written in one checked, atomic step: a full disk or a
@@ -191,20 +264,21 @@ bool ProjectController::exportBackup(const QString& archivePath)
     buffer.open(QIODevice::WriteOnly);
     {
         QZipWriter zip(&buffer);
-        if (zip.status() != QZipWriter::NoError)
-            return false;
         zip.addFile(kCatalogEntry, catalog);
         zip.close();
-        if (zip.status() != QZipWriter::NoError)
-            return false;
+        if (zip.status() != QZipWriter::NoError) {
+            GDebug(kProjectControllerFacility, GDebug::Warning)
+                << "backup not built: the archive writer failed with" << int(zip.status());
+            return tr("Cannot build the backup archive.");
+        }
     }
     try {
         FileTools::writeAllAtomic(archivePath, buffer.data());
     } catch (const Error& e) {
         GDebug(kProjectControllerFacility, GDebug::Warning) << "backup write failed:" << e.toString();
-        return false;
+        return e.toString();
     }
-    return true;
+    return QString();
 }
 
 QString ProjectController::validateBackupPayload(const QByteArray& bytes)
@@ -274,10 +348,20 @@ QString ProjectController::restoreProject(const QString& archivePath, const QStr
             return ProjectController::tr("Backup file does not contain project data.");
         case BackupRead::NotABackup:
             return notABackup();
-        case BackupRead::NoCopy:
+        case BackupRead::TooLarge: {
+            const QLocale locale;
+            return tr("The backup's library data is %1, more than the %2 a backup can hold.")
+                .arg(locale.formattedDataSize(read.claimedBytes),
+                     locale.formattedDataSize(kMaxBackupEntrySize, 0));
+        }
+        case BackupRead::NoCopy: {
+            const QString folder = QDir::toNativeSeparators(QDir::tempPath());
             GDebug(kProjectControllerFacility, GDebug::Warning)
-                << "restore refused: no room for a copy of the backup's catalog";
-            return ProjectController::tr("Cannot read backup file.");
+                << "restore refused: no copy of the backup's catalog in" << folder << ":"
+                << read.copyProblem;
+            return tr("Cannot unpack the backup into the temporary folder %1: %2")
+                .arg(folder, read.copyProblem);
+        }
         case BackupRead::Read:
             break;
         }

@@ -56,10 +56,11 @@ public:
         QString retired;
     };
 
-    // Backup entries larger than this are refused before they are inflated, and inflating
-    // stops as soon as an entry's data passes it. A catalog of 100,000 designs is about 30 MB;
-    // nothing the program wrote comes near this.
-    static constexpr qint64 kMaxBackupEntrySize = qint64(256) << 20;
+    // The largest catalog a backup holds. A backup of a larger one is refused when it would be
+    // made; a backup entry claiming more is refused before it is inflated, and inflating stops
+    // as soon as an entry's data passes its claim. A catalog of 100,000 designs is about
+    // 30 MB, so this is some three million designs.
+    static constexpr qint64 kMaxBackupEntrySize = qint64(1) << 30;
 
     ProjectController();
     virtual ~ProjectController();
@@ -126,8 +127,11 @@ public:
     void publishUnreadableFolders(const FileSync& sync, const QStringList& roots);
 
     // Backups.
-    bool backupProject(const QString& archivePath);
-    bool exportBackup(const QString& archivePath);
+    // Each gives the reason the backup was not written, or nothing once it is.
+    QString backupProject(const QString& archivePath);
+    QString exportBackup(const QString& archivePath);
+    // Why a catalog of that size cannot be backed up, or nothing when it can.
+    static QString backupSizeProblem(qint64 catalogBytes);
     static QString validateBackupPayload(const QByteArray& bytes);
     QString restoreProject(const QString& archivePath);
     QString restoreProject(const QString& archivePath, const QString& homeFolder);

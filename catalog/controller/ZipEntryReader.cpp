@@ -5,8 +5,6 @@
 
 #include <zlib.h>
 
-#include <sys/mman.h>
-
 #include <algorithm>
 
 namespace {
@@ -19,7 +17,7 @@ constexpr qint64 kCentralHeaderBytes = 46;
 constexpr qint64 kEndOfDirectoryBytes = 22;
 constexpr qint64 kLongestComment = 0xFFFF;
 constexpr qint64 kChunkBytes = 65536;
-constexpr qint64 kOutputChunkBytes = qint64(1) << 24;
+constexpr qint64 kOutputChunkBytes = qint64(1) << 20;
 constexpr quint16 kStored = 0;
 constexpr quint16 kDeflated = 8;
 
@@ -89,23 +87,8 @@ Result findEntry(QFile& file, const QByteArray& name, EntryPlace& place)
     return Result::Missing;
 }
 
-// A buffer of many megabytes is filled page by page; where the system offers huge pages, it
-// takes far fewer page faults to fill, which is most of the time an entry of 200 MiB costs.
-void preferHugePages(QByteArray& buffer)
-{
-    constexpr quintptr kHugePage = quintptr(2) << 20;
-    const quintptr begin = (quintptr(buffer.data()) + kHugePage - 1) & ~(kHugePage - 1);
-    const quintptr end = (quintptr(buffer.data()) + quintptr(buffer.size())) & ~(kHugePage - 1);
-#ifdef MADV_HUGEPAGE
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(begin);
-    Q_UNUSED(end);
-#endif
-}
-
-Result inflateEntry(QFile& file, qint64 compressedBytes, qint64 maxBytes, QByteArray& data)
+Result inflateEntry(QFile& file, qint64 compressedBytes, qint64 maxBytes,
+                   const ZipEntryReader::Sink& take)
 {
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
@@ -115,11 +98,11 @@ Result inflateEntry(QFile& file, qint64 compressedBytes, qint64 maxBytes, QByteA
         z_stream& stream;
         ~End() { inflateEnd(&stream); }
     } end{stream};
-    // Inflated in place into room for the bound and one byte more, which shows that the entry
-    // holds more: nothing is copied on the way, and nothing beyond the bound is ever made.
+    // Inflated a piece at a time and handed on: the memory used is that of one piece, whatever
+    // the entry claims or holds. One byte beyond the bound shows that the entry holds more,
+    // and nothing beyond that byte is made.
     const qint64 limit = maxBytes + 1;
-    data = QByteArray(limit, Qt::Uninitialized);
-    preferHugePages(data);
+    QByteArray piece(kOutputChunkBytes, Qt::Uninitialized);
     qint64 produced = 0;
     QByteArray input;
     qint64 left = compressedBytes;
@@ -136,25 +119,40 @@ Result inflateEntry(QFile& file, qint64 compressedBytes, qint64 maxBytes, QByteA
             stream.avail_in = uInt(input.size());
         }
         const qint64 room = std::min(limit - produced, kOutputChunkBytes);
-        stream.next_out = reinterpret_cast<Bytef*>(data.data() + produced);
+        stream.next_out = reinterpret_cast<Bytef*>(piece.data());
         stream.avail_out = uInt(room);
         status = inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END)
             return Result::Broken;
-        produced += room - stream.avail_out;
+        const qint64 made = room - stream.avail_out;
+        produced += made;
         if (produced > maxBytes)
             return Result::TooLarge;
+        if (made > 0 && !take(piece.constData(), made))
+            return Result::Refused;
     }
-    data.truncate(produced);
+    return Result::Ok;
+}
+
+Result copyStored(QFile& file, qint64 bytes, const ZipEntryReader::Sink& take)
+{
+    qint64 left = bytes;
+    while (left > 0) {
+        const QByteArray piece = file.read(std::min(left, kOutputChunkBytes));
+        if (piece.isEmpty())
+            return Result::Broken;
+        left -= piece.size();
+        if (!take(piece.constData(), piece.size()))
+            return Result::Refused;
+    }
     return Result::Ok;
 }
 
 } // namespace
 
 ZipEntryReader::Result ZipEntryReader::read(const QString& archivePath, const QString& entryName,
-                                            qint64 maxBytes, QByteArray& data)
+                                            qint64 maxBytes, const Sink& take)
 {
-    data.clear();
     QFile file(archivePath);
     if (!file.open(QIODevice::ReadOnly))
         return Result::Broken;
@@ -168,15 +166,26 @@ ZipEntryReader::Result ZipEntryReader::read(const QString& archivePath, const QS
     if (header.size() != kLocalHeaderBytes || u32(header, 0) != kLocalHeader
         || !file.seek(place.localHeaderAt + kLocalHeaderBytes + u16(header, 26) + u16(header, 28)))
         return Result::Broken;
-    Result result = Result::Broken;
     if (place.method == kStored) {
         if (place.compressedBytes > maxBytes)
             return Result::TooLarge;
-        data = file.read(place.compressedBytes);
-        result = data.size() == place.compressedBytes ? Result::Ok : Result::Broken;
-    } else if (place.method == kDeflated) {
-        result = inflateEntry(file, place.compressedBytes, maxBytes, data);
+        return copyStored(file, place.compressedBytes, take);
     }
+    if (place.method == kDeflated)
+        return inflateEntry(file, place.compressedBytes, maxBytes, take);
+    return Result::Broken;
+}
+
+ZipEntryReader::Result ZipEntryReader::read(const QString& archivePath, const QString& entryName,
+                                            qint64 maxBytes, QByteArray& data)
+{
+    data.clear();
+    // The array grows with what the entry really holds, not with what it claims.
+    const Result result = read(archivePath, entryName, maxBytes, [&data](const char* piece,
+                                                                         qint64 size) {
+        data.append(piece, size);
+        return true;
+    });
     if (result != Result::Ok)
         data.clear();
     return result;

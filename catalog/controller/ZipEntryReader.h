@@ -3,9 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Reads one entry of a ZIP archive without trusting it: the entry is inflated only up to a
-// given number of bytes, so an archive whose data holds far more than it declares stops there
-// instead of filling the memory. Stored and deflated entries are read; anything else is broken.
+// given number of bytes, so an archive whose data holds far more than it declares stops there,
+// and a piece at a time, so that memory follows what was really inflated, never the claim.
+// Stored and deflated entries are read; anything else is broken.
 class ZipEntryReader
 {
 public:
@@ -18,7 +21,16 @@ public:
         // The entry holds more than the bound.
         TooLarge,
         Broken,
+        // The sink stopped the read.
+        Refused,
     };
+
+    // Takes the entry's data a piece at a time, in order; false stops the read.
+    using Sink = std::function<bool(const char* piece, qint64 size)>;
+
+    // The first file entry named `entryName`, handed to `take` as it is inflated.
+    static Result read(const QString& archivePath, const QString& entryName, qint64 maxBytes,
+                       const Sink& take);
 
     // The first file entry named `entryName`, into `data` (cleared first).
     static Result read(const QString& archivePath, const QString& entryName, qint64 maxBytes,

@@ -1170,6 +1170,22 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
         <source>Cannot open the library folder %1: %2</source>
         <translation>Der Bibliotheksordner %1 kann nicht geöffnet werden: %2</translation>
     </message>
+    <message>
+        <source>The library&apos;s data is %1, more than the %2 a backup can hold.</source>
+        <translation>Die Daten der Bibliothek umfassen %1, mehr als die %2, die eine Sicherung aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>Cannot build the backup archive.</source>
+        <translation>Das Sicherungsarchiv kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s library data is %1, more than the %2 a backup can hold.</source>
+        <translation>Die Bibliotheksdaten der Sicherung umfassen %1, mehr als die %2, die eine Sicherung aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>Cannot unpack the backup into the temporary folder %1: %2</source>
+        <translation>Die Sicherung kann nicht in den temporären Ordner %1 entpackt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>

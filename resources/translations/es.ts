@@ -1170,6 +1170,22 @@ Se borrarán tu lista de carpetas, tus etiquetas y tus favoritos.</translation>
         <source>Cannot open the library folder %1: %2</source>
         <translation>No se puede abrir la carpeta de la biblioteca %1: %2</translation>
     </message>
+    <message>
+        <source>The library&apos;s data is %1, more than the %2 a backup can hold.</source>
+        <translation>Los datos de la biblioteca ocupan %1, más de los %2 que admite una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Cannot build the backup archive.</source>
+        <translation>No se puede crear el archivo comprimido de la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s library data is %1, more than the %2 a backup can hold.</source>
+        <translation>Los datos de biblioteca de la copia de seguridad ocupan %1, más de los %2 que admite una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Cannot unpack the backup into the temporary folder %1: %2</source>
+        <translation>No se puede descomprimir la copia de seguridad en la carpeta temporal %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>

@@ -1170,6 +1170,22 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
         <source>Cannot open the library folder %1: %2</source>
         <translation>Impossible d&apos;ouvrir le dossier de la bibliothèque %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The library&apos;s data is %1, more than the %2 a backup can hold.</source>
+        <translation>Les données de la bibliothèque occupent %1, plus que les %2 qu&apos;une sauvegarde peut contenir.</translation>
+    </message>
+    <message>
+        <source>Cannot build the backup archive.</source>
+        <translation>Impossible de constituer l&apos;archive de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s library data is %1, more than the %2 a backup can hold.</source>
+        <translation>Les données de bibliothèque de la sauvegarde occupent %1, plus que les %2 qu&apos;une sauvegarde peut contenir.</translation>
+    </message>
+    <message>
+        <source>Cannot unpack the backup into the temporary folder %1: %2</source>
+        <translation>Impossible de décompresser la sauvegarde dans le dossier temporaire %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>

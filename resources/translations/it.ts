@@ -1170,6 +1170,22 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
         <source>Cannot open the library folder %1: %2</source>
         <translation>Impossibile aprire la cartella della libreria %1: %2</translation>
     </message>
+    <message>
+        <source>The library&apos;s data is %1, more than the %2 a backup can hold.</source>
+        <translation>I dati della libreria occupano %1, più dei %2 che un backup può contenere.</translation>
+    </message>
+    <message>
+        <source>Cannot build the backup archive.</source>
+        <translation>Impossibile creare l&apos;archivio di backup.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s library data is %1, more than the %2 a backup can hold.</source>
+        <translation>I dati della libreria nel backup occupano %1, più dei %2 che un backup può contenere.</translation>
+    </message>
+    <message>
+        <source>Cannot unpack the backup into the temporary folder %1: %2</source>
+        <translation>Impossibile estrarre il backup nella cartella temporanea %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>

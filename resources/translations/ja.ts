@@ -1142,6 +1142,22 @@ This will remove your folder list, tags, and favorites.</source>
         <source>Cannot open the library folder %1: %2</source>
         <translation>ライブラリのフォルダー%1を開けません: %2</translation>
     </message>
+    <message>
+        <source>The library&apos;s data is %1, more than the %2 a backup can hold.</source>
+        <translation>ライブラリのデータは %1 あり、バックアップに収まる %2 を超えています。</translation>
+    </message>
+    <message>
+        <source>Cannot build the backup archive.</source>
+        <translation>バックアップのアーカイブを作成できません。</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s library data is %1, more than the %2 a backup can hold.</source>
+        <translation>このバックアップのライブラリデータは %1 あり、バックアップに収まる %2 を超えています。</translation>
+    </message>
+    <message>
+        <source>Cannot unpack the backup into the temporary folder %1: %2</source>
+        <translation>一時フォルダー %1 にバックアップを展開できません: %2</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>

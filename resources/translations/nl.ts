@@ -1170,6 +1170,22 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
         <source>Cannot open the library folder %1: %2</source>
         <translation>De bibliotheekmap %1 kan niet worden geopend: %2</translation>
     </message>
+    <message>
+        <source>The library&apos;s data is %1, more than the %2 a backup can hold.</source>
+        <translation>De gegevens van de bibliotheek zijn %1, meer dan de %2 die een back-up kan bevatten.</translation>
+    </message>
+    <message>
+        <source>Cannot build the backup archive.</source>
+        <translation>Kan het back-uparchief niet opbouwen.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s library data is %1, more than the %2 a backup can hold.</source>
+        <translation>De bibliotheekgegevens in de back-up zijn %1, meer dan de %2 die een back-up kan bevatten.</translation>
+    </message>
+    <message>
+        <source>Cannot unpack the backup into the temporary folder %1: %2</source>
+        <translation>Kan de back-up niet uitpakken in de tijdelijke map %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>

@@ -1170,6 +1170,22 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
         <source>Cannot open the library folder %1: %2</source>
         <translation>Não é possível abrir a pasta da biblioteca %1: %2</translation>
     </message>
+    <message>
+        <source>The library&apos;s data is %1, more than the %2 a backup can hold.</source>
+        <translation>Os dados da biblioteca ocupam %1, mais do que os %2 que um backup pode conter.</translation>
+    </message>
+    <message>
+        <source>Cannot build the backup archive.</source>
+        <translation>Não é possível montar o arquivo compactado do backup.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s library data is %1, more than the %2 a backup can hold.</source>
+        <translation>Os dados da biblioteca no backup ocupam %1, mais do que os %2 que um backup pode conter.</translation>
+    </message>
+    <message>
+        <source>Cannot unpack the backup into the temporary folder %1: %2</source>
+        <translation>Não é possível descompactar o backup na pasta temporária %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>

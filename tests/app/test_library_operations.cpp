@@ -23,6 +23,8 @@
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cerrno>
 #include <QTimer>
 
 #include <memory>
@@ -516,7 +518,11 @@ private Q_SLOTS:
         else
             mOps->saveLibraryBackup();
         QCOMPARE(mTalk.texts, QStringList{QStringLiteral("Backup failed")});
-        QCOMPARE(mTalk.informativeTexts.first(), expectedInformative);
+        // What failed, then the system's reason.
+        const QString informative = mTalk.informativeTexts.first();
+        QVERIFY2(informative.startsWith(expectedInformative + QStringLiteral("\n\n")),
+                 qPrintable(informative));
+        QVERIFY2(informative.contains(qt_error_string(ENOTDIR)), qPrintable(informative));
     }
 
     void backupNamesCarrySeconds()

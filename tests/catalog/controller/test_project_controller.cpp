@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTest>
@@ -36,6 +37,7 @@
 #include <private/qzipreader_p.h>
 #include <private/qzipwriter_p.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -96,6 +98,14 @@ QByteArray withDeclaredSize(QByteArray zip, quint32 claimed)
             zip.replace(at + (signature.at(2) == 3 ? 22 : 24), 4, size);
     }
     return zip;
+}
+
+// What a restore says of an entry that claims more than a backup holds.
+QString tooLargeBackup(quint32 claimed)
+{
+    return QStringLiteral("The backup's library data is %1, more than the %2 a backup can hold.")
+        .arg(QLocale().formattedDataSize(claimed),
+             QLocale().formattedDataSize(ProjectController::kMaxBackupEntrySize, 0));
 }
 
 // A catalog with one record below each of the given folders and the user's own data on it.
@@ -273,12 +283,17 @@ private Q_SLOTS:
     void entryHoldingMoreThanItDeclaresIsRefused();
     void declaredSizeBeyondAnyCatalogIsRefused_data();
     void declaredSizeBeyondAnyCatalogIsRefused();
+    void everyCatalogABackupTakesIsRestored_data();
+    void everyCatalogABackupTakesIsRestored();
+    void restoreNamesWhyTheCatalogCannotBeUnpacked_data();
+    void restoreNamesWhyTheCatalogCannotBeUnpacked();
     void windowKeepsPaintingWhileABackupIsRead();
     void windowKeepsPaintingWhileACatalogIsRead_data();
     void windowKeepsPaintingWhileACatalogIsRead();
     void restoredRecordsReachTheViewsWithTheirFoldersMarked();
     void boundedEntryRead_data();
     void boundedEntryRead();
+    void entryIsHandedOnInPieces();
     void backupPayloadChecks_data();
     void backupPayloadChecks();
     void exportBackupFailsCleanly();
@@ -1174,7 +1189,7 @@ void TestProjectController::exportThenRestoreGivesAnEqualCatalog()
     const QByteArray before = catalogText(*controller->project());
     const QString archive = mHome->filePath("backups/deep/quillory-backup-2026-01-02-030405.qlb");
 
-    QVERIFY(controller->backupProject(archive));
+    QCOMPARE(controller->backupProject(archive), QString());
     QZipReader zip(archive);
     QCOMPARE(zip.fileInfoList().size(), 1);
     QCOMPARE(zip.fileInfoList().first().filePath, QStringLiteral("quillory-organizer.qkl"));
@@ -1213,6 +1228,19 @@ void TestProjectController::brokenBackupKeepsTheCatalog_data()
     QTest::newRow("header fine, body broken")
         << zipOf({{"quillory-organizer.qkl", truncatedBody}})
         << "Backup file is not a valid QuilloryOrganizer backup.";
+    // A backup holds one catalog: with two, which is meant is unknown.
+    const QByteArray valid = catalogText(sample);
+    QTest::newRow("two catalog entries")
+        << zipOf({{"quillory-organizer.qkl", valid}, {"quillory-organizer.qkl", valid}})
+        << "Backup file is not a valid QuilloryOrganizer backup.";
+    QTest::newRow("empty catalog entry before a valid one")
+        << zipOf({{"quillory-organizer.qkl", ""}, {"quillory-organizer.qkl", valid}})
+        << "Backup file is not a valid QuilloryOrganizer backup.";
+    QTest::newRow("text and XML catalog")
+        << zipOf({{"quillory-organizer.xml",
+                   "<quillory_organizer version=\"1.0\"></quillory_organizer>"},
+                  {"quillory-organizer.qkl", valid}})
+        << "Backup file is not a valid QuilloryOrganizer backup.";
     QTest::newRow("newer XML")
         << zipOf({{"quillory-organizer.xml", "<quillory_organizer version=\"1.2\"></quillory_organizer>"}})
         << "This backup uses project format 1.2; this build restores up to format 1.1.";
@@ -1246,8 +1274,7 @@ void TestProjectController::oversizedBackupEntryIsRefusedUninflated()
     const QString path = mHome->filePath("huge.qlb");
     writeFile(path, zip);
     auto controller = loadedController();
-    QCOMPARE(controller->restoreProject(path, mHome->path()),
-             QStringLiteral("Backup file is not a valid QuilloryOrganizer backup."));
+    QCOMPARE(controller->restoreProject(path, mHome->path()), tooLargeBackup(3u << 30));
 }
 
 // A valid catalog whose headers claim 10 bytes: inflating must stop at the claim, so the
@@ -1272,7 +1299,7 @@ void TestProjectController::declaredSizeBeyondAnyCatalogIsRefused_data()
     QTest::addColumn<quint32>("claimed");
     QTest::addColumn<bool>("refused");
     const quint32 bound = quint32(ProjectController::kMaxBackupEntrySize);
-    QTest::newRow("1 GiB") << (1u << 30) << true;
+    QTest::newRow("3 GiB") << (3u << 30) << true;
     QTest::newRow("one byte beyond the bound") << bound + 1 << true;
     QTest::newRow("at the bound") << bound << false;
 }
@@ -1289,11 +1316,91 @@ void TestProjectController::declaredSizeBeyondAnyCatalogIsRefused()
               withDeclaredSize(zipOf({{"quillory-organizer.qkl", catalogText(sample)}}), claimed));
     auto controller = loadedController();
     QCOMPARE(controller->restoreProject(path, mHome->path()),
-             refused ? QStringLiteral("Backup file is not a valid QuilloryOrganizer backup.")
-                     : QString());
+             refused ? tooLargeBackup(claimed) : QString());
     controller->finishScan(false);
     QCOMPARE(recordPaths(*controller->project()),
              refused ? QStringList() : QStringList({"/restored/rose.pes"}));
+}
+
+// What the export writes, the restore takes: a catalog is refused at both ends or at neither,
+// and a refusal names the bound. The catalog of 842,559 designs (283 MB) that a backup once
+// held and the restore then refused is among them.
+void TestProjectController::everyCatalogABackupTakesIsRestored_data()
+{
+    QTest::addColumn<qint64>("catalogBytes");
+    const qint64 bound = ProjectController::kMaxBackupEntrySize;
+    QTest::newRow("842,559 designs") << qint64(283'000'000);
+    QTest::newRow("at the bound") << bound;
+    QTest::newRow("one byte beyond the bound") << bound + 1;
+    QTest::newRow("3 GiB") << (qint64(3) << 30);
+}
+
+void TestProjectController::everyCatalogABackupTakesIsRestored()
+{
+    QFETCH(qint64, catalogBytes);
+    const QString exportProblem = ProjectController::backupSizeProblem(catalogBytes);
+    // The restore sees the catalog's size as its entry's claim, which is all it goes by
+    // before inflating.
+    Project sample;
+    fillCatalog(sample, {"/restored"});
+    const QString path = mHome->filePath("sized.qlb");
+    writeFile(path, withDeclaredSize(zipOf({{"quillory-organizer.qkl", catalogText(sample)}}),
+                                     quint32(catalogBytes)));
+    auto controller = loadedController();
+    const QString restoreProblem = controller->restoreProject(path, mHome->path());
+    QCOMPARE(restoreProblem.isEmpty(), exportProblem.isEmpty());
+    if (exportProblem.isEmpty())
+        return;
+    const QString bound = QLocale().formattedDataSize(ProjectController::kMaxBackupEntrySize, 0);
+    QCOMPARE(exportProblem, QStringLiteral("The library's data is %1, more than the %2 a backup can hold.")
+                                .arg(QLocale().formattedDataSize(catalogBytes), bound));
+    QCOMPARE(restoreProblem, tooLargeBackup(quint32(catalogBytes)));
+}
+
+// A restore that cannot unpack the catalog into the temporary folder says why, in the
+// system's words.
+void TestProjectController::restoreNamesWhyTheCatalogCannotBeUnpacked_data()
+{
+    QTest::addColumn<bool>("fileInPlace");
+    QTest::addColumn<int>("error");
+    QTest::newRow("temporary folder full") << false << EFBIG;
+    QTest::newRow("a file in the temporary folder's place") << true << ENOTDIR;
+}
+
+void TestProjectController::restoreNamesWhyTheCatalogCannotBeUnpacked()
+{
+    QFETCH(bool, fileInPlace);
+    QFETCH(int, error);
+    Project sample;
+    fillCatalog(sample, {"/restored/a", "/restored/b", "/restored/c"});
+    const QByteArray catalog = catalogText(sample);
+    const QString path = mHome->filePath("unpack.qlb");
+    writeFile(path, zipOf({{"quillory-organizer.qkl", catalog}}));
+    auto controller = loadedController();
+    fillCatalog(*controller->project(), {"/designs/kept"});
+    controller->project()->undoStack()->resetClean();
+    QVERIFY(controller->saveProjectIfModified());
+
+    QString problem;
+    QString folder = mHome->tempPath();
+    if (fileInPlace) {
+        folder = mHome->filePath("not-a-folder");
+        writeFile(folder, "x");
+        const QByteArray saved = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(folder));
+        problem = controller->restoreProject(path, mHome->path());
+        qputenv("TMPDIR", saved);
+    } else {
+        // Room for a part of the catalog only.
+        FileSizeLimit limit(rlim_t(catalog.size() / 2));
+        QVERIFY(limit.isActive());
+        problem = controller->restoreProject(path, mHome->path());
+    }
+    QCOMPARE(problem, QStringLiteral("Cannot unpack the backup into the temporary folder %1: %2")
+                          .arg(QDir::toNativeSeparators(folder), qt_error_string(error)));
+    QCOMPARE(recordPaths(*controller->project()), QStringList({"/designs/kept/rose.pes"}));
+    // Nothing of the attempt is left in the temporary folder.
+    QCOMPARE(QDir(mHome->tempPath()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 // The archive is read while the event loop runs: what is due meanwhile (a repaint, a timer)
@@ -1480,6 +1587,41 @@ void TestProjectController::boundedEntryRead()
     QCOMPARE(read, data);
 }
 
+// An entry is handed on as it is inflated, never whole: what is held at once is a piece, not
+// the entry or what it claims.
+void TestProjectController::entryIsHandedOnInPieces()
+{
+    QByteArray text;
+    for (int i = 0; text.size() < (8 << 20); ++i)
+        text += "record " + QByteArray::number(i) + '\n';
+    const QString path = mHome->filePath("pieces.zip");
+    writeFile(path, zipOf({{"quillory-organizer.qkl", text}}));
+    QByteArray joined;
+    qint64 largest = 0;
+    const auto result = ZipEntryReader::read(path, "quillory-organizer.qkl", text.size(),
+                                             [&](const char* piece, qint64 size) {
+                                                 joined.append(piece, size);
+                                                 largest = std::max(largest, size);
+                                                 return true;
+                                             });
+    QCOMPARE(int(result), int(ZipEntryReader::Result::Ok));
+    QCOMPARE(joined, text);
+    QVERIFY(largest < text.size());
+
+    // A sink that stops the read stops it.
+    bool stopped = false;
+    bool handedAfterStop = false;
+    QCOMPARE(int(ZipEntryReader::read(path, "quillory-organizer.qkl", text.size(),
+                                      [&](const char*, qint64) {
+                                          handedAfterStop = handedAfterStop || stopped;
+                                          stopped = true;
+                                          return false;
+                                      })),
+             int(ZipEntryReader::Result::Refused));
+    QVERIFY(stopped);
+    QVERIFY(!handedAfterStop);
+}
+
 void TestProjectController::backupPayloadChecks_data()
 {
     QTest::addColumn<QByteArray>("payload");
@@ -1544,19 +1686,20 @@ void TestProjectController::exportBackupFailsCleanly()
     // A full disk: the write runs into a file-size limit part-way.
     const QString full = mHome->filePath("full/backup.qlb");
     QDir().mkpath(QFileInfo(full).absolutePath());
-    bool written = true;
+    QString problem;
     {
         FileSizeLimit limit(4096);
         QVERIFY(limit.isActive());
-        written = controller->exportBackup(full);
+        problem = controller->exportBackup(full);
     }
-    QVERIFY(!written);
+    // The system's reason.
+    QVERIFY2(problem.contains(qt_error_string(EFBIG)), qPrintable(problem));
     QCOMPARE(QDir(QFileInfo(full).absolutePath()).entryList(QDir::Files | QDir::Hidden),
              QStringList());
 
     // A folder that cannot be created.
     writeFile(mHome->filePath("plainfile"), "x");
-    QVERIFY(!controller->exportBackup(mHome->filePath("plainfile/sub/backup.qlb")));
+    QVERIFY(!controller->exportBackup(mHome->filePath("plainfile/sub/backup.qlb")).isEmpty());
     QVERIFY(!QFileInfo::exists(mHome->filePath("plainfile/sub/backup.qlb")));
 }
 
