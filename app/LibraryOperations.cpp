@@ -9,6 +9,7 @@
 #include "catalog/IFilterModel.h"
 #include "catalog/Project.h"
 #include "catalog/controller/ProjectController.h"
+#include "properties/GUndoStack.h"
 #include "foundation/GDebug.h"
 #include "uikit/GMessageBox.h"
 
@@ -16,12 +17,16 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace {
 
 const char* const kLibraryOperationsFacility = "LibraryOperations";
+// How soon a sync of folders brought back by an undo step is tried again behind another
+// operation.
+constexpr int kFolderSyncRetryMs = 200;
 
 KeyValueList<QString> backupTypes()
 {
@@ -127,6 +132,11 @@ LibraryOperations::LibraryOperations(QWidget* window, ProjectController* control
     : QObject(parent), mWindow(window), mController(controller), mProgress(progress),
       mPrompts(defaultPrompts()), mDisplayName(&FolderPath::displayName)
 {
+    // Once the step is over: Undo and Redo come from a key or a menu, and the scan lets the
+    // window paint, which the stack's own signal must not do in the middle of the step.
+    if (const QSharedPointer<Project> project = controller->project())
+        connect(project->undoStack(), &QUndoStack::indexChanged, this,
+                &LibraryOperations::syncFoldersBroughtBack, Qt::QueuedConnection);
 }
 
 QString LibraryOperations::backupFileName(const QDateTime& when)
@@ -266,6 +276,26 @@ void LibraryOperations::removeSelectedDirectory()
     hideProgress();
     const QStringList remaining = mController->project()->smartFolders();
     model->setDirectory(remaining.isEmpty() ? QString() : remaining.first());
+}
+
+void LibraryOperations::syncFoldersBroughtBack()
+{
+    if (!mController->hasFoldersToSync())
+        return;
+    if (mBusy || mController->isSyncInProgress()) {
+        // Tried again after the running operation has had time to end.
+        QTimer::singleShot(kFolderSyncRetryMs, this, &LibraryOperations::syncFoldersBroughtBack);
+        return;
+    }
+    QStringList synced;
+    {
+        Busy busy(*this);
+        showProgress();
+        synced = mController->syncFoldersBroughtBack();
+        hideProgress();
+    }
+    if (!synced.isEmpty())
+        tellUnreadable(mController->unreadableFolders(synced));
 }
 
 void LibraryOperations::rescanDirectories()

@@ -86,6 +86,9 @@ public Q_SLOTS:
     void backupProject();
     void restoreProject();
     void saveLibraryBackup();
+    // Sets the folders that an undo or redo of a folder step brought back against the disk,
+    // behind the progress sheet; while another operation runs, once it has ended.
+    void syncFoldersBroughtBack();
 
 Q_SIGNALS:
     // An operation was turned away because another one runs.

@@ -130,12 +130,17 @@ void DirectoriesBox::recordOnboardingModelSize()
 
 void DirectoriesBox::onItemSelectionChanged()
 {
+    // The user's choice, also of no folder, stands.
+    if (!mSelecting)
+        mInPlaceOfGone.reset();
     const QModelIndexList rows = mTree->selectionModel()->selectedRows(0);
     mFilter->setDirectory(rows.isEmpty() ? QString() : mModel.absoluteFilePath(rows.first()));
 }
 
 void DirectoriesBox::onDirectoryFilterChanged(const QString& path)
 {
+    if (mInPlaceOfGone && *mInPlaceOfGone != path)
+        mInPlaceOfGone.reset();
     const QModelIndex index = mModel.indexForPath(path);
     if (!index.isValid())
         return;
@@ -181,6 +186,24 @@ bool DirectoriesBox::isBelowMissingFolder(const QString& path) const
     return false;
 }
 
+bool DirectoriesBox::isAtOrBelowWatchedFolder(const QString& path) const
+{
+    const QStringList watched = mProject->smartFolders();
+    return watched.contains(path) || FolderPath::isBelowAny(path, watched);
+}
+
+QString DirectoriesBox::folderInPlaceOfOneGone() const
+{
+    // A folder whose designs can be shown, else one that tells where the designs are.
+    const QStringList watched = mProject->smartFolders();
+    const QStringList missing = mProject->missingSmartFolders();
+    for (const QString& folder : watched) {
+        if (!missing.contains(folder))
+            return folder;
+    }
+    return watched.isEmpty() ? QString() : watched.first();
+}
+
 void DirectoriesBox::observedObjectChanged(const Observable*)
 {
     mSelecting = true;
@@ -196,6 +219,21 @@ void DirectoriesBox::observedObjectChanged(const Observable*)
         mTree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     }
     mSelecting = false;
+    // A folder that left the library (an undone addition, a restored catalog without it)
+    // would leave the grid empty under a tree with nothing chosen. A catalog read anew is
+    // emptied first, and a step changes the folders before it tells which are missing: the
+    // folder put in its place is chosen again as they arrive.
+    const bool putInPlace = mInPlaceOfGone && *mInPlaceOfGone == current;
+    const bool gone = current.isEmpty() ? putInPlace : !isAtOrBelowWatchedFolder(current);
+    if (gone || (putInPlace && mProject->missingSmartFolders().contains(current))) {
+        const QString replacement = folderInPlaceOfOneGone();
+        if (replacement != current) {
+            mInPlaceOfGone = replacement;
+            mFilter->setDirectory(replacement);
+            recordOnboardingModelSize();
+            return;
+        }
+    }
     for (const QString& missing : mProject->missingSmartFolders()) {
         if (FolderPath::isBelow(current, missing)) {
             mFilter->setDirectory(missing);

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QSharedPointer>
 
+#include <optional>
+
 class GSettingsBase;
 class GTreeView;
 class IFilterModel;
@@ -53,6 +55,9 @@ public Q_SLOTS:
 private:
     void restoreExpandedFolders();
     bool isBelowMissingFolder(const QString& path) const;
+    bool isAtOrBelowWatchedFolder(const QString& path) const;
+    // The folder the grid shows when the one it showed has left the library.
+    QString folderInPlaceOfOneGone() const;
     void installOnboardingTracking();
     void recordOnboardingModelSize();
 
@@ -63,6 +68,9 @@ private:
     QSet<QString> mExpanded;
     QSet<QString> mKnownWatchedFolders;
     bool mSelecting = false;
+    // The folder (or none) that the box put in place of one that left the library, while
+    // the grid shows it.
+    std::optional<QString> mInPlaceOfGone;
     int mLastTopLevelCount = -1;
     int mLastSubfolderCount = -1;
 };

@@ -208,8 +208,17 @@ void FileSync::splitAgainstCatalog(const QSet<QString>& onDisk, const QSet<QStri
 
 void FileSync::scanFilesOnDisk(const QStringList& patterns)
 {
+    scanRoots(mProject->smartFolders(), true, patterns);
+}
+
+void FileSync::scanWatchedFolders(const QStringList& folders, const QStringList& patterns)
+{
+    scanRoots(folders, false, patterns);
+}
+
+void FileSync::scanRoots(const QStringList& roots, bool wholeCatalog, const QStringList& patterns)
+{
     beginScan(patterns);
-    const QStringList roots = mProject->smartFolders();
     QStringList unreachable;
     QStringList unreadable;
     bool listingAborted = false;
@@ -238,6 +247,7 @@ void FileSync::scanFilesOnDisk(const QStringList& patterns)
     for (const QSharedPointer<Property>& record : records) {
         const QString path = pathOfRecord(record);
         if (!mKeptFiles.contains(path) && !FolderPath::isBelowAny(path, unreadable) &&
+            (wholeCatalog || FolderPath::isBelowAny(path, roots)) &&
             (mayReconnect || !FolderPath::isBelowAny(path, mMissingFolders)))
             mRemovedFiles.insert(path);
         PausePoints::whenDue();

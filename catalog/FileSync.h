@@ -43,6 +43,9 @@ public:
     FileSync(QSharedPointer<Project> project, IProgressAbortListener* listener, bool force);
 
     void scanFilesOnDisk(const QStringList& patterns);
+    // The same for the given watched folders alone: the records below them are set against
+    // what lies there, the others are left as they are.
+    void scanWatchedFolders(const QStringList& folders, const QStringList& patterns);
     // Scans only the given folders and never removes a record.
     void scanAddedFolders(const QStringList& folders, const QStringList& patterns);
     void applyChanges(bool removeMissing);
@@ -88,6 +91,9 @@ private:
 
     bool aborted() const;
     void beginScan(const QStringList& patterns);
+    // The scan of scanFilesOnDisk over the roots; with wholeCatalog, records outside every
+    // root count as gone too.
+    void scanRoots(const QStringList& roots, bool wholeCatalog, const QStringList& patterns);
     QSet<QString> projectFileNames() const;
     // The records whose paths are among the given ones, in catalog order.
     IFileList recordsAt(const QSet<QString>& paths) const;

@@ -31,10 +31,8 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QMap>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
-#include <QUndoCommand>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -70,145 +68,6 @@ QByteArray readCatalogFile(const QString& path)
             QString(), -1);
     return bytes;
 }
-
-// The filter's bulk bracket around a change of the file list; it closes also when the change
-// throws.
-class FilterBracket
-{
-public:
-    explicit FilterBracket(FilterSelectionModel* selection)
-        : mFilter(selection ? selection->filter() : nullptr)
-    {
-        if (mFilter)
-            mFilter->beginBulkUpdate();
-    }
-    ~FilterBracket()
-    {
-        if (mFilter)
-            mFilter->endBulkUpdate();
-    }
-    FilterBracket(const FilterBracket&) = delete;
-    FilterBracket& operator=(const FilterBracket&) = delete;
-
-private:
-    IFilterModel* mFilter;
-};
-
-// Both brackets, the filter's inside the bulk operation.
-class BulkBracket
-{
-public:
-    explicit BulkBracket(FilterSelectionModel* selection) : mFilter(selection) {}
-
-private:
-    BulkOperation mOperation;
-    FilterBracket mFilter;
-};
-
-// The records of a folder step follow the watched folders through undo and redo. When the
-// step takes folders out of the list, the records below them leave with them and are kept
-// here; when it brings the folders back, their records return with their notes, tags and
-// favourites, without a scan. Records of other folders (scans after the step may have added
-// some) are left as they are, and a design scanned anew at the same path in the meantime keeps
-// its newer record.
-class FolderRecordsUndoCommand : public QUndoCommand
-{
-public:
-    // When the step's folders leave the list: a removal on redo, an addition on undo. The
-    // command sits in the step's macro on the side of the list's change where it runs after
-    // the list has changed: after it for a removal, before it for an addition (a macro is
-    // undone backwards).
-    enum class FoldersLeave { OnRedo, OnUndo };
-
-    FolderRecordsUndoCommand(Project* project, MetaDataUpdater* updater, FoldersLeave leave,
-                             const QString& text)
-        : QUndoCommand(text), mProject(project), mUpdater(updater), mLeave(leave)
-    {
-    }
-    void redo() override { mLeave == FoldersLeave::OnRedo ? dropUnwatched() : bringBack(); }
-    void undo() override { mLeave == FoldersLeave::OnUndo ? dropUnwatched() : bringBack(); }
-
-private:
-    void dropUnwatched()
-    {
-        const QStringList folders = mProject->smartFolders();
-        IFileList kept;
-        const IFileList files = mProject->files();
-        kept.reserve(files.size());
-        for (const IFilePtr& file : files) {
-            if (FolderPath::isBelowAny(file->absoluteFilePath(), folders))
-                kept.append(file);
-            else
-                mHeld.append(file);
-        }
-        if (kept.size() != files.size())
-            apply(kept);
-    }
-    void bringBack()
-    {
-        if (mHeld.isEmpty())
-            return;
-        IFileList files = mProject->files();
-        QSet<QString> present;
-        for (const IFilePtr& file : std::as_const(files))
-            present.insert(file->absoluteFilePath());
-        for (const IFilePtr& file : std::as_const(mHeld)) {
-            if (!present.contains(file->absoluteFilePath()))
-                files.append(file);
-        }
-        mHeld.clear();
-        apply(files);
-    }
-    void apply(const IFileList& files)
-    {
-        mProject->setFiles(files);
-        if (mUpdater)
-            mUpdater->invalidatePathIndex();
-    }
-
-    Project* mProject;
-    QPointer<MetaDataUpdater> mUpdater;
-    FoldersLeave mLeave;
-    IFileList mHeld;
-};
-
-// The watched folders to show as missing: those already known to be, and those absent or
-// blocked now.
-QStringList missingAmong(const QStringList& folders, const QStringList& knownMissing = {})
-{
-    QStringList missing;
-    for (const QString& folder : folders) {
-        if (knownMissing.contains(folder) || FileSync::isAbsent(folder)
-            || FileSync::isPrivacyBlocked(folder))
-            missing.append(folder);
-    }
-    return missing;
-}
-
-// The missing list names watched folders only, and a folder that a step brings back while it
-// is absent is missing again, so that the window offers to look for it. A folder step has one
-// of these at each end of its macro: whichever way it goes, one runs after the list changed.
-class MissingFoldersUndoCommand : public QUndoCommand
-{
-public:
-    MissingFoldersUndoCommand(Project* project, const QString& text)
-        : QUndoCommand(text), mProject(project)
-    {
-    }
-    void redo() override { follow(); }
-    void undo() override { follow(); }
-
-private:
-    void follow()
-    {
-        const QStringList wasMissing = mProject->missingSmartFolders();
-        const QStringList missing = missingAmong(mProject->smartFolders(), wasMissing);
-        if (missing != wasMissing)
-            mProject->missingSmartFoldersProp()->setValueWithoutUndoAndAnnounceChange(missing);
-    }
-
-    Project* mProject;
-};
 
 } // namespace
 
@@ -588,11 +447,6 @@ void ProjectController::readIntoCatalog(const std::function<void(DataModelReader
     read(reader, mProject.data());
 }
 
-void ProjectController::markAbsentSmartFoldersMissing()
-{
-    setMissingSmartFolders(missingAmong(mProject->smartFolders()));
-}
-
 void ProjectController::setMissingSmartFolders(const QStringList& list)
 {
     if (list == mProject->missingSmartFolders())
@@ -687,37 +541,14 @@ void ProjectController::finishOperation()
     startBackgroundPass();
 }
 
-void ProjectController::addDirectories(const QStringList& paths)
-{
-    if (refuseReentry("addDirectories"))
-        return;
-    SyncGuard guard(*this);
-    const QStringList added = canonicalizePaths(paths);
-    const QStringList folders = sortAndRemoveSubdirectories(mProject->smartFolders() + added);
-    {
-        BulkBracket bulk(mSelectionModel);
-        if (folders != mProject->smartFolders()) {
-            // The records the scan adds leave again when the addition is undone.
-            const QString text = QStringLiteral("add directory");
-            GUndoStack* stack = mProject->undoStack();
-            stack->beginMacro(text);
-            stack->push(new MissingFoldersUndoCommand(mProject.data(), text));
-            stack->push(new FolderRecordsUndoCommand(
-                mProject.data(), mUpdater, FolderRecordsUndoCommand::FoldersLeave::OnUndo, text));
-            mProject->setSmartFolders(folders, text);
-            stack->push(new MissingFoldersUndoCommand(mProject.data(), text));
-            stack->endMacro();
-        }
-        scanFoldersInBulk(added);
-    }
-    finishOperation();
-}
-
-void ProjectController::scanFoldersInBulk(const QStringList& folders)
+void ProjectController::scanFoldersInBulk(const QStringList& folders, bool dropVanished)
 {
     FileSync sync(mProject, mListener, false);
-    sync.scanAddedFolders(folders, Embroidery::EmbroideryIO::supportedFormats());
-    sync.applyChanges(false);
+    if (dropVanished)
+        sync.scanWatchedFolders(folders, Embroidery::EmbroideryIO::supportedFormats());
+    else
+        sync.scanAddedFolders(folders, Embroidery::EmbroideryIO::supportedFormats());
+    sync.applyChanges(dropVanished);
     markChangedRecords(sync);
     if (!sync.scanCompleted())
         return;
@@ -765,33 +596,6 @@ QStringList ProjectController::reappearedSmartFolders()
             it = mUnreachableSeen.erase(it);
     }
     return result;
-}
-
-void ProjectController::removeSelectedDirectory()
-{
-    if (mSyncInProgress || !mSelectionModel)
-        return;
-    const QString folder = mSelectionModel->filter()->directoryFilter();
-    QStringList folders = mProject->smartFolders();
-    if (folder.isEmpty() || !folders.contains(folder))
-        return;
-    folders.removeOne(folder);
-    {
-        BulkBracket bulk(mSelectionModel);
-        // The folder and its records leave in one undo step, so that undoing brings the
-        // records back with their notes, tags and favourites.
-        const QString text = QStringLiteral("remove directory");
-        GUndoStack* stack = mProject->undoStack();
-        stack->beginMacro(text);
-        stack->push(new MissingFoldersUndoCommand(mProject.data(), text));
-        mProject->setSmartFolders(folders, text);
-        stack->push(new FolderRecordsUndoCommand(
-            mProject.data(), mUpdater, FolderRecordsUndoCommand::FoldersLeave::OnRedo, text));
-        stack->push(new MissingFoldersUndoCommand(mProject.data(), text));
-        stack->endMacro();
-        forgetUnreadableFolders({folder});
-    }
-    saveProjectInBackground();
 }
 
 void ProjectController::beginScan()

@@ -113,6 +113,13 @@ public:
     void rescanFolders(const QStringList& folders);
     QStringList reappearedSmartFolders();
     void removeSelectedDirectory();
+    // An undo or redo of a folder step puts back the records the folders had when they left
+    // the list; the folders it brings back wait to be set against the disk.
+    bool hasFoldersToSync() const;
+    // Sets the folders that undo and redo brought back against the disk as a rescan of them
+    // does, records of designs no longer there dropped without asking; the folders it looked
+    // at (none while another operation runs: they keep waiting).
+    QStringList syncFoldersBroughtBack();
     void beginScan();
     void beginReload();
     int disappearedFileCount() const;
@@ -120,7 +127,8 @@ public:
     RelocationPlan planRelocation(const QString& oldFolder, const QString& newFolder);
     void applyRelocation(const RelocationPlan& plan);
     void scanSmartFolders();
-    void scanFoldersInBulk(const QStringList& folders);
+    // With dropVanished, the records below the folders whose designs are gone leave.
+    void scanFoldersInBulk(const QStringList& folders, bool dropVanished = false);
     void publishMissingSmartFolders(const FileSync& sync);
     // The unreadable folders that a completed scan of the roots found take the place of those
     // known at or below the roots.
@@ -179,6 +187,8 @@ private:
     bool mSaveFailureStands = false;
     quint64 mLastSaveTicket = 0;
     std::unique_ptr<CatalogWriter> mWriter;
+    // Shared with the undo steps of the folders, which may outlive the controller.
+    std::shared_ptr<QStringList> mFoldersToSync = std::make_shared<QStringList>();
     // The bytes of the last background save, shared with the writer until it has written
     // them; then the next save writes into their memory (see saveProjectInBackground).
     QByteArray mSaveBuffer;

@@ -6,6 +6,8 @@
 #include "catalog/controller/ProjectController.h"
 
 #include "catalog/DataModelReader.h"
+#include "catalog/FilterSelectionModel.h"
+#include "catalog/IFilterModel.h"
 #include "catalog/Project.h"
 #include "foundation/Error.h"
 #include "properties/ChangeManager.h"
@@ -90,6 +92,40 @@ public:
     }
     BulkOperation(const BulkOperation&) = delete;
     BulkOperation& operator=(const BulkOperation&) = delete;
+};
+
+// The filter's bulk bracket around a change of the file list; it closes also when the change
+// throws.
+class FilterBracket
+{
+public:
+    explicit FilterBracket(FilterSelectionModel* selection)
+        : mFilter(selection ? selection->filter() : nullptr)
+    {
+        if (mFilter)
+            mFilter->beginBulkUpdate();
+    }
+    ~FilterBracket()
+    {
+        if (mFilter)
+            mFilter->endBulkUpdate();
+    }
+    FilterBracket(const FilterBracket&) = delete;
+    FilterBracket& operator=(const FilterBracket&) = delete;
+
+private:
+    IFilterModel* mFilter;
+};
+
+// Both brackets, the filter's inside the bulk operation.
+class BulkBracket
+{
+public:
+    explicit BulkBracket(FilterSelectionModel* selection) : mFilter(selection) {}
+
+private:
+    BulkOperation mOperation;
+    FilterBracket mFilter;
 };
 
 } // namespace ProjectControllerShared

@@ -52,6 +52,8 @@ private slots:
     void filterFolderSelectsItsRow();
     void rebuildSelectsTheCurrentRowAgain();
     void folderGoingMissingMovesTheFilter();
+    void folderLeavingTheLibraryMovesTheFilter_data();
+    void folderLeavingTheLibraryMovesTheFilter();
     void expandedFoldersAcrossRuns();
     void deleteKeyRequestsRemoval();
     void missingWatchedFolderInTheTree();
@@ -119,6 +121,39 @@ void TestDirectoriesBox::folderGoingMissingMovesTheFilter()
     QCOMPARE(b.selectedPath(), QString("/usb"));
     b.catalog.setMissing({"/usb", "/other"});
     QCOMPARE(b.filter->directoryFilter(), QString("/usb"));
+}
+
+void TestDirectoriesBox::folderLeavingTheLibraryMovesTheFilter_data()
+{
+    QTest::addColumn<QString>("shown");
+    // Each step: the watched folders, then the missing ones.
+    QTest::addColumn<QList<QStringList>>("steps");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("its watched folder leaves")
+        << "/usb/x" << QList<QStringList>{{"/lib"}, {}} << "/lib";
+    QTest::newRow("a folder that is there before a missing one")
+        << "/usb" << QList<QStringList>{{"/gone", "/lib"}, {"/gone"}} << "/lib";
+    QTest::newRow("only missing folders left")
+        << "/usb" << QList<QStringList>{{"/gone"}, {"/gone"}} << "/gone";
+    QTest::newRow("emptied, then read anew")
+        << "/lib/a" << QList<QStringList>{{}, {}, {"/new"}, {}} << "/new";
+    QTest::newRow("its folder stays") << "/lib/a" << QList<QStringList>{{"/lib"}, {}} << "/lib/a";
+}
+
+void TestDirectoriesBox::folderLeavingTheLibraryMovesTheFilter()
+{
+    QFETCH(QString, shown);
+    QFETCH(QList<QStringList>, steps);
+    QFETCH(QString, expected);
+    Box b;
+    b.filter->setDirectory(shown);
+    for (qsizetype i = 0; i + 1 < steps.size(); i += 2) {
+        b.catalog.project->smartFoldersProp()->setValueWithoutUndoAndAnnounceChange(steps.at(i));
+        b.catalog.setMissing(steps.at(i + 1));
+    }
+    QCOMPARE(b.filter->directoryFilter(), expected);
+    if (b.row(expected).isValid())
+        QCOMPARE(b.selectedPath(), expected);
 }
 
 void TestDirectoriesBox::expandedFoldersAcrossRuns()

@@ -1,0 +1,309 @@
+// Undo and Redo of the folder steps, and restores, in the program's window: the catalog
+// follows the disk, and the grid always shows a folder of the library.
+#include "app/LibraryOperations.h"
+#include "app/MainWindow.h"
+#include "app/QuilloryApplication.h"
+
+#include "browser/CenterView.h"
+#include "browser/DirectoriesBox.h"
+#include "browser/DirectoryModel.h"
+#include "browser/EmbroideryGridModel.h"
+#include "browser/GridListView.h"
+#include "browser/LeftSidebar.h"
+#include "browser/PreviewBrowser.h"
+#include "catalog/FilterSelectionModel.h"
+#include "catalog/GlobalSettings.h"
+#include "catalog/IFilterModel.h"
+#include "catalog/File.h"
+#include "catalog/Project.h"
+#include "properties/GUndoStack.h"
+#include "catalog/controller/ProjectController.h"
+#include "editors/GTreeView.h"
+#include "preview/PreviewCache.h"
+#include "support/TempHome.h"
+#include "tests/preview/preview_fixture.h"
+#include "uikit/GAction.h"
+#include "uikit/GMessageBox.h"
+#include "support/main/TestMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+// Every question of the window answered with Yes.
+void answerYes(GMessageBox& box)
+{
+    if (QAbstractButton* yes = box.box().button(QMessageBox::Yes))
+        yes->click();
+}
+
+QStringList sortedRecordPaths(const Project& project)
+{
+    QStringList paths;
+    for (const IFilePtr& file : project.files())
+        paths.append(file->absoluteFilePath());
+    paths.sort();
+    return paths;
+}
+
+IFilePtr recordAt(const Project& project, const QString& path)
+{
+    for (const IFilePtr& file : project.files()) {
+        if (file->absoluteFilePath() == path)
+            return file;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestFolderStepsWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(mHome.isValid());
+        registerDataModelPrototypes();
+        // The designs here need no pictures: the folders and records are under test.
+        PreviewCache::instance()->paused = true;
+    }
+    void init()
+    {
+        ++mRun;
+        GlobalSettings().setApplicationDataPath(mHome.filePath(QStringLiteral("data%1").arg(mRun)));
+        GSettings().remove(QStringLiteral("windowSettings"));
+        mDesigns = mHome.filePath(QStringLiteral("designs%1").arg(mRun));
+        QDir().mkpath(mDesigns);
+    }
+    void cleanup()
+    {
+        delete mWindow;
+        PreviewCache::instance()->clear();
+        PreviewCache::instance()->stopSweeper();
+    }
+    void cleanupTestCase() { PreviewCache::shutdown(); }
+
+    // A folder step undone or redone after designs were deleted, added and changed on disk:
+    // the folders it brings back hold what the disk holds, and the designs still there keep
+    // their notes and tags.
+    void folderStepsFollowTheDisk_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("gone");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QString>("changed");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList both = {"a/lily.dst", "a/rose.dst", "a/sub/iris.dst",
+                                  "a/sub/violet.dst", "b/daisy.dst"};
+        QTest::newRow("removal undone")
+            << "undo removal" << "a/tulip.dst" << "a/lily.dst" << "a/sub/iris.dst" << both;
+        QTest::newRow("addition redone")
+            << "redo addition" << "a/tulip.dst" << "a/lily.dst" << "a/sub/iris.dst" << both;
+        QTest::newRow("addition of the parent undone")
+            << "undo parent addition" << "a/sub/iris.dst" << "a/sub/lily.dst"
+            << "a/sub/violet.dst" << QStringList{"a/sub/lily.dst", "a/sub/violet.dst"};
+    }
+    void folderStepsFollowTheDisk()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, gone);
+        QFETCH(QString, added);
+        QFETCH(QString, changed);
+        QFETCH(QStringList, expected);
+        for (const char* name : {"a/rose.dst", "a/tulip.dst", "a/sub/iris.dst",
+                                 "a/sub/violet.dst", "b/daisy.dst"})
+            pvtest::writeFile(path(name), pvtest::dstDesign(20, qHash(QByteArray(name)) % 50));
+        openWindow();
+        const QString noted = changed;
+        auto annotate = [this, &noted] {
+            IFilePtr record = recordAt(*project(), path(noted));
+            QVERIFY(record);
+            // Set as before the steps, so that the steps are the stack's last.
+            record->notesProp()->setValueWithoutUndoAndAnnounceChange(
+                QStringLiteral("gift for Anna"));
+            record->tagsProp()->setValueWithoutUndoAndAnnounceChange({QStringLiteral("flowers")});
+        };
+        if (step == "undo removal") {
+            mWindow->addFolders({path("a"), path("b")});
+            annotate();
+            filter()->setDirectory(path("a"));
+            mWindow->removeSelectedDirectory();
+            QCOMPARE(project()->smartFolders(), QStringList{path("b")});
+        } else if (step == "redo addition") {
+            mWindow->addFolders({path("b")});
+            mWindow->addFolders({path("a")});
+            annotate();
+            filter()->setDirectory(path("a"));
+            undo();
+            QCOMPARE(project()->smartFolders(), QStringList{path("b")});
+        } else {
+            mWindow->addFolders({path("a/sub")});
+            annotate();
+            mWindow->addFolders({path("a")});
+            filter()->setDirectory(path("a"));
+        }
+
+        QVERIFY(QFile::remove(path(gone)));
+        pvtest::writeFile(path(added), pvtest::dstDesign(30, 7));
+        pvtest::writeFile(path(changed), pvtest::dstDesign(60, 8));
+        const qint64 changedSize = QFileInfo(path(changed)).size();
+
+        if (step == "redo addition")
+            redo();
+        else
+            undo();
+        QStringList expectedPaths;
+        for (const QString& name : expected)
+            expectedPaths.append(path(name));
+        QTRY_COMPARE(sortedRecordPaths(*project()), expectedPaths);
+        QTRY_VERIFY(!mWindow->libraryOperations()->isBusy());
+        const IFilePtr kept = recordAt(*project(), path(noted));
+        QCOMPARE(kept->notes(), QStringLiteral("gift for Anna"));
+        QCOMPARE(kept->tags(), QStringList{QStringLiteral("flowers")});
+        QCOMPARE(qint64(kept->fileSize()), changedSize);
+        QVERIFY(project()->missingSmartFolders().isEmpty());
+
+        // The catalog as written holds what the window shows.
+        QVERIFY(mWindow->projectController()->saveProjectIfModified());
+        Project saved;
+        saved.load(mWindow->projectController()->projectFilePath());
+        QCOMPARE(sortedRecordPaths(saved), expectedPaths);
+
+        // And the way back: the step's other side is the disk's as well.
+        if (step == "redo addition")
+            undo();
+        else
+            redo();
+        if (step != "undo parent addition") {
+            QTRY_COMPARE(sortedRecordPaths(*project()), QStringList{path("b/daisy.dst")});
+        } else {
+            // The added folder again: what lies there now, nothing that went before.
+            QTRY_VERIFY(!sortedRecordPaths(*project()).contains(path(gone)));
+            QTRY_VERIFY(sortedRecordPaths(*project()).contains(path(added)));
+        }
+    }
+
+    // Undoing the addition of the folder the grid shows: the grid shows a folder of the
+    // library, chosen in the tree, with its designs.
+    void undoingTheAdditionOfTheShownFolder()
+    {
+        pvtest::writeFile(path("one/a.dst"), pvtest::dstDesign(20, 1));
+        pvtest::writeFile(path("one/b.dst"), pvtest::dstDesign(20, 2));
+        pvtest::writeFile(path("two/c.dst"), pvtest::dstDesign(20, 3));
+        openWindow();
+        mWindow->addFolders({path("one")});
+        mWindow->addFolders({path("two")});
+        filter()->setDirectory(path("two"));
+        QTRY_COMPARE(gridRows(), 1);
+
+        undo();
+        QCOMPARE(project()->smartFolders(), QStringList{path("one")});
+        QTRY_COMPARE(filter()->directoryFilter(), path("one"));
+        QCOMPARE(treeSelection(), path("one"));
+        QTRY_COMPARE(gridRows(), 2);
+    }
+
+    // A restore whose folder is missing, then one whose folder is there: the grid shows the
+    // folder of the second, chosen in the tree, with its designs.
+    void aSecondRestoreShowsItsFolder()
+    {
+        pvtest::writeFile(path("here/a.dst"), pvtest::dstDesign(20, 1));
+        pvtest::writeFile(path("here/b.dst"), pvtest::dstDesign(20, 2));
+        pvtest::writeFile(path("gone/c.dst"), pvtest::dstDesign(20, 3));
+        openWindow();
+        ProjectController* controller = mWindow->projectController();
+        const QString withHere = mHome.filePath(QStringLiteral("here%1.qlb").arg(mRun));
+        const QString withGone = mHome.filePath(QStringLiteral("gone%1.qlb").arg(mRun));
+        mWindow->addFolders({path("here")});
+        QCOMPARE(controller->exportBackup(withHere), QString());
+        filter()->setDirectory(path("here"));
+        mWindow->removeSelectedDirectory();
+        mWindow->addFolders({path("gone")});
+        QCOMPARE(controller->exportBackup(withGone), QString());
+        QVERIFY(QDir(path("gone")).removeRecursively());
+
+        mOpenAnswer = withGone;
+        mWindow->restoreProject();
+        QCOMPARE(project()->smartFolders(), QStringList{path("gone")});
+        QCOMPARE(filter()->directoryFilter(), path("gone"));
+        QTRY_COMPARE(hintTitle(), QStringLiteral("Folder not available:"));
+
+        mOpenAnswer = withHere;
+        mWindow->restoreProject();
+        QCOMPARE(project()->smartFolders(), QStringList{path("here")});
+        QTRY_COMPARE(filter()->directoryFilter(), path("here"));
+        QCOMPARE(treeSelection(), path("here"));
+        QTRY_COMPARE(gridRows(), 2);
+    }
+
+private:
+    void openWindow()
+    {
+        mWindow = new MainWindow;
+        LibraryOperations::Prompts prompts = mWindow->libraryOperations()->prompts();
+        prompts.chooseOpenFile = [this](QWidget*, const QString&, const QString&) {
+            return mOpenAnswer;
+        };
+        prompts.runBox = &answerYes;
+        mWindow->libraryOperations()->setPrompts(prompts);
+        mWindow->show();
+        QApplication::setActiveWindow(mWindow);
+        QVERIFY(QTest::qWaitForWindowActive(mWindow));
+    }
+    // The keys of Undo and Redo, pressed in the grid.
+    void undo() { QTest::keySequence(grid(), QKeySequence::Undo); }
+    void redo() { QTest::keySequence(grid(), QKeySequence::keyBindings(QKeySequence::Redo).first()); }
+    // The progress sheet of an operation took the focus for a while.
+    QWidget* grid() const
+    {
+        QApplication::setActiveWindow(mWindow);
+        if (!QTest::qWaitForWindowActive(mWindow))
+            qWarning("the window is not active: the keys go nowhere");
+        QWidget* view = mWindow->centerView()->previewBrowser()->view();
+        view->setFocus();
+        return view;
+    }
+    QString path(const QString& relative) const { return mDesigns + QLatin1Char('/') + relative; }
+    Project* project() const { return mWindow->project().data(); }
+    IFilterModel* filter() const { return mWindow->filterSelectionModel()->filter(); }
+    int gridRows() const { return mWindow->centerView()->previewBrowser()->model()->rowCount(); }
+    QString treeSelection() const
+    {
+        DirectoriesBox* box = mWindow->leftSidebar()->foldersBox();
+        const QModelIndexList rows = box->tree()->selectionModel()->selectedRows(0);
+        return rows.size() == 1 ? box->model().absoluteFilePath(rows.first()) : QString();
+    }
+    QString hintTitle() const
+    {
+        GridListView* view = mWindow->centerView()->previewBrowser()->view();
+        auto* panel = view->findChild<QWidget*>(QStringLiteral("hintPanel"));
+        return panel && panel->isVisible()
+                   ? view->findChild<QLabel*>(QStringLiteral("hintTitle"))->text()
+                   : QString();
+    }
+
+    TempHome mHome;
+    QPointer<MainWindow> mWindow;
+    QString mDesigns;
+    QString mOpenAnswer;
+    int mRun = 0;
+};
+
+QY_TEST_MAIN_FUNCTION(TestFolderStepsWindow)
+{
+    QuilloryApplication app(argc, argv, true);
+    TestFolderStepsWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_folder_steps_window.moc"
