@@ -202,7 +202,12 @@ QString DesignActionsMenu::openFailuresDetails(const QList<QPair<QString, OpenFa
 
 void DesignActionsMenu::showOpenFailures(const QList<QPair<QString, OpenFailure>>& failures)
 {
-    GMessageBox::warning(openFailuresText(int(failures.size())), openFailuresDetails(failures));
+    GMessageBox box(GMessageBox::Warning);
+    box.setMessage(openFailuresText(int(failures.size())), openFailuresDetails(failures));
+    // File names, never markup; one line for each design, each kept on its line.
+    GMessageBox::makePlainText(box.box());
+    GMessageBox::keepLinesWhole(box.box());
+    box.exec();
 }
 
 QList<QString> DesignActionsMenu::openInApp(const QList<QString>& paths)
