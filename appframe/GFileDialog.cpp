@@ -76,7 +76,7 @@ struct ListedKind
 // place ("Computer" in Japanese) reads in the chosen language. They are widened to what they
 // show, once the dialog is up and again whenever the list has new rows, and the dialog grows
 // with them as far as the screen allows, so that no column runs off its right edge. Nothing
-// is narrowed: the user's own widths stay.
+// is narrowed, and a dialog the user made narrower grows again only for a wider column.
 class ContentFitter : public QObject
 {
 public:
@@ -85,6 +85,11 @@ public:
         mView = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
         mSideBar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
         mSplitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+        // Room the dialog gains goes to the list; the side bar keeps the width it was given.
+        if (mSplitter && mSplitter->count() == 2) {
+            mSplitter->setStretchFactor(0, 0);
+            mSplitter->setStretchFactor(1, 1);
+        }
         mTimer.setSingleShot(true);
         mTimer.setInterval(0);
         connect(&mTimer, &QTimer::timeout, this, [this] { fit(); });
@@ -134,49 +139,47 @@ private:
         };
     }
 
-    // The item's text margins on both sides, and a little air before the next column.
-    int margins() const
-    {
-        return 2 * (mView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, mView) + 1) +
-               QFontMetrics(mView->font()).horizontalAdvance(QLatin1Char(' '));
-    }
+    // A little air before the next column.
+    int air() const { return QFontMetrics(mView->font()).horizontalAdvance(QLatin1Char(' ')); }
 
-    void widenColumns(const QList<QStringList>& texts)
+    // Widens a column to width; tells whether it was narrower.
+    bool widen(int column, int width)
     {
         QHeaderView* header = mView->header();
-        const int air = margins();
-        for (int column : {kSizeColumn, kTypeColumn, kDateColumn}) {
-            int width = header->sectionSize(column);
-            for (const QString& text : texts.value(column))
-                width = std::max(width, TextExtent::width(mView->font(), text) + air);
-            if (width > header->sectionSize(column))
-                header->resizeSection(column, width);
-        }
+        if (width <= header->sectionSize(column))
+            return false;
+        header->resizeSection(column, width);
+        return true;
     }
 
-    // The texts the list shows in its columns now.
-    QList<QStringList> shown() const
+    bool widenColumns(const QList<QStringList>& texts)
     {
-        QList<QStringList> texts(kDateColumn + 1);
-        const QAbstractItemModel* model = mView->model();
-        if (!model)
-            return texts;
-        const QModelIndex root = mView->rootIndex();
-        const int rows = model->rowCount(root);
-        for (int row = 0; row < rows; ++row) {
-            for (int column : {kSizeColumn, kTypeColumn, kDateColumn})
-                texts[column] << model->index(row, column, root).data().toString();
+        // The item's text margins on both sides, as the list's items have them.
+        const int margins =
+            2 * (mView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, mView) + 1);
+        bool widened = false;
+        for (int column : {kSizeColumn, kTypeColumn, kDateColumn}) {
+            for (const QString& text : texts.value(column))
+                widened |= widen(column, TextExtent::width(mView->font(), text) + margins + air());
         }
-        return texts;
+        return widened;
+    }
+
+    // The columns as wide as the rows they show (the view looks at a bounded number of rows,
+    // those in sight first, so a large folder costs no more than a small one).
+    bool widenColumnsToRows()
+    {
+        bool widened = false;
+        for (int column : {kSizeColumn, kTypeColumn, kDateColumn})
+            widened |= widen(column, static_cast<const QAbstractItemView*>(mView)->sizeHintForColumn(column) + air());
+        return widened;
     }
 
     void fit()
     {
-        if (mView)
-            widenColumns(shown());
+        bool widened = mView && widenColumnsToRows();
         const QScreen* screen = mDialog.screen();
         const int room = screen ? screen->availableGeometry().width() : QWIDGETSIZE_MAX;
-        int grow = 0;
         if (mSideBar && mSplitter && mSplitter->count() == 2) {
             // The side bar as wide as its longest place, but never more than a third of the
             // screen: a folder's name can be of any length.
@@ -186,31 +189,25 @@ private:
                          room / 3);
             QList<int> sizes = mSplitter->sizes();
             if (sizes.value(0) < wanted) {
-                grow += wanted - sizes.at(0);
+                const int taken = wanted - sizes.at(0);
                 sizes[0] = wanted;
+                sizes[1] = std::max(0, sizes.value(1) - taken);
                 mSplitter->setSizes(sizes);
-                mPendingSideBar = wanted;
+                widened = true;
             }
         }
-        if (mView && mView->isVisible()) {
-            const int wanted = mView->header()->length() + 2 * mView->frameWidth() +
-                               mView->verticalScrollBar()->sizeHint().width();
-            grow += std::max(0, wanted - mView->width());
-        }
-        if (grow > 0 && mDialog.isVisible()) {
-            const int width = std::min(mDialog.width() + grow, room);
-            if (width > mDialog.width()) {
-                mDialog.resize(width, mDialog.height());
-                // The splitter gives the new room to either side; the side bar takes its share.
-                if (mPendingSideBar > 0 && mSplitter) {
-                    QList<int> sizes = mSplitter->sizes();
-                    const int total = sizes.value(0) + sizes.value(1);
-                    sizes = {mPendingSideBar, total - mPendingSideBar};
-                    mSplitter->setSizes(sizes);
-                }
-            }
-        }
-        mPendingSideBar = 0;
+        if (!mDialog.isVisible())
+            return;
+        const bool first = !mFitted;
+        mFitted = true;
+        if (!mView || !(widened || first))
+            return;
+        const int wanted = mView->header()->length() + 2 * mView->frameWidth() +
+                           mView->verticalScrollBar()->sizeHint().width();
+        const int grow = wanted - mView->width();
+        const int width = std::min(mDialog.width() + grow, room);
+        if (grow > 0 && width > mDialog.width())
+            mDialog.resize(width, mDialog.height());
     }
 
     QFileDialog& mDialog;
@@ -218,7 +215,8 @@ private:
     QListView* mSideBar = nullptr;
     QSplitter* mSplitter = nullptr;
     QTimer mTimer;
-    int mPendingSideBar = 0;
+    // The dialog has been fitted once since it showed.
+    bool mFitted = false;
 };
 
 // A dialog made for one question; it follows the chosen language where that differs from the
