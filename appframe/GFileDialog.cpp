@@ -1,6 +1,7 @@
 #include "appframe/GFileDialog.h"
 
 #include "foundation/FileTools.h"
+#include "uikit/TextExtent.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -8,9 +9,14 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QLocale>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -65,33 +71,153 @@ struct ListedKind
     {QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown"), ""},
 };
 
-// Qt sizes the type and date columns of its list for English words and American dates, which
-// cuts a longer word or date of the chosen language; they are widened to what they show.
-void widenColumns(QFileDialog& dialog)
+// Qt sizes the columns of its list and its side bar for English words, American dates and
+// short place names, which cuts what a file's type ("PDF document"), its size, a date or a
+// place ("Computer" in Japanese) reads in the chosen language. They are widened to what they
+// show, once the dialog is up and again whenever the list has new rows, and the dialog grows
+// with them as far as the screen allows, so that no column runs off its right edge. Nothing
+// is narrowed, and a dialog the user made narrower grows again only for a wider column.
+class ContentFitter : public QObject
 {
-    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!view)
-        return;
-    QHeaderView* header = view->header();
-    const QFontMetrics metrics(view->font());
-    // The item's text margins on both sides, and a little air before the next column.
-    const int margins =
-        2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1)
-        + metrics.horizontalAdvance(QLatin1Char(' '));
-    const auto widen = [&](int column, const QStringList& samples) {
-        int width = header->sectionSize(column);
-        for (const QString& sample : samples)
-            width = std::max(width, metrics.horizontalAdvance(sample) + margins);
+public:
+    explicit ContentFitter(QFileDialog& dialog) : QObject(&dialog), mDialog(dialog)
+    {
+        mView = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        mSideBar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+        mSplitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+        // Room the dialog gains goes to the list; the side bar keeps the width it was given.
+        if (mSplitter && mSplitter->count() == 2) {
+            mSplitter->setStretchFactor(0, 0);
+            mSplitter->setStretchFactor(1, 1);
+        }
+        mTimer.setSingleShot(true);
+        mTimer.setInterval(0);
+        connect(&mTimer, &QTimer::timeout, this, [this] { fit(); });
+        dialog.installEventFilter(this);
+        if (mView)
+            widenColumns(samples());
+    }
+
+    // The list's model is only set once the dialog's options are; it is watched from then.
+    void watchModels()
+    {
+        if (mView && mView->model()) {
+            QAbstractItemModel* model = mView->model();
+            connect(model, &QAbstractItemModel::rowsInserted, this, [this] { mTimer.start(); });
+            connect(model, &QAbstractItemModel::dataChanged, this, [this] { mTimer.start(); });
+            connect(model, &QAbstractItemModel::layoutChanged, this, [this] { mTimer.start(); });
+            connect(model, &QAbstractItemModel::modelReset, this, [this] { mTimer.start(); });
+        }
+        if (mSideBar && mSideBar->model())
+            connect(mSideBar->model(), &QAbstractItemModel::rowsInserted, this,
+                    [this] { mTimer.start(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &mDialog && event->type() == QEvent::Show)
+            mTimer.start();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // What the columns show at their widest in the chosen language, before any row is in.
+    static QList<QStringList> samples()
+    {
+        const QLocale locale;
+        QStringList sizes;
+        for (qint64 unit : {qint64(1), qint64(1) << 10, qint64(1) << 20, qint64(1) << 30})
+            sizes << locale.formattedDataSize(unit * 1023 + unit * 99 / 100);
+        return {
+            {},
+            sizes,
+            {QCoreApplication::translate("QAbstractFileIconProvider", "Folder",
+                                         "All other platforms"),
+             QCoreApplication::translate("QAbstractFileIconProvider", "Drive")},
+            // The widest date and time of a year: two-digit day, month and hour.
+            {locale.toString(QDateTime(QDate(2000, 12, 28), QTime(22, 58)), QLocale::ShortFormat)},
+        };
+    }
+
+    // A little air before the next column.
+    int air() const { return QFontMetrics(mView->font()).horizontalAdvance(QLatin1Char(' ')); }
+
+    // Widens a column to width; tells whether it was narrower.
+    bool widen(int column, int width)
+    {
+        QHeaderView* header = mView->header();
+        if (width <= header->sectionSize(column))
+            return false;
         header->resizeSection(column, width);
-    };
-    const QLocale locale;
-    widen(kTypeColumn,
-          {QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
-           QCoreApplication::translate("QAbstractFileIconProvider", "Drive")});
-    // The widest date and time of a year: two-digit day, month and hour.
-    widen(kDateColumn, {locale.toString(QDateTime(QDate(2000, 12, 28), QTime(22, 58)),
-                                        QLocale::ShortFormat)});
-}
+        return true;
+    }
+
+    bool widenColumns(const QList<QStringList>& texts)
+    {
+        // The item's text margins on both sides, as the list's items have them.
+        const int margins =
+            2 * (mView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, mView) + 1);
+        bool widened = false;
+        for (int column : {kSizeColumn, kTypeColumn, kDateColumn}) {
+            for (const QString& text : texts.value(column))
+                widened |= widen(column, TextExtent::width(mView->font(), text) + margins + air());
+        }
+        return widened;
+    }
+
+    // The columns as wide as the rows they show (the view looks at a bounded number of rows,
+    // those in sight first, so a large folder costs no more than a small one).
+    bool widenColumnsToRows()
+    {
+        bool widened = false;
+        for (int column : {kSizeColumn, kTypeColumn, kDateColumn})
+            widened |= widen(column, static_cast<const QAbstractItemView*>(mView)->sizeHintForColumn(column) + air());
+        return widened;
+    }
+
+    void fit()
+    {
+        bool widened = mView && widenColumnsToRows();
+        const QScreen* screen = mDialog.screen();
+        const int room = screen ? screen->availableGeometry().width() : QWIDGETSIZE_MAX;
+        if (mSideBar && mSplitter && mSplitter->count() == 2) {
+            // The side bar as wide as its longest place, but never more than a third of the
+            // screen: a folder's name can be of any length.
+            const int wanted =
+                std::min(mSideBar->sizeHintForColumn(0) + 2 * mSideBar->frameWidth() +
+                             mSideBar->verticalScrollBar()->sizeHint().width(),
+                         room / 3);
+            QList<int> sizes = mSplitter->sizes();
+            if (sizes.value(0) < wanted) {
+                const int taken = wanted - sizes.at(0);
+                sizes[0] = wanted;
+                sizes[1] = std::max(0, sizes.value(1) - taken);
+                mSplitter->setSizes(sizes);
+                widened = true;
+            }
+        }
+        if (!mDialog.isVisible())
+            return;
+        const bool first = !mFitted;
+        mFitted = true;
+        if (!mView || !(widened || first))
+            return;
+        const int wanted = mView->header()->length() + 2 * mView->frameWidth() +
+                           mView->verticalScrollBar()->sizeHint().width();
+        const int grow = wanted - mView->width();
+        const int width = std::min(mDialog.width() + grow, room);
+        if (grow > 0 && width > mDialog.width())
+            mDialog.resize(width, mDialog.height());
+    }
+
+    QFileDialog& mDialog;
+    QTreeView* mView = nullptr;
+    QListView* mSideBar = nullptr;
+    QSplitter* mSplitter = nullptr;
+    QTimer mTimer;
+    // The dialog has been fitted once since it showed.
+    bool mFitted = false;
+};
 
 // A dialog made for one question; it follows the chosen language where that differs from the
 // system's.
@@ -99,7 +225,7 @@ void prepare(QFileDialog& dialog)
 {
     if (QLocale().name() != QLocale::system().name())
         dialog.setProxyModel(new ChosenLocaleFileModel(&dialog));
-    widenColumns(dialog);
+    (new ContentFitter(dialog))->watchModels();
 }
 
 std::function<void(bool)>& observer()

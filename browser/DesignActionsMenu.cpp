@@ -202,7 +202,18 @@ QString DesignActionsMenu::openFailuresDetails(const QList<QPair<QString, OpenFa
 
 void DesignActionsMenu::showOpenFailures(const QList<QPair<QString, OpenFailure>>& failures)
 {
-    GMessageBox::warning(openFailuresText(int(failures.size())), openFailuresDetails(failures));
+    GMessageBox box(GMessageBox::Warning);
+    composeOpenFailures(box, failures);
+    box.exec();
+}
+
+void DesignActionsMenu::composeOpenFailures(GMessageBox& box,
+                                            const QList<QPair<QString, OpenFailure>>& failures)
+{
+    box.setMessage(openFailuresText(int(failures.size())), openFailuresDetails(failures));
+    // File names, never markup; one line for each design, each kept on its line.
+    GMessageBox::makePlainText(box.box());
+    GMessageBox::keepLinesWhole(box.box());
 }
 
 QList<QString> DesignActionsMenu::openInApp(const QList<QString>& paths)

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class GMessageBox;
 class QAction;
 
 // The context menu of one or more designs in the grid: what it acts on, reveal in the file
@@ -49,6 +50,9 @@ public:
     static QString openFailuresText(int count);
     static QString openFailuresDetails(const QList<QPair<QString, OpenFailure>>& failures);
     static void showOpenFailures(const QList<QPair<QString, OpenFailure>>& failures);
+    // Fills the notice that showOpenFailures shows.
+    static void composeOpenFailures(GMessageBox& box,
+                                    const QList<QPair<QString, OpenFailure>>& failures);
     static QString folderOf(const QString& path);
 
     static void setOpener(Opener opener);

@@ -10,6 +10,7 @@
 #include "foundation/OnboardingHook.h"
 #include "preview/PreviewCache.h"
 #include "uikit/GWidgetStyles.h"
+#include "uikit/TextExtent.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,9 +19,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 static void initBrowserIcons()
 {
@@ -55,7 +60,10 @@ void Ui_FilterBarUI::setupUi(QWidget* bar)
     label->setObjectName(QStringLiteral("label"));
     fileTypeCombobox = new QComboBox(bar);
     fileTypeCombobox->setObjectName(QStringLiteral("fileTypeCombobox"));
-    fileTypeCombobox->setMinimumSize(80, 0);
+    // As wide as its longest entry, in whichever language: "any" runs long in some, and a
+    // narrow window must not cut it.
+    fileTypeCombobox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    fileTypeCombobox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     //: Label of the search field: designs whose name contains this text.
     label_4 = new QLabel(text(QT_TRANSLATE_NOOP("FilterBarUI", "Text:")), bar);
     label_4->setObjectName(QStringLiteral("label_4"));
@@ -260,9 +268,23 @@ void FilterBar::updateFileTypes()
     std::sort(suffixes.begin(), suffixes.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
-    ui.fileTypeCombobox->clear();
-    ui.fileTypeCombobox->addItem(SizeFilterPanel::anyText());
-    ui.fileTypeCombobox->addItems(suffixes);
+    QComboBox* types = ui.fileTypeCombobox;
+    types->clear();
+    types->addItem(SizeFilterPanel::anyText());
+    types->addItems(suffixes);
+
+    // The box sizes itself from its entries' ink, which can fall a pixel or two short of
+    // their advance, and paints the entry in its edit field less a pixel at either side: the
+    // longest entry would lose its last letter. It gets room for the whole advance.
+    int widest = 0;
+    for (int i = 0; i < types->count(); ++i)
+        widest = std::max(widest, TextExtent::width(types->font(), types->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(types);
+    option.rect = QRect(QPoint(0, 0), types->sizeHint());
+    const QRect field = types->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, types);
+    types->setMinimumWidth(widest + 2 + option.rect.width() - field.width());
 }
 
 void FilterBar::onPreviewWorkStarted()

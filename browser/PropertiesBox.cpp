@@ -13,6 +13,7 @@
 #include "uikit/TextExtent.h"
 #include "uikit/WidgetHelper.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -116,6 +117,12 @@ PropertiesBox::PropertiesBox(QWidget* parent, const QSharedPointer<Project>& pro
         OnboardingHook::record(Contexts::Properties, QStringLiteral("notes edited"));
     });
     mNotesEdit->widget()->installEventFilter(this);
+
+    // The application tells the views when the preferences change the units, as the grid and
+    // the size filter hear of it.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && app->metaObject()->indexOfSignal("syncGlobalSettings()") >= 0)
+        connect(app, SIGNAL(syncGlobalSettings()), this, SLOT(updateUnits()));
 }
 
 PropertiesBox::~PropertiesBox()
@@ -198,6 +205,12 @@ void PropertiesBox::observedObjectChanged(const Observable* changed)
     if (is(file->threadsProp()))
         mColorsValue->setText(QLocale().toString(file->threads().size()));
     updateNameRowVisibility();
+}
+
+void PropertiesBox::updateUnits()
+{
+    if (mFiles.size() == 1)
+        observedObjectChanged(mFiles.first()->designSizeProp());
 }
 
 void PropertiesBox::updateNameRowVisibility()

@@ -48,6 +48,8 @@ public:
 public Q_SLOTS:
     void scrollToBottomDelayed();
     void scrollToBottom();
+    // Shows the design's size again in the unit the preferences now name.
+    void updateUnits();
 
 private:
     void observeShownFile(bool observe);

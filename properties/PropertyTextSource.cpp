@@ -48,7 +48,6 @@ qsizetype sequenceLength(QByteArrayView bytes)
 QString PropertyTextSource::readable(QByteArrayView bytes)
 {
     QString text;
-    text.reserve(bytes.size());
     const auto escape = [&text](QByteArrayView raw) {
         for (const char c : raw) {
             text += QLatin1String("\\x");
@@ -56,6 +55,10 @@ QString PropertyTextSource::readable(QByteArrayView bytes)
         }
     };
     while (!bytes.isEmpty()) {
+        if (text.size() >= kReadableLength) {
+            text += QChar(0x2026);
+            break;
+        }
         const qsizetype length = sequenceLength(bytes);
         if (length == 0) {
             escape(bytes.first(1));

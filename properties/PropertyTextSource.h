@@ -32,6 +32,9 @@ public:
 
     // Bytes of the text as a message may quote them: UTF-8 decoded, and every byte that does not
     // decode, or that decodes to a control character or the replacement character, written as
-    // \xNN, so that a damaged file shows what is in it.
+    // \xNN, so that a damaged file shows what is in it. A quote longer than kReadableLength
+    // characters ends there with an ellipsis: a quote left open in a damaged file runs on to
+    // the next one, which may be the rest of the file, and the message must stay short.
     static QString readable(QByteArrayView bytes);
+    static constexpr int kReadableLength = 40;
 };

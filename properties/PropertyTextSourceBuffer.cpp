@@ -117,6 +117,7 @@ void PropertyTextSourceBuffer::clearEntry()
     mValue = QByteArrayView();
     mTypeTag = QByteArrayView();
     mTypeTagLooked = false;
+    mQuoteLine = 0;
 }
 
 void PropertyTextSourceBuffer::newLine()
@@ -169,6 +170,8 @@ QByteArrayView PropertyTextSourceBuffer::readBarewordValue()
 
 QByteArrayView PropertyTextSourceBuffer::readQuoted()
 {
+    mQuoteLine = mLine;
+    mQuoteColumn = mPos - mLineStart + 1;
     ++mPos; // opening quote
     char* const start = mData + mPos;
     char* out = start;
@@ -497,6 +500,8 @@ QString PropertyTextSourceBuffer::pathString() const
 
 QString PropertyTextSourceBuffer::locationString() const
 {
+    if (mQuoteLine > 0 && mQuoteLine < mLine)
+        return QStringLiteral("%1 %2:%3").arg(pathString()).arg(mQuoteLine).arg(mQuoteColumn);
     return QStringLiteral("%1 %2:%3").arg(pathString()).arg(mLine).arg(mPos - mLineStart + 1);
 }
 

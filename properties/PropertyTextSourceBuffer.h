@@ -112,4 +112,8 @@ private:
     QByteArrayView mValue;
     QByteArrayView mTypeTag;
     bool mTypeTagLooked = false;
+    // Where the entry's quoted value opened; line 0 while it has none. A quote that a damaged
+    // file never closes runs on over many lines, and a message about it names where it began.
+    qint32 mQuoteLine = 0;
+    qint32 mQuoteColumn = 0;
 };

@@ -3,9 +3,21 @@
 #include "uikit/TextExtent.h"
 #include "uikit/WidgetHelper.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+
+namespace {
+
+// Capitals with marks above them and letters that reach below the line. Their ink can rise
+// above the ascent the font declares (DejaVu Sans's acute on a capital E does), so a line as
+// tall as the font's height would cut the marks off a name such as "\u00c9t\u00e9".
+constexpr char16_t kTallLetters[] = u"\u00c9\u00c5\u00d6\u00dc\u0124\u01fa gjpqy";
+
+} // namespace
 
 ElidedLabel::ElidedLabel(const QString& text, QWidget* parent, Qt::TextElideMode mode)
     : QLabel(text, parent)
@@ -21,13 +33,39 @@ void ElidedLabel::setToolTip(const QString& text)
     QWidget::setToolTip(text);
 }
 
+ElidedLabel::LineExtent ElidedLabel::lineExtent() const
+{
+    const QString simplified = text().simplified();
+    if (mExtentValid && mExtentFont == font() && mExtentText == simplified)
+        return mExtent;
+    // The ink of the text itself counts too: letters of other scripts come from fallback
+    // fonts, which may reach further than this font's own tall letters.
+    const QFontMetricsF metrics(font());
+    qreal above = metrics.ascent();
+    qreal below = metrics.descent();
+    for (const QString& sample : {QString::fromUtf16(kTallLetters), simplified}) {
+        if (sample.isEmpty())
+            continue;
+        const QRectF ink = metrics.tightBoundingRect(sample);
+        above = std::max(above, -ink.top());
+        below = std::max(below, ink.bottom());
+    }
+    // Every started pixel counts, on either side of the baseline.
+    mExtent = LineExtent{int(std::ceil(above)), int(std::ceil(below))};
+    mExtentFont = font();
+    mExtentText = simplified;
+    mExtentValid = true;
+    return mExtent;
+}
+
 QSize ElidedLabel::hintWithTextWidthLimit(int limit) const
 {
-    const QFontMetrics metrics(font());
     const QMargins margins = contentsMargins();
     const int textWidth = qMin(TextExtent::width(font(), text().simplified()), limit);
+    const LineExtent extent = lineExtent();
+    const int lineHeight = std::max(QFontMetrics(font()).height(), extent.above + extent.below);
     return QSize(textWidth + margins.left() + margins.right(),
-                 metrics.height() + margins.top() + margins.bottom());
+                 lineHeight + margins.top() + margins.bottom());
 }
 
 QSize ElidedLabel::sizeHint() const
@@ -56,7 +94,13 @@ void ElidedLabel::paintEvent(QPaintEvent* event)
     const QString shown = shownText();
     const bool elided = shown != simplified;
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(contentsRect(), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
+    // The baseline leaves room for the line's whole ink, marks above capitals included, and
+    // the line sits in the middle of whatever height the layout gave.
+    const QRect area = contentsRect();
+    const LineExtent extent = lineExtent();
+    const int baseline =
+        area.top() + (area.height() - extent.above - extent.below) / 2 + extent.above;
+    painter.drawText(QPoint(area.left(), baseline), shown);
 
     if (simplified != mLastText) {
         mLastText = simplified;

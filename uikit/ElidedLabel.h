@@ -29,9 +29,22 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // How far the line reaches above and below its baseline, in whole pixels.
+    struct LineExtent
+    {
+        int above = 0;
+        int below = 0;
+    };
+
     QSize hintWithTextWidthLimit(int limit) const;
+    LineExtent lineExtent() const;
 
     QString mLastText;
+    // The extent last measured, and the font and text it was measured for.
+    mutable LineExtent mExtent;
+    mutable QFont mExtentFont;
+    mutable QString mExtentText;
+    mutable bool mExtentValid = false;
     Qt::TextElideMode mElideMode;
     bool mExplicitToolTip = false;
 };

@@ -2,10 +2,15 @@
 
 #include "uikit/GSvgPixmap.h"
 #include "uikit/Icons.h"
+#include "uikit/TextExtent.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
 
 GMessageBox::GMessageBox(MessageType type)
     : mBox(QApplication::activeWindow())
@@ -99,6 +104,27 @@ void GMessageBox::makePlainText(QMessageBox& box)
     box.setTextFormat(Qt::PlainText);
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
+}
+
+int GMessageBox::lineWidthLimit(const QMessageBox& box)
+{
+    const QScreen* screen = box.screen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 800;
+    return std::min(screenWidth / 2, 90 * QFontMetrics(box.font()).averageCharWidth());
+}
+
+void GMessageBox::keepLinesWhole(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    if (!label)
+        return;
+    int widest = 0;
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        widest = std::max(widest, TextExtent::width(label->font(), line));
+    const QMargins margins = label->contentsMargins();
+    const int width = widest + margins.left() + margins.right() + 2 * label->margin();
+    label->setMinimumWidth(std::min(width, lineWidthLimit(box)));
 }
 
 int GMessageBox::messagebox(MessageType type, const QString& text, const QString& informativeText)

@@ -35,6 +35,14 @@ public:
     // the texts.
     static void makePlainText(QMessageBox& box);
 
+    // Widens the box so that each line of the informative text stays on one line, as far as
+    // lineWidthLimit allows: a notice of one line per item reads badly when every line wraps.
+    // Comes after the texts.
+    static void keepLinesWhole(QMessageBox& box);
+    // The widest a line of the informative text is kept whole: half the screen's width, and
+    // no wider than a line is comfortable to read.
+    static int lineWidthLimit(const QMessageBox& box);
+
     // The dialog itself, for tests and for callers that need to reach it while it runs.
     QMessageBox& box() { return mBox; }
 

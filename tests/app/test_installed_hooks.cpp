@@ -18,6 +18,8 @@
 #include "browser/DesignActionsMenu.h"
 #include "browser/EmbroideryGridModel.h"
 #include "browser/PreviewBrowser.h"
+#include "browser/PropertiesBox.h"
+#include "browser/RightSidebar.h"
 #include "catalog/FilterSelectionModel.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/IFilterModel.h"
@@ -264,7 +266,7 @@ private Q_SLOTS:
     }
 
     // Ticking "use imperial units" in the preferences changes the size texts of the open
-    // window's grid at once.
+    // window's grid and Properties box at once.
     void imperialUnitsReachTheOpenWindow()
     {
         MainWindow* window = app()->mainWindow();
@@ -273,9 +275,13 @@ private Q_SLOTS:
         EmbroideryGridModel* grid = window->centerView()->previewBrowser()->model();
         QTRY_COMPARE_WITH_TIMEOUT(grid->rowCount(), 3, 5000);
         const QModelIndex first = grid->index(0);
-        QVERIFY(grid->fileAt(0)->designSize().width() > 0);
+        const QSizeF size = grid->fileAt(0)->designSize();
+        QVERIFY(size.width() > 0);
         QCOMPARE(first.data(EmbroideryGridModel::SizeTextRole).toString(),
-                 LocaleAwareFunctions::toString(grid->fileAt(0)->designSize(), false));
+                 LocaleAwareFunctions::toString(size, false));
+        PropertiesBox* properties = window->rightSidebar()->propertiesBox();
+        properties->setFiles({grid->fileAt(0)});
+        QCOMPARE(properties->sizeValue()->text(), LocaleAwareFunctions::toString(size, false));
 
         PreferencesDialog dialog(window);
         QCheckBox* imperial = dialog.ui()->useImperialUnits;
@@ -283,10 +289,12 @@ private Q_SLOTS:
         imperial->click();
         QVERIFY(GlobalSettings().imperialUnits());
         QCOMPARE(first.data(EmbroideryGridModel::SizeTextRole).toString(),
-                 LocaleAwareFunctions::toString(grid->fileAt(0)->designSize(), true));
+                 LocaleAwareFunctions::toString(size, true));
+        QCOMPARE(properties->sizeValue()->text(), LocaleAwareFunctions::toString(size, true));
         imperial->click();
         QCOMPARE(first.data(EmbroideryGridModel::SizeTextRole).toString(),
-                 LocaleAwareFunctions::toString(grid->fileAt(0)->designSize(), false));
+                 LocaleAwareFunctions::toString(size, false));
+        QCOMPARE(properties->sizeValue()->text(), LocaleAwareFunctions::toString(size, false));
     }
 
     // Choosing a language in the preferences stores it, installs that language's

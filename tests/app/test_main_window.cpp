@@ -42,6 +42,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
@@ -700,6 +701,36 @@ private Q_SLOTS:
         QCOMPARE(events, (QStringList{QStringLiteral("opened ") + mData, QStringLiteral("ended with 1")}));
     }
 
+    // A quote a damaged catalog never closes runs on to the next quote, maybe hundreds of lines
+    // further: the box names the place and quotes a short excerpt, and fits the screen.
+    void damagedCatalogBoxFitsTheScreen()
+    {
+        QByteArray text("!ptf-1 quillory_organizer schema=1\n{\n\tfiles=[\n\t\t{file\n"
+                        "\t\t\tabsolute_file_path=/d/a.dst\n\t\t\tstitch_count=\"25\xFE"
+                        "67\n");
+        for (int line = 0; line < 120; ++line)
+            text += "\t\t\n";
+        text += "\t\t\tnotes=\"x\"\n\t\t}\n\t]\n}\n";
+        pvtest::writeFile(mData + QStringLiteral("/quillory-organizer.qkl"), text);
+        QStringList events;
+        const StartFailure start = openUntilTheProgramEnds(QStringLiteral("Quit"), events);
+        QVERIFY(start.ended);
+        QCOMPARE(start.boxes, QStringList{QStringLiteral("Failed to load configuration:")});
+        QVERIFY2(start.details.contains(QStringLiteral("/files/stitch_count 6:17")),
+                 qPrintable(start.details));
+        QVERIFY2(start.details.contains(QStringLiteral("'25\\xFE67\\x0A\\x09\\x09\\x0A")),
+                 qPrintable(start.details));
+        QVERIFY2(start.details.size() < 1000, qPrintable(start.details));
+        QVERIFY2(start.screen.contains(start.frame),
+                 qPrintable(QStringLiteral("%1x%2 at %3,%4 on %5x%6")
+                                .arg(start.frame.width())
+                                .arg(start.frame.height())
+                                .arg(start.frame.x())
+                                .arg(start.frame.y())
+                                .arg(start.screen.width())
+                                .arg(start.screen.height())));
+    }
+
     // A data folder that cannot be reached is named in a box with the system's reason, and
     // the program ends instead of showing an empty library that it would later save there.
     void unreachableDataFolderIsNamedBeforeTheProgramEnds()
@@ -728,6 +759,9 @@ private:
         bool plainText = true;
         QStringList boxes;
         QString details;
+        // Where the last box stood, and the screen's free area.
+        QRect frame;
+        QRect screen;
     };
 
     // Opens the window while every box of its start is answered with the button; the end of
@@ -751,6 +785,8 @@ private:
                 return;
             result.boxes << box->text();
             result.details = box->informativeText();
+            result.frame = box->frameGeometry();
+            result.screen = box->screen()->availableGeometry();
             result.plainText = result.plainText && showsPlainText(*box);
             for (QAbstractButton* candidate : box->buttons())
                 if (candidate->text() == button)

@@ -13,19 +13,25 @@
 #include "support/main/TestMain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeView>
 #include <QtTest>
+
+#include <algorithm>
 
 // The program started in a language shows its own texts, the framework's and Qt's in that
 // language, writes counts in that language's notation, keeps the keyboard mnemonics of one
@@ -217,6 +223,105 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     }
 
+    // The file dialog's columns are as wide as the size, type and date they show in the
+    // language, its side bar as wide as its places, and the dialog wide enough that no column
+    // runs off its right edge (as far as the screen goes).
+    void fileDialogFitsWhatItShows()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile pdf(folder.filePath(QStringLiteral("catalog.pdf")));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n");
+        // Sparse: the size of a large catalog without its bytes.
+        QVERIFY(pdf.resize(qint64(941.5 * 1024 * 1024)));
+        pdf.close();
+        QStringList cut;
+        bool listed = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            auto* sideBar = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+            QVERIFY(view && sideBar);
+            const QFontMetrics metrics(view->font());
+            const int margins =
+                2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+            const auto cutTexts = [&] {
+                QStringList found;
+                const QModelIndex root = view->rootIndex();
+                for (int row = 0; row < view->model()->rowCount(root); ++row) {
+                    for (int column : {1, 2, 3}) {
+                        const QString text =
+                            view->model()->index(row, column, root).data().toString();
+                        if (view->header()->sectionSize(column) <
+                            metrics.horizontalAdvance(text) + margins)
+                            found << text;
+                    }
+                }
+                for (int row = 0; row < sideBar->model()->rowCount(); ++row) {
+                    const QModelIndex place = sideBar->model()->index(row, 0);
+                    if (sideBar->viewport()->width() < sideBar->sizeHintForIndex(place).width())
+                        found << place.data().toString();
+                }
+                const int screen = dialog->screen()->availableGeometry().width();
+                if (view->header()->length() > view->viewport()->width() &&
+                    dialog->width() < screen)
+                    found << QStringLiteral("columns %1 px in %2 px")
+                                 .arg(view->header()->length())
+                                 .arg(view->viewport()->width());
+                return found;
+            };
+            listed = QTest::qWaitFor([&] {
+                const QModelIndex root = view->rootIndex();
+                for (int row = 0; row < view->model()->rowCount(root); ++row) {
+                    const QModelIndex name = view->model()->index(row, 0, root);
+                    if (name.data().toString() == u"catalog.pdf" &&
+                        !name.siblingAtColumn(2).data().toString().isEmpty())
+                        return true;
+                }
+                return false;
+            });
+            // The dialog fits itself to what came in as soon as it is in.
+            const bool fitted = QTest::qWaitFor([&] { return cutTexts().isEmpty(); }, 2000);
+            cut = fitted ? QStringList() : cutTexts();
+            dialog->reject();
+        });
+        GFileDialog::getOpenFileNames(nullptr, QStringLiteral("Catalog"), folder.path(),
+                                      QStringLiteral("PDF (*.pdf)"), nullptr,
+                                      QFileDialog::DontUseNativeDialog);
+        QVERIFY(listed);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    }
+
+    // The type box of the filter bar shows its longest entry whole in a window as narrow as
+    // it goes: "any" runs long in some languages.
+    void typeBoxShowsItsLongestEntry()
+    {
+        GSettings().remove(QStringLiteral("windowSettings"));
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(window.minimumSizeHint());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto* bar = window.findChild<FilterBar*>();
+        QVERIFY(bar);
+        QComboBox* types = bar->form().fileTypeCombobox;
+        QCOMPARE(types->itemText(0), SizeFilterPanel::anyText());
+        int widest = 0;
+        for (int i = 0; i < types->count(); ++i)
+            widest = std::max(widest, types->fontMetrics().horizontalAdvance(types->itemText(i)));
+        // The entry is painted inside the edit field, less a pixel at either side.
+        QStyleOptionComboBox option;
+        option.initFrom(types);
+        const QRect field = types->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, types);
+        QVERIFY2(field.width() - 2 >= widest, qPrintable(QStringLiteral("%1: %2 px for %3 px")
+                                                             .arg(types->itemText(0))
+                                                             .arg(field.width() - 2)
+                                                             .arg(widest)));
+    }
+
     // The window opens wide enough for every item of its toolbar: none waits behind the
     // toolbar's extension button, however long the language's labels.
     void toolbarShowsEveryItem_data()
@@ -324,7 +429,9 @@ private slots:
         // the same.
         QStringList functions = {QStringLiteral("toolbarShowsEveryItem"),
                                  QStringLiteral("toolbarTooltipsCarryNoMnemonic"),
-                                 QStringLiteral("sizeFilterFitsTheWindow")};
+                                 QStringLiteral("sizeFilterFitsTheWindow"),
+                                 QStringLiteral("fileDialogFitsWhatItShows"),
+                                 QStringLiteral("typeBoxShowsItsLongestEntry")};
         if (language != u"en")
             functions = QStringList{QStringLiteral("startsInTheChosenLanguage"),
                                     QStringLiteral("folderDialogListsInTheLanguage")}

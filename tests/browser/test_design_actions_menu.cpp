@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace {
@@ -270,6 +272,12 @@ void TestDesignActionsMenu::openFailuresSayWhy()
     QCOMPARE(box.text, QString("2 design(s) could not be opened."));
     QCOMPARE(box.informative.trimmed().split('\n'), lines);
     QVERIFY(box.plain);
+    // One line for each design: the box is wide enough that none wraps, as far as a line of
+    // a comfortable length goes.
+    QVERIFY2(
+        box.informativeWidth >= std::min(box.longestLine, box.lineWidthLimit),
+        qPrintable(
+            QString("%1 px for a line of %2 px").arg(box.informativeWidth).arg(box.longestLine)));
     for (const QString& path : paths)
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
@@ -337,6 +345,12 @@ void TestDesignActionsMenu::vanishedDesignsAreNamedAndTheOthersOpen()
     QCOMPARE(box.text, QString("%1 design(s) could not be opened.").arg(expectedFailed.size()));
     QCOMPARE(box.informative.trimmed().split('\n'), lines);
     QVERIFY(box.plain);
+    // One line for each design: the box is wide enough that none wraps, as far as a line of
+    // a comfortable length goes.
+    QVERIFY2(
+        box.informativeWidth >= std::min(box.longestLine, box.lineWidthLimit),
+        qPrintable(
+            QString("%1 px for a line of %2 px").arg(box.informativeWidth).arg(box.longestLine)));
 }
 
 void TestDesignActionsMenu::records_data()

@@ -5,17 +5,22 @@
 #include "support/LongerTexts.h"
 #include "support/TempHome.h"
 #include "support/main/TestMain.h"
+#include "uikit/TextExtent.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 // The filter bar's groups (filter, type, text, size, favourites, refresh) keep their gaps when
-// the bar is as narrow as it can be, with the labels of any language: the search field gives
-// way first.
+// the bar is as narrow as it can be, with the labels of any language, and the type box keeps
+// its entries whole: the search field gives way first.
 class TestFilterBarGaps : public QObject
 {
     Q_OBJECT
@@ -62,6 +67,21 @@ void TestFilterBarGaps::groupsKeepTheirGapsWhenNarrow()
     }
     for (QLabel* label : {ui.filterLabel, ui.label, ui.label_4})
         QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+
+    // The type box shows its longest entry whole: "any" runs long in some languages.
+    QComboBox* types = ui.fileTypeCombobox;
+    int widest = 0;
+    for (int i = 0; i < types->count(); ++i)
+        widest = std::max(widest, TextExtent::width(types->font(), types->itemText(i)));
+    // The entry is painted inside the edit field, less a pixel at either side.
+    QStyleOptionComboBox option;
+    option.initFrom(types);
+    const QRect field = types->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, types);
+    QVERIFY2(field.width() - 2 >= widest, qPrintable(QStringLiteral("%1: %2 px for %3 px")
+                                                         .arg(types->itemText(0))
+                                                         .arg(field.width() - 2)
+                                                         .arg(widest)));
 }
 
 QY_TEST_MAIN(TestFilterBarGaps)

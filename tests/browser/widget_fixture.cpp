@@ -2,16 +2,21 @@
 
 #include "foundation/OnboardingHook.h"
 #include "support/PlainTextBox.h"
+#include "uikit/GMessageBox.h"
+#include "uikit/TextExtent.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <algorithm>
 
 BoxCatcher::BoxCatcher(QMessageBox::StandardButton answer) : mAnswer(answer)
 {
@@ -29,6 +34,12 @@ void BoxCatcher::catchBox()
     plain = showsPlainText(*box);
     text = box->text();
     informative = box->informativeText();
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        informativeWidth = label->contentsRect().width();
+        for (const QString& line : informative.split(QLatin1Char('\n')))
+            longestLine = std::max(longestLine, TextExtent::width(label->font(), line));
+    }
+    lineWidthLimit = GMessageBox::lineWidthLimit(*box);
     if (QAbstractButton* button = mAnswer != QMessageBox::NoButton ? box->button(mAnswer) : nullptr)
         button->click();
     else

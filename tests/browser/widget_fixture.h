@@ -21,6 +21,10 @@ struct BoxCatcher
     bool plain = false;
     QString text;
     QString informative;
+    // The width of the informative text's label as shown, and its longest line's advance.
+    int informativeWidth = 0;
+    int longestLine = 0;
+    int lineWidthLimit = 0;
 
 private:
     void catchBox();

@@ -54,6 +54,16 @@ GALLERY_PAGE(filterBar, "browser-filter-bar")
     return bar;
 }
 
+// As narrow as the bar goes: the search field gives way, the type box keeps its entries.
+GALLERY_PAGE(filterBarNarrow, "browser-filter-bar-narrow")
+{
+    auto* filter = new FilterModel(sampleCatalog());
+    auto* bar = new FilterBar(nullptr, sampleCatalog(), filter);
+    filter->setParent(bar);
+    bar->resize(bar->minimumSizeHint().width(), 42);
+    return bar;
+}
+
 GALLERY_PAGE(folderTree, "browser-folder-tree")
 {
     auto* model = new DirectoryModel(sampleCatalog());

@@ -4,6 +4,7 @@
 #include "Gallery.h"
 
 #include "browser/CenterView.h"
+#include "browser/DesignActionsMenu.h"
 #include "browser/FilterModel.h"
 #include "browser/FolderHintImage.h"
 #include "browser/PreviewSheet.h"
@@ -17,6 +18,7 @@
 #include "preview/PreviewCache.h"
 #include "preview/PreviewPlaceholders.h"
 #include "preview/PreviewRender.h"
+#include "uikit/GMessageBox.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -26,15 +28,19 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 QSharedPointer<Project> selectedCatalog(IFileList* selection)
 {
     QSharedPointer<Project> catalog(new Project);
     IFileList files;
-    const QStringList paths{"/home/user/Designs/Flowers/Rose.pes",
-                            "/home/user/Designs/Flowers/Tulip.dst",
-                            "/home/user/Designs/Animals/Cat.jef"};
+    // Marks above capitals reach higher than most letters: the side bar must show them whole.
+    const QStringList paths{
+        QStringLiteral("/home/user/Designs/Flowers/\u00c9\u00c5\u00d6\u00dc_\u0124_Rose.pes"),
+        "/home/user/Designs/Flowers/Tulip.dst", "/home/user/Designs/Animals/Cat.jef"};
     for (const QString& path : paths) {
         QSharedPointer<File> file(new File(catalog.data()));
         file->setAbsoluteFilePath(path);
@@ -94,6 +100,20 @@ GALLERY_PAGE(rightSidebar, "browser-right-sidebar")
     sidebar->onSelectionChanged(selection);
     sidebar->resize(320, 640);
     return sidebar;
+}
+
+// The notice of designs that the desktop did not open, one line for each.
+GALLERY_PAGE(openFailures, "browser-open-failures")
+{
+    static std::vector<std::unique_ptr<GMessageBox>> boxes;
+    boxes.push_back(std::make_unique<GMessageBox>(GMessageBox::Warning));
+    GMessageBox& box = *boxes.back();
+    using Failure = DesignActionsMenu::OpenFailure;
+    DesignActionsMenu::composeOpenFailures(
+        box, {{QStringLiteral("/home/user/Designs/Flowers/Rose.pes"), Failure::NoApplication},
+              {QStringLiteral("/home/user/Designs/Flowers/Tulip.dst"), Failure::Refused},
+              {QStringLiteral("/home/user/Designs/Animals/Cat.jef"), Failure::Missing}});
+    return &box.box();
 }
 
 GALLERY_PAGE(rightSidebarSeveral, "browser-right-sidebar-several")

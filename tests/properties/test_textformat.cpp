@@ -809,6 +809,15 @@ private slots:
         QTest::newRow("control characters in a number")
             << QByteArray("{number=\"1\t2\x7F\xC2\x85\"}")
             << located("malformed number '1\\x092\\x7F\\xC2\\x85'", "/number 2:17");
+        // A quote never closed runs on to the next one: the message quotes the start of what
+        // it took in, and names the line where the quote opened.
+        QTest::newRow("quote never closed")
+            << QByteArray("{number=\"25\xFE"
+                          "67\n")
+                   .append(QByteArray("\t\t\n").repeated(120))
+                   .append("\ttitle=\"x\"\n}")
+            << located("malformed number '25\\xFE67\\x0A\\x09\\x09\\x0A\\x09\\x09\\x0A\\x09\u2026'",
+                       "/number 2:9");
         QTest::newRow("replacement character and a cut sequence in a boolean")
             << QByteArray("{flag=\xEF\xBF\xBDx\xE2\x96}")
             << located("malformed boolean '\\xEF\\xBF\\xBDx\\xE2\\x96'", "/flag 2:13");

@@ -37,6 +37,18 @@ bool hasInk(const QImage& image, const QColor& background)
     return false;
 }
 
+int inkPixels(const QImage& image, const QColor& background)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != background)
+                ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 class TestSmallWidgets : public QObject
@@ -149,6 +161,41 @@ private Q_SLOTS:
         QCOMPARE(shown.endsWith(QStringLiteral("end.pes")), mode == Qt::ElideMiddle);
         QVERIFY2(shown.contains(QChar(0x2026)) || shown.contains(QStringLiteral("...")),
                  qPrintable(shown));
+    }
+
+    // Marks above capitals can rise beyond the ascent a font declares, and letters from
+    // fallback fonts beyond this font's: the line is as tall as the ink of its text, and
+    // painted at its size hint it shows all the ink it shows with room to spare.
+    void tallLettersAreNotCut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("accents, middle")
+            << QStringLiteral("\u00c9\u00c5\u00d6\u00dc_\u0124_accents_top.dst")
+            << int(Qt::ElideMiddle);
+        QTest::newRow("accents, right")
+            << QStringLiteral("\u00c9t\u00e9 \u00c0 \u0124\u00f4tel") << int(Qt::ElideRight);
+        QTest::newRow("Japanese") << QStringLiteral(
+                                         "\u523a\u7e4d\u306e\u30c7\u30b6\u30a4\u30f3.pes")
+                                  << int(Qt::ElideMiddle);
+    }
+    void tallLettersAreNotCut()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, mode);
+        ElidedLabel label(text, nullptr, Qt::TextElideMode(mode));
+        const QMargins margins = label.contentsMargins();
+        const QRectF ink = QFontMetricsF(label.font()).tightBoundingRect(text);
+        QVERIFY2(
+            label.sizeHint().height() - margins.top() - margins.bottom() >= ink.height(),
+            qPrintable(QStringLiteral("%1 < %2").arg(label.sizeHint().height()).arg(ink.height())));
+        const QColor background = label.palette().color(QPalette::Window);
+        label.resize(label.sizeHint());
+        const int fitting = inkPixels(paint(&label), background);
+        label.resize(label.sizeHint() + QSize(0, 40));
+        const int roomy = inkPixels(paint(&label), background);
+        QVERIFY(roomy > 0);
+        QCOMPARE(fitting, roomy);
     }
 
     void minimumWidthIsCapped()
