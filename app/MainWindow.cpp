@@ -94,7 +94,7 @@ MainWindow::MainWindow() : GMainWindow(nullptr), mController(std::make_unique<Pr
     initApplicationResources();
     QSplashScreen splash(splashPixmap());
     splash.show();
-    splash.showMessage(tr("Loading ..."), Qt::AlignHCenter | Qt::AlignBottom, Qt::black);
+    splash.showMessage(tr("Loading..."), Qt::AlignHCenter | Qt::AlignBottom, Qt::black);
     QCoreApplication::processEvents();
 
     try {

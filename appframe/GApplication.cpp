@@ -515,14 +515,14 @@ void GApplication::createApplicationLevelActions()
     mAcknowledgementsAction = makeAction(this, QString(), tr("Acknowledgements..."), tr("Acknowledgements"));
     connect(mAcknowledgementsAction, &QAction::triggered, this, [this] { showAcknowledgements(); });
 
-    mFeedbackAction = makeAction(this, Icons::ToolbarComments, tr("Send feedback ..."),
+    mFeedbackAction = makeAction(this, Icons::ToolbarComments, tr("Send feedback..."),
                                  tr("Send feedback, feature requests, bug reports"));
-    //: Short toolbar label of "Send feedback ..." (noun).
+    //: Short toolbar label of "Send feedback..." (noun).
     mFeedbackAction->setIconText(tr("Feedback"));
     mFeedbackAction->setObjectName(QStringLiteral("feedback"));
     connect(mFeedbackAction, &QAction::triggered, this, [this] { showFeedbackDialog(); });
 
-    mCheckForUpdatesAction = makeAction(this, QString(), tr("Check for updates ..."), tr("Check for updates"));
+    mCheckForUpdatesAction = makeAction(this, QString(), tr("Check for updates..."), tr("Check for updates"));
     connect(mCheckForUpdatesAction, &QAction::triggered, this, [this] { updateCheck(); });
 
     //: Menu entry: ends the program (verb). The status tip's %1 is the application's name.

@@ -652,6 +652,16 @@
         <extracomment>Label of the search field: designs whose name contains this text.</extracomment>
         <translation>Texte&#xa0;:</translation>
     </message>
+    <message>
+        <source>Show only favorites</source>
+        <extracomment>Tooltip of the star button of the filter bar; it can be switched on and off.</extracomment>
+        <translation>Afficher uniquement les favoris</translation>
+    </message>
+    <message>
+        <source>Refresh the designs shown</source>
+        <extracomment>Tooltip of the filter bar&apos;s refresh button: the grid is filtered anew.</extracomment>
+        <translation>Actualiser les motifs affichés</translation>
+    </message>
 </context>
 <context>
     <name>FolderActionsMenu</name>
@@ -719,9 +729,13 @@
         <extracomment>The folder stays on disk; only the library stops watching it.</extracomment>
         <translation>Retirer le dossier sélectionné de la liste&#xa0;?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Remove them from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>Les retirer de votre bibliothèque QuilloryOrganizer&#xa0;? Les étiquettes, les notes et les favoris de ces fichiers seront également supprimés.</translation>
+        <extracomment>Follows &quot;%Ln file(s) are no longer accessible.&quot;; one file is &quot;it&quot; and &quot;this file&quot;.</extracomment>
+        <translation>
+            <numerusform>Le retirer de votre bibliothèque QuilloryOrganizer ? Les étiquettes, les notes et le favori de ce fichier seront également supprimés.</numerusform>
+            <numerusform>Les retirer de votre bibliothèque QuilloryOrganizer ? Les étiquettes, les notes et les favoris de ces fichiers seront également supprimés.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select New Location</source>
@@ -845,7 +859,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Loading ...</source>
+        <source>Loading...</source>
         <translation>Chargement...</translation>
     </message>
     <message>

@@ -630,6 +630,16 @@
         <extracomment>Label of the search field: designs whose name contains this text.</extracomment>
         <translation>テキスト:</translation>
     </message>
+    <message>
+        <source>Show only favorites</source>
+        <extracomment>Tooltip of the star button of the filter bar; it can be switched on and off.</extracomment>
+        <translation>お気に入りのみ表示</translation>
+    </message>
+    <message>
+        <source>Refresh the designs shown</source>
+        <extracomment>Tooltip of the filter bar&apos;s refresh button: the grid is filtered anew.</extracomment>
+        <translation>表示中のデザインを更新</translation>
+    </message>
 </context>
 <context>
     <name>FolderActionsMenu</name>
@@ -697,9 +707,12 @@
         <extracomment>The folder stays on disk; only the library stops watching it.</extracomment>
         <translation>選択したフォルダーを一覧から除外しますか?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Remove them from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>これらのファイルを QuilloryOrganizer のライブラリから除外しますか? これらのファイルのタグ、メモ、お気に入りも削除されます。</translation>
+        <extracomment>Follows &quot;%Ln file(s) are no longer accessible.&quot;; one file is &quot;it&quot; and &quot;this file&quot;.</extracomment>
+        <translation>
+            <numerusform>アクセスできなくなったファイルを QuilloryOrganizer のライブラリから除外しますか? そのタグ、メモ、お気に入りも削除されます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select New Location</source>
@@ -817,7 +830,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Loading ...</source>
+        <source>Loading...</source>
         <translation>読み込み中...</translation>
     </message>
     <message>

@@ -652,6 +652,16 @@
         <extracomment>Label of the search field: designs whose name contains this text.</extracomment>
         <translation>Tekst:</translation>
     </message>
+    <message>
+        <source>Show only favorites</source>
+        <extracomment>Tooltip of the star button of the filter bar; it can be switched on and off.</extracomment>
+        <translation>Alleen favorieten tonen</translation>
+    </message>
+    <message>
+        <source>Refresh the designs shown</source>
+        <extracomment>Tooltip of the filter bar&apos;s refresh button: the grid is filtered anew.</extracomment>
+        <translation>Getoonde ontwerpen vernieuwen</translation>
+    </message>
 </context>
 <context>
     <name>FolderActionsMenu</name>
@@ -719,9 +729,13 @@
         <extracomment>The folder stays on disk; only the library stops watching it.</extracomment>
         <translation>Geselecteerde map uit de lijst verwijderen?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Remove them from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>Uit je QuilloryOrganizer-bibliotheek verwijderen? Hiermee worden ook de tags, notities en favorieten van deze bestanden verwijderd.</translation>
+        <extracomment>Follows &quot;%Ln file(s) are no longer accessible.&quot;; one file is &quot;it&quot; and &quot;this file&quot;.</extracomment>
+        <translation>
+            <numerusform>Uit je QuilloryOrganizer-bibliotheek verwijderen? Hiermee worden ook de tags, notities en favorieten van dit bestand verwijderd.</numerusform>
+            <numerusform>Uit je QuilloryOrganizer-bibliotheek verwijderen? Hiermee worden ook de tags, notities en favorieten van deze bestanden verwijderd.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select New Location</source>
@@ -845,8 +859,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Loading ...</source>
-        <translation>Laden ...</translation>
+        <source>Loading...</source>
+        <translation>Laden...</translation>
     </message>
     <message>
         <source>Failed to load configuration:</source>

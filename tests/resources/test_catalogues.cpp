@@ -201,6 +201,26 @@ private slots:
         QVERIFY2(changed.isEmpty(), qPrintable(changed.mid(0, 40).join('\n')));
     }
 
+    // An ellipsis follows its word directly, in the sources and in every translation:
+    // "Send feedback ..." read as a slip beside "Tutorials...".
+    void noSpaceBeforeAnEllipsis()
+    {
+        static const QRegularExpression spaced(QStringLiteral("\\s(\\.\\.\\.|\u2026)"));
+        QStringList found;
+        for (const QString& path : std::as_const(mCatalogues)) {
+            QString language;
+            for (const Message& message : readCatalogue(path, &language)) {
+                if (spaced.match(message.source).hasMatch())
+                    found << describe(language, message);
+                for (const QString& translation : message.translations) {
+                    if (spaced.match(translation).hasMatch())
+                        found << describe(language, message) + QStringLiteral(" -> \"%1\"").arg(translation);
+                }
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.mid(0, 40).join('\n')));
+    }
+
     // Japanese is spelled one way wherever the program shows it: in the catalogues, the agreement
     // text, the menu entry and the descriptions of the design file types.
     void japaneseIsSpelledOneWay_data()

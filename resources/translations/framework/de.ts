@@ -444,7 +444,7 @@ Antworten gehen an: %1</translation>
         <translation>Danksagungen</translation>
     </message>
     <message>
-        <source>Send feedback ...</source>
+        <source>Send feedback...</source>
         <translation>Feedback senden...</translation>
     </message>
     <message>
@@ -453,11 +453,11 @@ Antworten gehen an: %1</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback...&quot; (noun).</extracomment>
         <translation>Feedback</translation>
     </message>
     <message>
-        <source>Check for updates ...</source>
+        <source>Check for updates...</source>
         <translation>Nach Updates suchen...</translation>
     </message>
     <message>

@@ -444,7 +444,7 @@ Las respuestas llegarán a: %1</translation>
         <translation>Agradecimientos</translation>
     </message>
     <message>
-        <source>Send feedback ...</source>
+        <source>Send feedback...</source>
         <translation>Enviar comentarios...</translation>
     </message>
     <message>
@@ -453,11 +453,11 @@ Las respuestas llegarán a: %1</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback...&quot; (noun).</extracomment>
         <translation>Comentarios</translation>
     </message>
     <message>
-        <source>Check for updates ...</source>
+        <source>Check for updates...</source>
         <translation>Buscar actualizaciones...</translation>
     </message>
     <message>

@@ -444,7 +444,7 @@ Les réponses seront adressées à&#xa0;: %1</translation>
         <translation>Remerciements</translation>
     </message>
     <message>
-        <source>Send feedback ...</source>
+        <source>Send feedback...</source>
         <translation>Envoyer un avis...</translation>
     </message>
     <message>
@@ -453,11 +453,11 @@ Les réponses seront adressées à&#xa0;: %1</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback...&quot; (noun).</extracomment>
         <translation>Avis</translation>
     </message>
     <message>
-        <source>Check for updates ...</source>
+        <source>Check for updates...</source>
         <translation>Rechercher des mises à jour...</translation>
     </message>
     <message>

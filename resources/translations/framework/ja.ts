@@ -444,7 +444,7 @@ Replies will go to: %1</source>
         <translation>謝辞</translation>
     </message>
     <message>
-        <source>Send feedback ...</source>
+        <source>Send feedback...</source>
         <translation>フィードバックを送信...</translation>
     </message>
     <message>
@@ -453,11 +453,11 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback...&quot; (noun).</extracomment>
         <translation>フィードバック</translation>
     </message>
     <message>
-        <source>Check for updates ...</source>
+        <source>Check for updates...</source>
         <translation>アップデートを確認...</translation>
     </message>
     <message>

@@ -444,7 +444,7 @@ Replies will go to: %1</source>
         <translation>감사의 글</translation>
     </message>
     <message>
-        <source>Send feedback ...</source>
+        <source>Send feedback...</source>
         <translation>의견 보내기...</translation>
     </message>
     <message>
@@ -453,11 +453,11 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback...&quot; (noun).</extracomment>
         <translation>의견</translation>
     </message>
     <message>
-        <source>Check for updates ...</source>
+        <source>Check for updates...</source>
         <translation>업데이트 확인...</translation>
     </message>
     <message>

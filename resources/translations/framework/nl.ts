@@ -444,7 +444,7 @@ Antwoorden gaan naar: %1</translation>
         <translation>Dankbetuigingen</translation>
     </message>
     <message>
-        <source>Send feedback ...</source>
+        <source>Send feedback...</source>
         <translation>Feedback verzenden...</translation>
     </message>
     <message>
@@ -453,11 +453,11 @@ Antwoorden gaan naar: %1</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback...&quot; (noun).</extracomment>
         <translation>Feedback</translation>
     </message>
     <message>
-        <source>Check for updates ...</source>
+        <source>Check for updates...</source>
         <translation>Op updates controleren...</translation>
     </message>
     <message>

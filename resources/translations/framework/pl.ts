@@ -444,7 +444,7 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
         <translation>Podziękowania</translation>
     </message>
     <message>
-        <source>Send feedback ...</source>
+        <source>Send feedback...</source>
         <translation>Wyślij opinię...</translation>
     </message>
     <message>
@@ -453,11 +453,11 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback...&quot; (noun).</extracomment>
         <translation>Opinia</translation>
     </message>
     <message>
-        <source>Check for updates ...</source>
+        <source>Check for updates...</source>
         <translation>Sprawdź aktualizacje...</translation>
     </message>
     <message>

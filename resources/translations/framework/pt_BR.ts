@@ -444,7 +444,7 @@ As respostas irão para: %1</translation>
         <translation>Agradecimentos</translation>
     </message>
     <message>
-        <source>Send feedback ...</source>
+        <source>Send feedback...</source>
         <translation>Enviar feedback...</translation>
     </message>
     <message>
@@ -453,11 +453,11 @@ As respostas irão para: %1</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback...&quot; (noun).</extracomment>
         <translation>Feedback</translation>
     </message>
     <message>
-        <source>Check for updates ...</source>
+        <source>Check for updates...</source>
         <translation>Verificar atualizações...</translation>
     </message>
     <message>

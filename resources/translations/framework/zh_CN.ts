@@ -444,7 +444,7 @@ Replies will go to: %1</source>
         <translation>致谢</translation>
     </message>
     <message>
-        <source>Send feedback ...</source>
+        <source>Send feedback...</source>
         <translation>发送反馈...</translation>
     </message>
     <message>
@@ -453,11 +453,11 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback...&quot; (noun).</extracomment>
         <translation>反馈</translation>
     </message>
     <message>
-        <source>Check for updates ...</source>
+        <source>Check for updates...</source>
         <translation>检查更新...</translation>
     </message>
     <message>
