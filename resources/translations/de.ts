@@ -964,10 +964,6 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
         <translation>Ihre Bibliothek konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation>Möglicherweise ist Ihr Datenträger voll. Geben Sie Speicherplatz frei und versuchen Sie es erneut, oder speichern Sie eine Sicherung Ihrer Bibliothek an einem anderen Ort.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <extracomment>Button: try to save the library again.</extracomment>
         <translation>Wiederholen</translation>
@@ -1000,6 +996,11 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     <message>
         <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
         <translation>Schließen Sie das Laufwerk an, auf dem der Ordner liegt, oder machen Sie ihn zugänglich, und starten Sie die Anwendung dann neu.</translation>
+    </message>
+    <message>
+        <source>Solve the problem and try again, or save a backup of your library to another location.</source>
+        <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
+        <translation>Beheben Sie das Problem und versuchen Sie es erneut, oder speichern Sie eine Sicherung Ihrer Bibliothek an einem anderen Ort.</translation>
     </message>
 </context>
 <context>

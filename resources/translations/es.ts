@@ -964,10 +964,6 @@ Se borrarán tu lista de carpetas, tus etiquetas y tus favoritos.</translation>
         <translation>Tu biblioteca no se ha podido guardar.</translation>
     </message>
     <message>
-        <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation>Puede que tu disco esté lleno. Libera espacio e inténtalo de nuevo, o guarda una copia de seguridad de tu biblioteca en otra ubicación.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <extracomment>Button: try to save the library again.</extracomment>
         <translation>Reintentar</translation>
@@ -1000,6 +996,11 @@ Se borrarán tu lista de carpetas, tus etiquetas y tus favoritos.</translation>
     <message>
         <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
         <translation>Conecta la unidad que la contiene o haz accesible la carpeta y vuelve a iniciar la aplicación.</translation>
+    </message>
+    <message>
+        <source>Solve the problem and try again, or save a backup of your library to another location.</source>
+        <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
+        <translation>Soluciona el problema e inténtalo de nuevo, o guarda una copia de seguridad de tu biblioteca en otra ubicación.</translation>
     </message>
 </context>
 <context>

@@ -733,8 +733,8 @@
         <source>Remove them from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for these files.</source>
         <extracomment>Follows &quot;%Ln file(s) are no longer accessible.&quot;; one file is &quot;it&quot; and &quot;this file&quot;.</extracomment>
         <translation>
-            <numerusform>Le retirer de votre bibliothèque QuilloryOrganizer ? Les étiquettes, les notes et le favori de ce fichier seront également supprimés.</numerusform>
-            <numerusform>Les retirer de votre bibliothèque QuilloryOrganizer ? Les étiquettes, les notes et les favoris de ces fichiers seront également supprimés.</numerusform>
+            <numerusform>Le retirer de votre bibliothèque QuilloryOrganizer&#xa0;? Les étiquettes, les notes et le favori de ce fichier seront également supprimés.</numerusform>
+            <numerusform>Les retirer de votre bibliothèque QuilloryOrganizer&#xa0;? Les étiquettes, les notes et les favoris de ces fichiers seront également supprimés.</numerusform>
         </translation>
     </message>
     <message>
@@ -964,10 +964,6 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
         <translation>Votre bibliothèque n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
-        <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation>Votre disque est peut-être plein. Libérez de l&apos;espace et réessayez, ou enregistrez une sauvegarde de votre bibliothèque à un autre emplacement.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <extracomment>Button: try to save the library again.</extracomment>
         <translation>Réessayer</translation>
@@ -1000,6 +996,11 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     <message>
         <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
         <translation>Connectez le disque qui le contient ou rendez le dossier accessible, puis relancez l&apos;application.</translation>
+    </message>
+    <message>
+        <source>Solve the problem and try again, or save a backup of your library to another location.</source>
+        <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
+        <translation>Résolvez le problème et réessayez, ou enregistrez une sauvegarde de votre bibliothèque à un autre emplacement.</translation>
     </message>
 </context>
 <context>

@@ -964,10 +964,6 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
         <translation>Non è stato possibile salvare la tua libreria.</translation>
     </message>
     <message>
-        <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation>Il disco potrebbe essere pieno. Libera un po&apos; di spazio e riprova, oppure salva un backup della libreria in un&apos;altra posizione.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <extracomment>Button: try to save the library again.</extracomment>
         <translation>Riprova</translation>
@@ -1000,6 +996,11 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
     <message>
         <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
         <translation>Collega l&apos;unità che la contiene o rendi accessibile la cartella, poi riavvia l&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>Solve the problem and try again, or save a backup of your library to another location.</source>
+        <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
+        <translation>Risolvi il problema e riprova, oppure salva un backup della libreria in un&apos;altra posizione.</translation>
     </message>
 </context>
 <context>

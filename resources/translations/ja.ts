@@ -935,10 +935,6 @@ This will remove your folder list, tags, and favorites.</source>
         <translation>ライブラリを保存できませんでした。</translation>
     </message>
     <message>
-        <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation>ディスクがいっぱいになっている可能性があります。空き容量を増やしてからもう一度お試しいただくか、ライブラリのバックアップを別の場所に保存してください。</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <extracomment>Button: try to save the library again.</extracomment>
         <translation>再試行</translation>
@@ -971,6 +967,11 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
         <translation>このフォルダーがあるドライブを接続するか、フォルダーにアクセスできるようにしてから、アプリケーションを再起動してください。</translation>
+    </message>
+    <message>
+        <source>Solve the problem and try again, or save a backup of your library to another location.</source>
+        <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
+        <translation>問題を解決してからもう一度お試しいただくか、ライブラリのバックアップを別の場所に保存してください。</translation>
     </message>
 </context>
 <context>

@@ -964,10 +964,6 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
         <translation>Je bibliotheek kon niet worden opgeslagen.</translation>
     </message>
     <message>
-        <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation>Je schijf is mogelijk vol. Maak wat ruimte vrij en probeer het opnieuw, of sla een back-up van je bibliotheek op een andere locatie op.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <extracomment>Button: try to save the library again.</extracomment>
         <translation>Opnieuw proberen</translation>
@@ -1000,6 +996,11 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
     <message>
         <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
         <translation>Sluit het station aan waarop de map staat of maak de map toegankelijk, en start het programma daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>Solve the problem and try again, or save a backup of your library to another location.</source>
+        <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
+        <translation>Los het probleem op en probeer het opnieuw, of sla een back-up van je bibliotheek op een andere locatie op.</translation>
     </message>
 </context>
 <context>

@@ -964,10 +964,6 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
         <translation>Não foi possível salvar sua biblioteca.</translation>
     </message>
     <message>
-        <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation>Seu disco pode estar cheio. Libere espaço e tente novamente, ou salve um backup da sua biblioteca em outro local.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <extracomment>Button: try to save the library again.</extracomment>
         <translation>Tentar novamente</translation>
@@ -1000,6 +996,11 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     <message>
         <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
         <translation>Conecte a unidade que a contém ou torne a pasta acessível e depois inicie o aplicativo novamente.</translation>
+    </message>
+    <message>
+        <source>Solve the problem and try again, or save a backup of your library to another location.</source>
+        <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
+        <translation>Resolva o problema e tente novamente, ou salve um backup da sua biblioteca em outro local.</translation>
     </message>
 </context>
 <context>
