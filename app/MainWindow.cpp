@@ -425,6 +425,7 @@ void MainWindow::createMenus()
         const QList<GAction*> help = app->applicationLevelHelpActions();
         for (GAction* action : help)
             mHelpMenu->addAction(action);
+        app->prepareHelpMenu(mHelpMenu);
     }
     installApplicationMenuItems(mFileMenu, mHelpMenu);
 }

@@ -12,6 +12,7 @@
 #include "appframe/GTranslationLoader.h"
 #include "appframe/GUrlProvider.h"
 #include "appframe/PlainMessageBox.h"
+#include "appframe/WebServiceEntries.h"
 
 #include "foundation/Error.h"
 #include "foundation/GDebug.h"
@@ -532,6 +533,25 @@ void GApplication::createApplicationLevelActions()
     mQuitAction->setMenuRole(QAction::QuitRole);
     mQuitAction->setObjectName(QStringLiteral("quit"));
     connect(mQuitAction, &QAction::triggered, this, [this] { closeAllWindowsAndQuit(); });
+    refreshWebServiceEntries();
+}
+
+void GApplication::refreshWebServiceEntries()
+{
+    const QSharedPointer<GUrlProvider> urls = urlProvider();
+    WebServiceEntries::offer(mDocumentationAction, !urls->documentationUrl().isEmpty());
+    WebServiceEntries::offer(mTutorialsAction, !urls->tutorialsUrl(false, QString()).isEmpty());
+    WebServiceEntries::offer(mFeedbackAction, !urls->feedBackUrl().isEmpty());
+    WebServiceEntries::offer(mCheckForUpdatesAction,
+                             !urls->updateCheckUrl(GSettings().betaUpdatesEnabled()).isEmpty());
+}
+
+void GApplication::prepareHelpMenu(QMenu* helpMenu)
+{
+    if (!helpMenu)
+        return;
+    WebServiceEntries::showReasonsIn(helpMenu);
+    connect(helpMenu, &QMenu::aboutToShow, this, &GApplication::refreshWebServiceEntries);
 }
 
 QList<GAction*> GApplication::applicationMenuActions() const
@@ -603,6 +623,7 @@ void GApplication::createApplicationLevelMenuBar()
     QMenu* helpMenu = mMenuBar->addMenu(tr("&Help"));
     for (GAction* action : applicationLevelHelpActions())
         helpMenu->addAction(action);
+    prepareHelpMenu(helpMenu);
     // No application menu exists here: its items join the ordinary menus.
     addApplicationMenuItems(fileMenu, helpMenu);
 }
