@@ -348,8 +348,8 @@
         <source>%1 (%Ln+ designs)</source>
         <extracomment>%1 is a folder&apos;s name; the count stopped early, the folder holds at least this many.</extracomment>
         <translation>
-            <numerusform>%1 (%Ln+ diseños)</numerusform>
-            <numerusform>%1 (%Ln+ diseños)</numerusform>
+            <numerusform>%1 (al menos %Ln diseño)</numerusform>
+            <numerusform>%1 (al menos %Ln diseños)</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -1154,7 +1154,7 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>Cannot open the library folder %1: %2</source>
-        <translation>ライブラリのフォルダー%1を開けません: %2</translation>
+        <translation>ライブラリのフォルダー %1 を開けません: %2</translation>
     </message>
 </context>
 <context>
@@ -1224,7 +1224,7 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>any</source>
         <extracomment>First entry of the file-type and size lists: no limit, every value is shown.</extracomment>
-        <translation>すべて</translation>
+        <translation>指定なし</translation>
     </message>
     <message>
         <source>in</source>

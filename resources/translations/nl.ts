@@ -1254,7 +1254,7 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
     <message>
         <source>any</source>
         <extracomment>First entry of the file-type and size lists: no limit, every value is shown.</extracomment>
-        <translation>alle</translation>
+        <translation>geen voorkeur</translation>
     </message>
     <message>
         <source>in</source>

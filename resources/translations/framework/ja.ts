@@ -38,7 +38,7 @@
     <message>
         <source>%1 contains code licensed from others.</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation>%1には、他者からライセンスを受けたコードが含まれています。</translation>
+        <translation>%1 には、他者からライセンスを受けたコードが含まれています。</translation>
     </message>
 </context>
 <context>
