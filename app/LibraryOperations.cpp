@@ -341,8 +341,10 @@ void LibraryOperations::finishScanWithConfirmation()
     }
     const int answer = askQuestion(
         tr("%Ln file(s) are no longer accessible.", nullptr, missing),
+        //: Follows "%Ln file(s) are no longer accessible."; one file is "it" and "this file".
         tr("Remove them from your QuilloryOrganizer library? This will also remove tags, notes, "
-           "and favorites for these files."));
+           "and favorites for these files.",
+           nullptr, missing));
     mController->finishScan(answer == QMessageBox::Yes);
 }
 

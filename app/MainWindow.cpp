@@ -94,7 +94,7 @@ MainWindow::MainWindow() : GMainWindow(nullptr), mController(std::make_unique<Pr
     initApplicationResources();
     QSplashScreen splash(splashPixmap());
     splash.show();
-    splash.showMessage(tr("Loading ..."), Qt::AlignHCenter | Qt::AlignBottom, Qt::black);
+    splash.showMessage(tr("Loading..."), Qt::AlignHCenter | Qt::AlignBottom, Qt::black);
     QCoreApplication::processEvents();
 
     try {
@@ -124,7 +124,8 @@ MainWindow::MainWindow() : GMainWindow(nullptr), mController(std::make_unique<Pr
     setStatusBar(mStatusBar);
     // Whoever saved (an edit, a folder operation, the end of a preview pass), a failed save
     // stays in view until a later one succeeds: until then the edits live in memory only.
-    mController->setSaveFailureObserver([this](bool failing, const QString&) {
+    mController->setSaveFailureObserver([this](bool failing, const QString& reason) {
+        mSaveFailure = failing ? reason : QString();
         mStatusBar->setWarning(
             //: Status bar message; the library is saved again after the user's next change.
             failing ? tr("Couldn't save your library \u2014 will retry on the next change.")
@@ -424,6 +425,7 @@ void MainWindow::createMenus()
         const QList<GAction*> help = app->applicationLevelHelpActions();
         for (GAction* action : help)
             mHelpMenu->addAction(action);
+        app->prepareHelpMenu(mHelpMenu);
     }
     installApplicationMenuItems(mFileMenu, mHelpMenu);
 }
@@ -576,9 +578,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
         GMessageBox box(GMessageBox::Warning);
         box.box().setWindowTitle(tr("Couldn't save your library"));
         box.setButtons(QMessageBox::NoButton, QMessageBox::NoButton);
+        // The system's reason tells a full disk from a folder that may not be written.
         box.setMessage(tr("Your library could not be saved."),
-                       tr("Your disk may be full. Free up some space and try again, or save a "
-                          "backup of your library to another location."));
+                       //: Below the system's reason why the library could not be saved.
+                       (mSaveFailure.isEmpty() ? QString() : mSaveFailure + QStringLiteral("\n\n"))
+                           + tr("Solve the problem and try again, or save a backup of your "
+                                "library to another location."));
         //: Button: try to save the library again.
         box.addButton(tr("Retry"), QMessageBox::AcceptRole);
         box.addButton(tr("Save a Backup\u2026"), QMessageBox::ActionRole);

@@ -140,6 +140,8 @@ private:
     std::unique_ptr<ProjectController> mController;
     LibraryOperations* mOperations = nullptr;
     bool mClosing = false;
+    // Why the last save failed, in the system's words; empty once a save succeeded.
+    QString mSaveFailure;
     QTimer mFolderPollTimer;
     QTimer mEditSaveTimer;
 };

@@ -90,6 +90,17 @@ void FeedbackDialog::build()
     setModal(true);
     setWindowModality(Qt::WindowModal);
 
+    mAddressConfigured = !GApplicationAddons::urlProvider()->feedBackUrl().isEmpty();
+    if (!mAddressConfigured) {
+        //: Shown at the top of the feedback dialog, before the user writes anything.
+        auto* notice = plainLabel(tr("This copy of the program has no address to send messages "
+                                     "to: what you write here cannot be sent."),
+                                  this);
+        notice->setObjectName(QStringLiteral("noAddressNotice"));
+        notice->setWordWrap(true);
+        mainLayout->addWidget(notice);
+    }
+
     if (isCrashMode()) {
         const QString name = QGuiApplication::applicationDisplayName();
         //: Window title; %1 is the application's name.
@@ -352,7 +363,7 @@ void FeedbackDialog::updateSendButton()
         if (mMailError->isHidden())
             mMailErrorTimer->start();
     }
-    mSendButton->setEnabled(complete);
+    mSendButton->setEnabled(complete && mAddressConfigured);
 }
 
 QString FeedbackDialog::typeName() const

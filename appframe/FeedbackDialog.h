@@ -101,6 +101,9 @@ private:
     QTextEdit* mCrashDescription = nullptr;
     QTextEdit* mCrashInformation = nullptr;
     QPushButton* mSendButton = nullptr;
+    // Whether an address to send to is configured; without one the dialog says so up front and
+    // offers no Send, rather than refusing a message the user has written.
+    bool mAddressConfigured = true;
     QPointer<QNetworkReply> mReply;
     QString mLastMail;
     QDialog* mProgress = nullptr;

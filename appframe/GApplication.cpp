@@ -12,6 +12,7 @@
 #include "appframe/GTranslationLoader.h"
 #include "appframe/GUrlProvider.h"
 #include "appframe/PlainMessageBox.h"
+#include "appframe/WebServiceEntries.h"
 
 #include "foundation/Error.h"
 #include "foundation/GDebug.h"
@@ -515,14 +516,14 @@ void GApplication::createApplicationLevelActions()
     mAcknowledgementsAction = makeAction(this, QString(), tr("Acknowledgements..."), tr("Acknowledgements"));
     connect(mAcknowledgementsAction, &QAction::triggered, this, [this] { showAcknowledgements(); });
 
-    mFeedbackAction = makeAction(this, Icons::ToolbarComments, tr("Send feedback ..."),
+    mFeedbackAction = makeAction(this, Icons::ToolbarComments, tr("Send feedback..."),
                                  tr("Send feedback, feature requests, bug reports"));
-    //: Short toolbar label of "Send feedback ..." (noun).
+    //: Short toolbar label of "Send feedback..." (noun).
     mFeedbackAction->setIconText(tr("Feedback"));
     mFeedbackAction->setObjectName(QStringLiteral("feedback"));
     connect(mFeedbackAction, &QAction::triggered, this, [this] { showFeedbackDialog(); });
 
-    mCheckForUpdatesAction = makeAction(this, QString(), tr("Check for updates ..."), tr("Check for updates"));
+    mCheckForUpdatesAction = makeAction(this, QString(), tr("Check for updates..."), tr("Check for updates"));
     connect(mCheckForUpdatesAction, &QAction::triggered, this, [this] { updateCheck(); });
 
     //: Menu entry: ends the program (verb). The status tip's %1 is the application's name.
@@ -532,6 +533,25 @@ void GApplication::createApplicationLevelActions()
     mQuitAction->setMenuRole(QAction::QuitRole);
     mQuitAction->setObjectName(QStringLiteral("quit"));
     connect(mQuitAction, &QAction::triggered, this, [this] { closeAllWindowsAndQuit(); });
+    refreshWebServiceEntries();
+}
+
+void GApplication::refreshWebServiceEntries()
+{
+    const QSharedPointer<GUrlProvider> urls = urlProvider();
+    WebServiceEntries::offer(mDocumentationAction, !urls->documentationUrl().isEmpty());
+    WebServiceEntries::offer(mTutorialsAction, !urls->tutorialsUrl(false, QString()).isEmpty());
+    WebServiceEntries::offer(mFeedbackAction, !urls->feedBackUrl().isEmpty());
+    WebServiceEntries::offer(mCheckForUpdatesAction,
+                             !urls->updateCheckUrl(GSettings().betaUpdatesEnabled()).isEmpty());
+}
+
+void GApplication::prepareHelpMenu(QMenu* helpMenu)
+{
+    if (!helpMenu)
+        return;
+    WebServiceEntries::showReasonsIn(helpMenu);
+    connect(helpMenu, &QMenu::aboutToShow, this, &GApplication::refreshWebServiceEntries);
 }
 
 QList<GAction*> GApplication::applicationMenuActions() const
@@ -603,6 +623,7 @@ void GApplication::createApplicationLevelMenuBar()
     QMenu* helpMenu = mMenuBar->addMenu(tr("&Help"));
     for (GAction* action : applicationLevelHelpActions())
         helpMenu->addAction(action);
+    prepareHelpMenu(helpMenu);
     // No application menu exists here: its items join the ordinary menus.
     addApplicationMenuItems(fileMenu, helpMenu);
 }

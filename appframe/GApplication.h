@@ -91,6 +91,12 @@ public:
     // Puts the items that a desktop with an application menu would show there into ordinary
     // menus: Preferences and Quit at the end of the first, About at the end of the second.
     void addApplicationMenuItems(QMenu* fileMenu, QMenu* helpMenu) const;
+    // Offers the Help entries that need the maker's web service only where its address is
+    // configured; the others are disabled and say why. Run again whenever a help menu opens.
+    void refreshWebServiceEntries();
+    // Makes a help menu show why its web service entries are disabled, and refresh them as it
+    // opens.
+    void prepareHelpMenu(QMenu* helpMenu);
 
     bool event(QEvent* event) override;
     bool notify(QObject* receiver, QEvent* event) override;

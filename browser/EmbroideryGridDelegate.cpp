@@ -6,6 +6,7 @@
 #include "uikit/GSvgIcon.h"
 
 #include <QAbstractItemView>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,16 +52,43 @@ struct FooterLine
     qreal ascent;
 };
 
+// The line that mixes the scripts, made of the samples of the scripts some installed font
+// writes. A script no font covers is drawn as boxes, whose height the default font's line
+// holds anyway, and shaping it would only have Qt warn once per font it tried.
+QString footerSample()
+{
+    struct Sample
+    {
+        QFontDatabase::WritingSystem system;
+        const char16_t* text;
+    };
+    // Latin with accents and descenders, Greek, Cyrillic, Hebrew, Arabic, Devanagari, Thai,
+    // Chinese, Japanese kana and Korean.
+    static const Sample samples[] = {
+        {QFontDatabase::Latin, u"\u00c1gjy"},
+        {QFontDatabase::Greek, u"\u03a9\u03bb"},
+        {QFontDatabase::Cyrillic, u"\u0416\u0449"},
+        {QFontDatabase::Hebrew, u"\u05e9"},
+        {QFontDatabase::Arabic, u"\u0639\u0631"},
+        {QFontDatabase::Devanagari, u"\u0939\u093f"},
+        {QFontDatabase::Thai, u"\u0e0e\u0e31\u0e49"},
+        {QFontDatabase::SimplifiedChinese, u"\u523a\u7e4d"},
+        {QFontDatabase::Japanese, u"\u3057\u3085 \u30d5"},
+        {QFontDatabase::Korean, u"\ud55c"},
+    };
+    QStringList written;
+    for (const Sample& sample : samples) {
+        if (!QFontDatabase::families(sample.system).isEmpty())
+            written.append(QString::fromUtf16(sample.text));
+    }
+    return written.join(QLatin1Char(' '));
+}
+
 const FooterLine& footerLine()
 {
     static const FooterLine line = [] {
-        // Latin with accents and descenders, Greek, Cyrillic, Hebrew, Arabic, Devanagari,
-        // Thai, Chinese, Japanese kana and Korean.
-        static const char16_t scripts[] = u"\u00c1gjy \u03a9\u03bb \u0416\u0449 \u05e9 "
-                                          u"\u0639\u0631 \u0939\u093f \u0e0e\u0e31\u0e49 "
-                                          u"\u523a\u7e4d \u3057\u3085 \u30d5 \ud55c";
         const QFont font;
-        QTextLayout layout(QString::fromUtf16(scripts), font);
+        QTextLayout layout(footerSample(), font);
         layout.beginLayout();
         const QTextLine mixed = layout.createLine();
         layout.endLayout();

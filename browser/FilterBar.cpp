@@ -81,6 +81,11 @@ void Ui_FilterBarUI::setupUi(QWidget* bar)
     refreshButton = new QToolButton(bar);
     refreshButton->setObjectName(QStringLiteral("refreshButton"));
     refreshButton->setMinimumSize(30, 30);
+    // Both buttons show only an icon: the tooltip says what they do.
+    //: Tooltip of the star button of the filter bar; it can be switched on and off.
+    favoritesButton->setToolTip(text(QT_TRANSLATE_NOOP("FilterBarUI", "Show only favorites")));
+    //: Tooltip of the filter bar's refresh button: the grid is filtered anew.
+    refreshButton->setToolTip(text(QT_TRANSLATE_NOOP("FilterBarUI", "Refresh the designs shown")));
 
     horizontalLayout->addWidget(filterLabel);
     horizontalLayout->addItem(spacer(10));

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -61,7 +62,17 @@ bool FileTools::makeFolder(const QString& folder, QString& reason)
         std::filesystem::path(NativeDirectory::encodePath(folder).toStdString()), error);
     if (!error && QFileInfo(folder).isDir())
         return true;
-    reason = error ? QString::fromLocal8Bit(error.message().c_str()) : qt_error_string(ENOTDIR);
+    // "File exists" is the creation's word for a name that is taken but no folder: a dangling
+    // link (the system's reason is then that its target does not exist), or a file.
+    struct stat info = {};
+    if (!error || error.value() == EEXIST) {
+        if (::stat(NativeDirectory::encodePath(folder).constData(), &info) != 0)
+            reason = qt_error_string(errno);
+        else
+            reason = qt_error_string(ENOTDIR);
+        return false;
+    }
+    reason = QString::fromLocal8Bit(error.message().c_str());
     return false;
 }
 

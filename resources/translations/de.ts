@@ -652,6 +652,16 @@
         <extracomment>Label of the search field: designs whose name contains this text.</extracomment>
         <translation>Text:</translation>
     </message>
+    <message>
+        <source>Show only favorites</source>
+        <extracomment>Tooltip of the star button of the filter bar; it can be switched on and off.</extracomment>
+        <translation>Nur Favoriten anzeigen</translation>
+    </message>
+    <message>
+        <source>Refresh the designs shown</source>
+        <extracomment>Tooltip of the filter bar&apos;s refresh button: the grid is filtered anew.</extracomment>
+        <translation>Angezeigte Stickmuster aktualisieren</translation>
+    </message>
 </context>
 <context>
     <name>FolderActionsMenu</name>
@@ -719,9 +729,13 @@
         <extracomment>The folder stays on disk; only the library stops watching it.</extracomment>
         <translation>Ausgewählten Ordner aus der Liste entfernen?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Remove them from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>Aus Ihrer QuilloryOrganizer-Bibliothek entfernen? Dabei werden auch die Tags, Notizen und Favoriten dieser Dateien entfernt.</translation>
+        <extracomment>Follows &quot;%Ln file(s) are no longer accessible.&quot;; one file is &quot;it&quot; and &quot;this file&quot;.</extracomment>
+        <translation>
+            <numerusform>Aus Ihrer QuilloryOrganizer-Bibliothek entfernen? Dabei werden auch die Tags, Notizen und Favoriten dieser Datei entfernt.</numerusform>
+            <numerusform>Aus Ihrer QuilloryOrganizer-Bibliothek entfernen? Dabei werden auch die Tags, Notizen und Favoriten dieser Dateien entfernt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select New Location</source>
@@ -845,8 +859,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Loading ...</source>
-        <translation>Wird geladen ...</translation>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
     </message>
     <message>
         <source>Failed to load configuration:</source>
@@ -950,10 +964,6 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
         <translation>Ihre Bibliothek konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation>Möglicherweise ist Ihr Datenträger voll. Geben Sie Speicherplatz frei und versuchen Sie es erneut, oder speichern Sie eine Sicherung Ihrer Bibliothek an einem anderen Ort.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <extracomment>Button: try to save the library again.</extracomment>
         <translation>Wiederholen</translation>
@@ -986,6 +996,11 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     <message>
         <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
         <translation>Schließen Sie das Laufwerk an, auf dem der Ordner liegt, oder machen Sie ihn zugänglich, und starten Sie die Anwendung dann neu.</translation>
+    </message>
+    <message>
+        <source>Solve the problem and try again, or save a backup of your library to another location.</source>
+        <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
+        <translation>Beheben Sie das Problem und versuchen Sie es erneut, oder speichern Sie eine Sicherung Ihrer Bibliothek an einem anderen Ort.</translation>
     </message>
 </context>
 <context>

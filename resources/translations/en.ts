@@ -227,6 +227,14 @@
             <numerusform>The designs in them are not in your library or were not brought up to date. Check that you are allowed to open these folders.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Remove them from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for these files.</source>
+        <extracomment>Follows &quot;%Ln file(s) are no longer accessible.&quot;; one file is &quot;it&quot; and &quot;this file&quot;.</extracomment>
+        <translation>
+            <numerusform>Remove it from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for this file.</numerusform>
+            <numerusform>Remove them from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for these files.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>

@@ -348,8 +348,8 @@
         <source>%1 (%Ln+ designs)</source>
         <extracomment>%1 is a folder&apos;s name; the count stopped early, the folder holds at least this many.</extracomment>
         <translation>
-            <numerusform>%1 (%Ln+ diseños)</numerusform>
-            <numerusform>%1 (%Ln+ diseños)</numerusform>
+            <numerusform>%1 (al menos %Ln diseño)</numerusform>
+            <numerusform>%1 (al menos %Ln diseños)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -652,6 +652,16 @@
         <extracomment>Label of the search field: designs whose name contains this text.</extracomment>
         <translation>Texto:</translation>
     </message>
+    <message>
+        <source>Show only favorites</source>
+        <extracomment>Tooltip of the star button of the filter bar; it can be switched on and off.</extracomment>
+        <translation>Mostrar solo favoritos</translation>
+    </message>
+    <message>
+        <source>Refresh the designs shown</source>
+        <extracomment>Tooltip of the filter bar&apos;s refresh button: the grid is filtered anew.</extracomment>
+        <translation>Actualizar los diseños mostrados</translation>
+    </message>
 </context>
 <context>
     <name>FolderActionsMenu</name>
@@ -719,9 +729,13 @@
         <extracomment>The folder stays on disk; only the library stops watching it.</extracomment>
         <translation>¿Quitar la carpeta seleccionada de la lista?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Remove them from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>¿Quitarlos de tu biblioteca de QuilloryOrganizer? También se eliminarán las etiquetas, las notas y los favoritos de estos archivos.</translation>
+        <extracomment>Follows &quot;%Ln file(s) are no longer accessible.&quot;; one file is &quot;it&quot; and &quot;this file&quot;.</extracomment>
+        <translation>
+            <numerusform>¿Quitarlo de tu biblioteca de QuilloryOrganizer? También se eliminarán las etiquetas, las notas y el favorito de este archivo.</numerusform>
+            <numerusform>¿Quitarlos de tu biblioteca de QuilloryOrganizer? También se eliminarán las etiquetas, las notas y los favoritos de estos archivos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select New Location</source>
@@ -845,7 +859,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Loading ...</source>
+        <source>Loading...</source>
         <translation>Cargando...</translation>
     </message>
     <message>
@@ -950,10 +964,6 @@ Se borrarán tu lista de carpetas, tus etiquetas y tus favoritos.</translation>
         <translation>Tu biblioteca no se ha podido guardar.</translation>
     </message>
     <message>
-        <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation>Puede que tu disco esté lleno. Libera espacio e inténtalo de nuevo, o guarda una copia de seguridad de tu biblioteca en otra ubicación.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <extracomment>Button: try to save the library again.</extracomment>
         <translation>Reintentar</translation>
@@ -986,6 +996,11 @@ Se borrarán tu lista de carpetas, tus etiquetas y tus favoritos.</translation>
     <message>
         <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
         <translation>Conecta la unidad que la contiene o haz accesible la carpeta y vuelve a iniciar la aplicación.</translation>
+    </message>
+    <message>
+        <source>Solve the problem and try again, or save a backup of your library to another location.</source>
+        <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
+        <translation>Soluciona el problema e inténtalo de nuevo, o guarda una copia de seguridad de tu biblioteca en otra ubicación.</translation>
     </message>
 </context>
 <context>

@@ -652,6 +652,16 @@
         <extracomment>Label of the search field: designs whose name contains this text.</extracomment>
         <translation>Texte&#xa0;:</translation>
     </message>
+    <message>
+        <source>Show only favorites</source>
+        <extracomment>Tooltip of the star button of the filter bar; it can be switched on and off.</extracomment>
+        <translation>Afficher uniquement les favoris</translation>
+    </message>
+    <message>
+        <source>Refresh the designs shown</source>
+        <extracomment>Tooltip of the filter bar&apos;s refresh button: the grid is filtered anew.</extracomment>
+        <translation>Actualiser les motifs affichés</translation>
+    </message>
 </context>
 <context>
     <name>FolderActionsMenu</name>
@@ -719,9 +729,13 @@
         <extracomment>The folder stays on disk; only the library stops watching it.</extracomment>
         <translation>Retirer le dossier sélectionné de la liste&#xa0;?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Remove them from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>Les retirer de votre bibliothèque QuilloryOrganizer&#xa0;? Les étiquettes, les notes et les favoris de ces fichiers seront également supprimés.</translation>
+        <extracomment>Follows &quot;%Ln file(s) are no longer accessible.&quot;; one file is &quot;it&quot; and &quot;this file&quot;.</extracomment>
+        <translation>
+            <numerusform>Le retirer de votre bibliothèque QuilloryOrganizer&#xa0;? Les étiquettes, les notes et le favori de ce fichier seront également supprimés.</numerusform>
+            <numerusform>Les retirer de votre bibliothèque QuilloryOrganizer&#xa0;? Les étiquettes, les notes et les favoris de ces fichiers seront également supprimés.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select New Location</source>
@@ -845,7 +859,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Loading ...</source>
+        <source>Loading...</source>
         <translation>Chargement...</translation>
     </message>
     <message>
@@ -950,10 +964,6 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
         <translation>Votre bibliothèque n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
-        <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation>Votre disque est peut-être plein. Libérez de l&apos;espace et réessayez, ou enregistrez une sauvegarde de votre bibliothèque à un autre emplacement.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <extracomment>Button: try to save the library again.</extracomment>
         <translation>Réessayer</translation>
@@ -986,6 +996,11 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     <message>
         <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
         <translation>Connectez le disque qui le contient ou rendez le dossier accessible, puis relancez l&apos;application.</translation>
+    </message>
+    <message>
+        <source>Solve the problem and try again, or save a backup of your library to another location.</source>
+        <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
+        <translation>Résolvez le problème et réessayez, ou enregistrez une sauvegarde de votre bibliothèque à un autre emplacement.</translation>
     </message>
 </context>
 <context>

@@ -652,6 +652,16 @@
         <extracomment>Label of the search field: designs whose name contains this text.</extracomment>
         <translation>Testo:</translation>
     </message>
+    <message>
+        <source>Show only favorites</source>
+        <extracomment>Tooltip of the star button of the filter bar; it can be switched on and off.</extracomment>
+        <translation>Mostra solo i preferiti</translation>
+    </message>
+    <message>
+        <source>Refresh the designs shown</source>
+        <extracomment>Tooltip of the filter bar&apos;s refresh button: the grid is filtered anew.</extracomment>
+        <translation>Aggiorna i disegni mostrati</translation>
+    </message>
 </context>
 <context>
     <name>FolderActionsMenu</name>
@@ -719,9 +729,13 @@
         <extracomment>The folder stays on disk; only the library stops watching it.</extracomment>
         <translation>Rimuovere la cartella selezionata dall&apos;elenco?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Remove them from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>Rimuoverli dalla tua libreria di QuilloryOrganizer? Verranno rimossi anche tag, note e preferiti di questi file.</translation>
+        <extracomment>Follows &quot;%Ln file(s) are no longer accessible.&quot;; one file is &quot;it&quot; and &quot;this file&quot;.</extracomment>
+        <translation>
+            <numerusform>Rimuoverlo dalla tua libreria di QuilloryOrganizer? Verranno rimossi anche tag, note e preferiti di questo file.</numerusform>
+            <numerusform>Rimuoverli dalla tua libreria di QuilloryOrganizer? Verranno rimossi anche tag, note e preferiti di questi file.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select New Location</source>
@@ -845,7 +859,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Loading ...</source>
+        <source>Loading...</source>
         <translation>Caricamento...</translation>
     </message>
     <message>
@@ -950,10 +964,6 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
         <translation>Non è stato possibile salvare la tua libreria.</translation>
     </message>
     <message>
-        <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation>Il disco potrebbe essere pieno. Libera un po&apos; di spazio e riprova, oppure salva un backup della libreria in un&apos;altra posizione.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <extracomment>Button: try to save the library again.</extracomment>
         <translation>Riprova</translation>
@@ -986,6 +996,11 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
     <message>
         <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
         <translation>Collega l&apos;unità che la contiene o rendi accessibile la cartella, poi riavvia l&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>Solve the problem and try again, or save a backup of your library to another location.</source>
+        <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
+        <translation>Risolvi il problema e riprova, oppure salva un backup della libreria in un&apos;altra posizione.</translation>
     </message>
 </context>
 <context>

@@ -630,6 +630,16 @@
         <extracomment>Label of the search field: designs whose name contains this text.</extracomment>
         <translation>テキスト:</translation>
     </message>
+    <message>
+        <source>Show only favorites</source>
+        <extracomment>Tooltip of the star button of the filter bar; it can be switched on and off.</extracomment>
+        <translation>お気に入りのみ表示</translation>
+    </message>
+    <message>
+        <source>Refresh the designs shown</source>
+        <extracomment>Tooltip of the filter bar&apos;s refresh button: the grid is filtered anew.</extracomment>
+        <translation>表示中のデザインを更新</translation>
+    </message>
 </context>
 <context>
     <name>FolderActionsMenu</name>
@@ -697,9 +707,12 @@
         <extracomment>The folder stays on disk; only the library stops watching it.</extracomment>
         <translation>選択したフォルダーを一覧から除外しますか?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Remove them from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>これらのファイルを QuilloryOrganizer のライブラリから除外しますか? これらのファイルのタグ、メモ、お気に入りも削除されます。</translation>
+        <extracomment>Follows &quot;%Ln file(s) are no longer accessible.&quot;; one file is &quot;it&quot; and &quot;this file&quot;.</extracomment>
+        <translation>
+            <numerusform>アクセスできなくなったファイルを QuilloryOrganizer のライブラリから除外しますか? そのタグ、メモ、お気に入りも削除されます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select New Location</source>
@@ -817,7 +830,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Loading ...</source>
+        <source>Loading...</source>
         <translation>読み込み中...</translation>
     </message>
     <message>
@@ -922,10 +935,6 @@ This will remove your folder list, tags, and favorites.</source>
         <translation>ライブラリを保存できませんでした。</translation>
     </message>
     <message>
-        <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation>ディスクがいっぱいになっている可能性があります。空き容量を増やしてからもう一度お試しいただくか、ライブラリのバックアップを別の場所に保存してください。</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <extracomment>Button: try to save the library again.</extracomment>
         <translation>再試行</translation>
@@ -958,6 +967,11 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
         <translation>このフォルダーがあるドライブを接続するか、フォルダーにアクセスできるようにしてから、アプリケーションを再起動してください。</translation>
+    </message>
+    <message>
+        <source>Solve the problem and try again, or save a backup of your library to another location.</source>
+        <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
+        <translation>問題を解決してからもう一度お試しいただくか、ライブラリのバックアップを別の場所に保存してください。</translation>
     </message>
 </context>
 <context>
@@ -1140,7 +1154,7 @@ This will remove your folder list, tags, and favorites.</source>
     </message>
     <message>
         <source>Cannot open the library folder %1: %2</source>
-        <translation>ライブラリのフォルダー%1を開けません: %2</translation>
+        <translation>ライブラリのフォルダー %1 を開けません: %2</translation>
     </message>
     <message>
         <source>The library&apos;s data is %1, more than the %2 a backup can hold.</source>
@@ -1226,7 +1240,7 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>any</source>
         <extracomment>First entry of the file-type and size lists: no limit, every value is shown.</extracomment>
-        <translation>すべて</translation>
+        <translation>指定なし</translation>
     </message>
     <message>
         <source>in</source>

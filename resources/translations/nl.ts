@@ -652,6 +652,16 @@
         <extracomment>Label of the search field: designs whose name contains this text.</extracomment>
         <translation>Tekst:</translation>
     </message>
+    <message>
+        <source>Show only favorites</source>
+        <extracomment>Tooltip of the star button of the filter bar; it can be switched on and off.</extracomment>
+        <translation>Alleen favorieten tonen</translation>
+    </message>
+    <message>
+        <source>Refresh the designs shown</source>
+        <extracomment>Tooltip of the filter bar&apos;s refresh button: the grid is filtered anew.</extracomment>
+        <translation>Getoonde ontwerpen vernieuwen</translation>
+    </message>
 </context>
 <context>
     <name>FolderActionsMenu</name>
@@ -719,9 +729,13 @@
         <extracomment>The folder stays on disk; only the library stops watching it.</extracomment>
         <translation>Geselecteerde map uit de lijst verwijderen?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Remove them from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>Uit je QuilloryOrganizer-bibliotheek verwijderen? Hiermee worden ook de tags, notities en favorieten van deze bestanden verwijderd.</translation>
+        <extracomment>Follows &quot;%Ln file(s) are no longer accessible.&quot;; one file is &quot;it&quot; and &quot;this file&quot;.</extracomment>
+        <translation>
+            <numerusform>Uit je QuilloryOrganizer-bibliotheek verwijderen? Hiermee worden ook de tags, notities en favorieten van dit bestand verwijderd.</numerusform>
+            <numerusform>Uit je QuilloryOrganizer-bibliotheek verwijderen? Hiermee worden ook de tags, notities en favorieten van deze bestanden verwijderd.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select New Location</source>
@@ -845,8 +859,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Loading ...</source>
-        <translation>Laden ...</translation>
+        <source>Loading...</source>
+        <translation>Laden...</translation>
     </message>
     <message>
         <source>Failed to load configuration:</source>
@@ -950,10 +964,6 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
         <translation>Je bibliotheek kon niet worden opgeslagen.</translation>
     </message>
     <message>
-        <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation>Je schijf is mogelijk vol. Maak wat ruimte vrij en probeer het opnieuw, of sla een back-up van je bibliotheek op een andere locatie op.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <extracomment>Button: try to save the library again.</extracomment>
         <translation>Opnieuw proberen</translation>
@@ -986,6 +996,11 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
     <message>
         <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
         <translation>Sluit het station aan waarop de map staat of maak de map toegankelijk, en start het programma daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>Solve the problem and try again, or save a backup of your library to another location.</source>
+        <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
+        <translation>Los het probleem op en probeer het opnieuw, of sla een back-up van je bibliotheek op een andere locatie op.</translation>
     </message>
 </context>
 <context>
@@ -1255,7 +1270,7 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
     <message>
         <source>any</source>
         <extracomment>First entry of the file-type and size lists: no limit, every value is shown.</extracomment>
-        <translation>alle</translation>
+        <translation>geen voorkeur</translation>
     </message>
     <message>
         <source>in</source>

@@ -652,6 +652,16 @@
         <extracomment>Label of the search field: designs whose name contains this text.</extracomment>
         <translation>Texto:</translation>
     </message>
+    <message>
+        <source>Show only favorites</source>
+        <extracomment>Tooltip of the star button of the filter bar; it can be switched on and off.</extracomment>
+        <translation>Mostrar apenas favoritos</translation>
+    </message>
+    <message>
+        <source>Refresh the designs shown</source>
+        <extracomment>Tooltip of the filter bar&apos;s refresh button: the grid is filtered anew.</extracomment>
+        <translation>Atualizar as matrizes exibidas</translation>
+    </message>
 </context>
 <context>
     <name>FolderActionsMenu</name>
@@ -719,9 +729,13 @@
         <extracomment>The folder stays on disk; only the library stops watching it.</extracomment>
         <translation>Remover a pasta selecionada da lista?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Remove them from your QuilloryOrganizer library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>Removê-los da sua biblioteca do QuilloryOrganizer? Isso também removerá as etiquetas, notas e favoritos desses arquivos.</translation>
+        <extracomment>Follows &quot;%Ln file(s) are no longer accessible.&quot;; one file is &quot;it&quot; and &quot;this file&quot;.</extracomment>
+        <translation>
+            <numerusform>Removê-lo da sua biblioteca do QuilloryOrganizer? Isso também removerá as etiquetas, notas e favoritos desse arquivo.</numerusform>
+            <numerusform>Removê-los da sua biblioteca do QuilloryOrganizer? Isso também removerá as etiquetas, notas e favoritos desses arquivos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select New Location</source>
@@ -845,7 +859,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Loading ...</source>
+        <source>Loading...</source>
         <translation>Carregando...</translation>
     </message>
     <message>
@@ -950,10 +964,6 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
         <translation>Não foi possível salvar sua biblioteca.</translation>
     </message>
     <message>
-        <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation>Seu disco pode estar cheio. Libere espaço e tente novamente, ou salve um backup da sua biblioteca em outro local.</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <extracomment>Button: try to save the library again.</extracomment>
         <translation>Tentar novamente</translation>
@@ -986,6 +996,11 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     <message>
         <source>Connect the drive that holds it or make the folder accessible, then start the application again.</source>
         <translation>Conecte a unidade que a contém ou torne a pasta acessível e depois inicie o aplicativo novamente.</translation>
+    </message>
+    <message>
+        <source>Solve the problem and try again, or save a backup of your library to another location.</source>
+        <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
+        <translation>Resolva o problema e tente novamente, ou salve um backup da sua biblioteca em outro local.</translation>
     </message>
 </context>
 <context>

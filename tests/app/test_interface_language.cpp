@@ -48,6 +48,14 @@ private slots:
         QTest::newRow("many vanished files") << QString() << "LibraryOperations"
             << "%Ln file(s) are no longer accessible." << 40000
             << "40,000 files are no longer accessible.";
+        const char* removeVanished = "Remove them from your QuilloryOrganizer library? This will "
+                                     "also remove tags, notes, and favorites for these files.";
+        QTest::newRow("one vanished file, the question") << QString() << "LibraryOperations"
+            << removeVanished << 1
+            << "Remove it from your QuilloryOrganizer library? This will also remove tags, "
+               "notes, and favorites for this file.";
+        QTest::newRow("two vanished files, the question") << QString() << "LibraryOperations"
+            << removeVanished << 2 << removeVanished;
         QTest::newRow("many files on the drive") << QString() << "ExportDialog"
             << "%Ln file(s) already exist on the USB drive." << 12345
             << "12,345 files already exist on the USB drive.";

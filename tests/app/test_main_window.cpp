@@ -55,6 +55,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 // The program's application object without its start-up (no launch opens a window of its
@@ -75,11 +77,13 @@ struct Boxes
 {
     QStringList press;
     QStringList texts;
+    QStringList details;
     std::function<void()> whileOpen;
 
     void run(GMessageBox& box)
     {
         texts.append(box.box().text());
+        details.append(box.box().informativeText());
         // Paths and names in the window's boxes are shown as written.
         QVERIFY(showsPlainText(box.box()));
         if (whileOpen) {
@@ -402,6 +406,46 @@ private Q_SLOTS:
         Project onDisk;
         onDisk.load(mData + "/quillory-organizer.qkl");
         QCOMPARE(onDisk.smartFolders(), saved ? QStringList{"/mine"} : QStringList());
+    }
+
+    // The question at a close whose save fails names the system's reason, whatever it is:
+    // a folder that may not be written is no full disk.
+    void closeWithAFailingSaveNamesTheReason_data()
+    {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::addColumn<int>("error");
+        QTest::newRow("disk full") << false << int(EFBIG);
+        QTest::newRow("folder may not be written") << true << int(EACCES);
+    }
+    void closeWithAFailingSaveNamesTheReason()
+    {
+        QFETCH(bool, readOnlyFolder);
+        QFETCH(int, error);
+        openWindow();
+        project()->setSmartFolders({"/mine"}, QStringLiteral("add directory"));
+        std::unique_ptr<FileSizeLimit> full;
+        const QFile::Permissions permissions = QFile(mData).permissions();
+        if (readOnlyFolder) {
+            QVERIFY(QFile(mData).setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+            // A process that may write anyway (run as root) cannot see this failure.
+            if (QFileInfo(mData).isWritable() || ::access(QFile::encodeName(mData), W_OK) == 0) {
+                QFile(mData).setPermissions(permissions);
+                QSKIP("this process may write into a read-only folder");
+            }
+        } else {
+            full = std::make_unique<FileSizeLimit>(16);
+            QVERIFY(full->isActive());
+        }
+        mBoxes.press = {QStringLiteral("Quit Without Saving")};
+        QPointer<MainWindow> window = mWindow.data();
+        window->close();
+        full.reset();
+        QFile(mData).setPermissions(permissions);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(mBoxes.texts, QStringList{QStringLiteral("Your library could not be saved.")});
+        const QString details = mBoxes.details.first();
+        QVERIFY2(details.contains(qt_error_string(error)), qPrintable(details));
+        QVERIFY2(!details.contains(QStringLiteral("disk may be full")), qPrintable(details));
     }
 
     // Dropped folders reach the library through the window's operations: a new folder is

@@ -636,7 +636,7 @@ private slots:
         for (GAction* action : app()->applicationLevelHelpActions())
             help << action->text();
         QCOMPARE(help, (QStringList{"Documentation...", "Tutorials...", "License Agreements...",
-                                    "Acknowledgements...", "Send feedback ...", "Check for updates ..."}));
+                                    "Acknowledgements...", "Send feedback...", "Check for updates..."}));
         QCOMPARE(app()->applicationLevelHelpActions().first()->objectName(), QStringLiteral("documentation"));
         QCOMPARE(app()->feedbackAction()->objectName(), QStringLiteral("feedback"));
         QCOMPARE(app()->feedbackAction()->iconText(), QStringLiteral("Feedback"));
@@ -647,15 +647,59 @@ private slots:
         QCOMPARE(app()->openAction()->shortcut(), QKeySequence(QKeySequence::Open));
     }
 
-    // Help entries that cannot do their work say why instead of doing nothing: no address for
-    // the tutorials, no program of the desktop (here not even xdg-open) for the documents.
+    // The Help entries that need the maker's web service say before they are chosen that this
+    // copy has no address for it, in the menu and on the toolbar: no box after the choice, no
+    // form filled in for nothing. With the addresses they are offered as ever.
+    void webServiceEntriesSayUpFrontThatNoAddressIsConfigured()
+    {
+        GSettings settings;
+        settings.remove(QStringLiteral("websiteBaseUrl"));
+        settings.remove(QStringLiteral("secureWebsiteBaseUrl"));
+        const QList<GAction*> entries{app()->applicationLevelHelpActions().at(0),
+                                      app()->tutorialAction(), app()->feedbackAction(),
+                                      app()->updateCheckAction()};
+        // A help menu as the windows make theirs.
+        QMenu help;
+        app()->prepareHelpMenu(&help);
+        QVERIFY(help.toolTipsVisible());
+        emit help.aboutToShow();
+        const QString reason = QStringLiteral(
+            "Not available: no web address is configured for this copy of the program.");
+        for (GAction* entry : entries) {
+            QVERIFY2(!entry->isEnabled(), qPrintable(entry->text()));
+            QCOMPARE(entry->toolTip(), reason);
+            QCOMPARE(entry->statusTip(), reason);
+        }
+        const int feedbackShown = app()->feedbackShown;
+        app()->feedbackAction()->trigger();
+        QCOMPARE(app()->feedbackShown, feedbackShown);
+
+        settings.setValue(QStringLiteral("websiteBaseUrl"), QStringLiteral("https://maker.example"));
+        settings.setValue(QStringLiteral("secureWebsiteBaseUrl"),
+                          QStringLiteral("https://maker.example"));
+        emit help.aboutToShow();
+        const QStringList ownTips{"Documentation", "Tutorials",
+                                  "Send feedback, feature requests, bug reports",
+                                  "Check for updates"};
+        for (int i = 0; i < entries.size(); ++i) {
+            QVERIFY2(entries.at(i)->isEnabled(), qPrintable(entries.at(i)->text()));
+            QCOMPARE(entries.at(i)->statusTip(), ownTips.at(i));
+            QVERIFY(entries.at(i)->toolTip() != reason);
+        }
+        app()->feedbackAction()->trigger();
+        QCOMPARE(app()->feedbackShown, feedbackShown + 1);
+        settings.remove(QStringLiteral("websiteBaseUrl"));
+        settings.remove(QStringLiteral("secureWebsiteBaseUrl"));
+        app()->refreshWebServiceEntries();
+    }
+
+    // Help entries that cannot do their work say why instead of doing nothing: no program of
+    // the desktop (here not even xdg-open) for the documents.
     void helpEntriesSayWhyTheyCannotOpen_data()
     {
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("tutorials") << 1 << "Opening tutorials failed"
-                                   << "No address is configured for the tutorials.";
         QTest::newRow("license agreement") << 2 << "Could not open"
                                            << "documents/LicenseAgreement.html";
         QTest::newRow("acknowledgements") << 3 << "Could not open"

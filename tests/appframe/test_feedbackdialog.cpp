@@ -7,6 +7,7 @@
 
 #include "modalbox_fixture.h"
 #include "support/FixedTexts.h"
+#include "support/EventWaits.h"
 #include "support/HttpStubServer.h"
 #include "tests/support/TempHome.h"
 #include "support/main/TestMain.h"
@@ -75,6 +76,13 @@ void configureServer(const HttpStubServer& server)
 {
     GSettings settings;
     settings.setValue("secureWebsiteBaseUrl", server.url("/").toString());
+}
+
+// The dialog offers Send only where an address is configured; the rules of a complete form
+// are seen where one is.
+void configureSomeAddress()
+{
+    GSettings().setValue("secureWebsiteBaseUrl", QStringLiteral("https://maker.example/"));
 }
 
 // A dialog ready to send quick feedback.
@@ -269,17 +277,42 @@ private slots:
         QCOMPARE(boxes.titles(), QStringList{"Message sent"});
     }
 
+    // Without an address the dialog says so before anything is written, and offers no Send:
+    // nothing is refused after the user wrote it, and nothing leaves the machine.
+    void noAddressNoRequest_data()
+    {
+        QTest::addColumn<bool>("configured");
+        QTest::newRow("no address") << false;
+        QTest::newRow("an address") << true;
+    }
     void noAddressNoRequest()
     {
+        QFETCH(bool, configured);
         TempHome home;
+        HttpStubServer server;
+        server.setDefaultReply({200, {}, "OK"});
+        if (configured)
+            configureServer(server);
         FeedbackDialog dialog(nullptr);
+        auto* notice = dialog.findChild<QLabel*>(QStringLiteral("noAddressNotice"));
+        QCOMPARE(notice != nullptr, !configured);
+        if (notice)
+            QCOMPARE(notice->text(), QStringLiteral("This copy of the program has no address to "
+                                                    "send messages to: what you write here "
+                                                    "cannot be sent."));
         prepareQuickFeedback(dialog);
+        QCOMPARE(dialog.sendButton()->isEnabled(), configured);
+        if (configured)
+            return; // sending: the other tests
         ModalBoxWatcher boxes;
         dialog.sendButton()->click();
-        QTRY_COMPARE(boxes.titles(), QStringList{"Sending message failed"});
-        QCOMPARE(boxes.seen[0].text,
-                 QStringLiteral("No address is configured for sending messages."));
+        EventWaits::drainPostedEvents();
+        QCOMPARE(boxes.titles(), QStringList{});
         QVERIFY(dialog.progressSheet() == nullptr);
+        QCOMPARE(server.requestCount(), 0);
+        // What the user wrote is still there.
+        QCOMPARE(dialog.findChild<QTextEdit*>(QStringLiteral("feedbackMessage"))->toPlainText(),
+                 QStringLiteral("Nice"));
     }
 
     // The dialog promises an encrypted connection: plain http goes to this machine alone.
@@ -442,6 +475,7 @@ private slots:
         QFETCH(Fields, fields);
         QFETCH(bool, enabled);
         TempHome home;
+        configureSomeAddress();
         FeedbackDialog dialog(nullptr, {}, {}, tab < 0 ? QStringLiteral("log") : QString());
         if (tab >= 0)
             dialog.tabWidget()->setCurrentIndex(tab);
@@ -473,6 +507,7 @@ private slots:
     void mailErrorShowsAfterTypingStops()
     {
         TempHome home;
+        configureSomeAddress();
         FeedbackDialog dialog(nullptr);
         fill(dialog, {{"feedbackMessage", "x"}});
         auto* mail = dialog.findChild<QLineEdit*>("feedbackMail");
@@ -570,6 +605,7 @@ private slots:
     void crashReporterShowsTheFirstNewLog()
     {
         TempHome home;
+        configureSomeAddress();
         const QString folder = home.filePath("reports");
         QDir().mkpath(folder);
         const QDateTime lastLook = QDateTime::currentDateTime().addSecs(-600);

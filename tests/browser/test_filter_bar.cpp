@@ -75,6 +75,7 @@ private slots:
     void backgroundFillDisablesSizeControls();
     void resetClearsEverything();
     void favouritesSwitch();
+    void iconButtonsSayWhatTheyDo();
     void immediateRecords_data();
     void immediateRecords();
     void searchRecordsOncePerPause_data();
@@ -500,6 +501,14 @@ void TestFilterBar::favouritesSwitch()
     favourites->click();
     QCOMPARE(b.shown().size(), 4);
     QCOMPARE(favourites->icon().cacheKey(), offKey);
+}
+
+// The star and the refresh button show only an icon: a tooltip tells what they do.
+void TestFilterBar::iconButtonsSayWhatTheyDo()
+{
+    Bar b;
+    QCOMPARE(b.bar->form().favoritesButton->toolTip(), QStringLiteral("Show only favorites"));
+    QCOMPARE(b.bar->form().refreshButton->toolTip(), QStringLiteral("Refresh the designs shown"));
 }
 
 namespace {

@@ -201,6 +201,86 @@ private slots:
         QVERIFY2(changed.isEmpty(), qPrintable(changed.mid(0, 40).join('\n')));
     }
 
+    // Japanese keeps Latin text apart from the kana and kanji around it: a program's name or a
+    // path filled into a placeholder gets a space on either side (the glossary's rule).
+    void japaneseSetsLatinTextApart_data()
+    {
+        QTest::addColumn<QString>("catalogue"); // below the catalogues' folder
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("the program's name") << "framework/ja.ts" << "About"
+            << "%1 contains code licensed from others." << QStringList{"QuilloryOrganizer"};
+        QTest::newRow("a folder's path") << "ja.ts" << "ProjectController"
+            << "Cannot open the library folder %1: %2"
+            << QStringList{"/home/me/Library", "Permission denied"};
+        QTest::newRow("a file's name, quoted") << "ja.ts" << "DataModelReader"
+            << "'%1' is a '%2' file, not a QuilloryOrganizer project"
+            << QStringList{"rose.pes", "PES"};
+    }
+    void japaneseSetsLatinTextApart()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QStringList, arguments);
+        QString language;
+        const QList<Message> messages = readCatalogue(mDir.filePath(catalogue), &language);
+        QCOMPARE(language, QStringLiteral("ja"));
+        const auto found = std::find_if(messages.cbegin(), messages.cend(), [&](const Message& m) {
+            return m.context == context && m.source == source;
+        });
+        QVERIFY2(found != messages.cend(), qPrintable(source));
+        QString shown = found->translations.value(0);
+        for (const QString& argument : std::as_const(arguments))
+            shown = shown.arg(argument);
+        // Kana and the common kanji by their blocks: the script properties also take in the
+        // punctuation that Japanese shares with Chinese, such as "、" and "「".
+        static const QRegularExpression glued(QStringLiteral(
+            "[A-Za-z0-9/._][\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"
+            "|[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}][A-Za-z0-9/._]"));
+        QVERIFY2(!glued.match(shown).hasMatch(), qPrintable(shown));
+    }
+
+    // Spanish writes a count of "at least" out: "%Ln+" reads as a formula.
+    void spanishWritesAtLeastOut()
+    {
+        QStringList found;
+        for (const QString& path : std::as_const(mCatalogues)) {
+            QString language;
+            const QList<Message> messages = readCatalogue(path, &language);
+            if (language != u"es")
+                continue;
+            for (const Message& message : messages) {
+                for (const QString& translation : message.translations) {
+                    if (translation.contains(QStringLiteral("%Ln+")))
+                        found << describe(language, message) + QStringLiteral(" -> \"%1\"").arg(translation);
+                }
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    // An ellipsis follows its word directly, in the sources and in every translation:
+    // "Send feedback ..." read as a slip beside "Tutorials...".
+    void noSpaceBeforeAnEllipsis()
+    {
+        static const QRegularExpression spaced(QStringLiteral("\\s(\\.\\.\\.|\u2026)"));
+        QStringList found;
+        for (const QString& path : std::as_const(mCatalogues)) {
+            QString language;
+            for (const Message& message : readCatalogue(path, &language)) {
+                if (spaced.match(message.source).hasMatch())
+                    found << describe(language, message);
+                for (const QString& translation : message.translations) {
+                    if (spaced.match(translation).hasMatch())
+                        found << describe(language, message) + QStringLiteral(" -> \"%1\"").arg(translation);
+                }
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.mid(0, 40).join('\n')));
+    }
+
     // Japanese is spelled one way wherever the program shows it: in the catalogues, the agreement
     // text, the menu entry and the descriptions of the design file types.
     void japaneseIsSpelledOneWay_data()
@@ -216,6 +296,8 @@ private slots:
             QTest::addRow("%s: processor", qPrintable(file)) << file << everyLine << "プロセッサ(?!ー)";
             QTest::addRow("%s: embroidery", qPrintable(file)) << file << everyLine << "刺繍";
             QTest::addRow("%s: brackets", qPrintable(file)) << file << everyLine << "[（）]";
+            QTest::addRow("%s: memory", qPrintable(file)) << file << everyLine << "メモリー";
+            QTest::addRow("%s: colon", qPrintable(file)) << file << everyLine << "：";
         }
         // The search keywords may hold the kanji as well.
         QTest::newRow("menu entry") << "app/desktop/quillory-organizer.desktop.in"

@@ -314,6 +314,11 @@ Las respuestas llegarán a: %1</translation>
         <source>Sending feedback...</source>
         <translation>Enviando comentarios...</translation>
     </message>
+    <message>
+        <source>This copy of the program has no address to send messages to: what you write here cannot be sent.</source>
+        <extracomment>Shown at the top of the feedback dialog, before the user writes anything.</extracomment>
+        <translation>Esta copia del programa no tiene ninguna dirección a la que enviar mensajes: lo que escribas aquí no se puede enviar.</translation>
+    </message>
 </context>
 <context>
     <name>FilePathDialogs</name>
@@ -444,7 +449,7 @@ Las respuestas llegarán a: %1</translation>
         <translation>Agradecimientos</translation>
     </message>
     <message>
-        <source>Send feedback ...</source>
+        <source>Send feedback...</source>
         <translation>Enviar comentarios...</translation>
     </message>
     <message>
@@ -453,11 +458,11 @@ Las respuestas llegarán a: %1</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback...&quot; (noun).</extracomment>
         <translation>Comentarios</translation>
     </message>
     <message>
-        <source>Check for updates ...</source>
+        <source>Check for updates...</source>
         <translation>Buscar actualizaciones...</translation>
     </message>
     <message>
@@ -1123,6 +1128,14 @@ Las respuestas llegarán a: %1</translation>
     <message>
         <source>There are no new updates available for %1</source>
         <translation>No hay actualizaciones nuevas disponibles para %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebServiceEntries</name>
+    <message>
+        <source>Not available: no web address is configured for this copy of the program.</source>
+        <extracomment>Tooltip and status tip of a disabled Help menu entry (tutorials, feedback, update check, documentation) in a copy of the program that has no web address for it.</extracomment>
+        <translation>No disponible: esta copia del programa no tiene configurada ninguna dirección web.</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,11 @@ Les réponses seront adressées à&#xa0;: %1</translation>
         <source>Sending feedback...</source>
         <translation>Envoi de l&apos;avis...</translation>
     </message>
+    <message>
+        <source>This copy of the program has no address to send messages to: what you write here cannot be sent.</source>
+        <extracomment>Shown at the top of the feedback dialog, before the user writes anything.</extracomment>
+        <translation>Cette copie du programme n&apos;a aucune adresse à laquelle envoyer des messages&#xa0;: ce que vous écrivez ici ne peut pas être envoyé.</translation>
+    </message>
 </context>
 <context>
     <name>FilePathDialogs</name>
@@ -444,7 +449,7 @@ Les réponses seront adressées à&#xa0;: %1</translation>
         <translation>Remerciements</translation>
     </message>
     <message>
-        <source>Send feedback ...</source>
+        <source>Send feedback...</source>
         <translation>Envoyer un avis...</translation>
     </message>
     <message>
@@ -453,11 +458,11 @@ Les réponses seront adressées à&#xa0;: %1</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback...&quot; (noun).</extracomment>
         <translation>Avis</translation>
     </message>
     <message>
-        <source>Check for updates ...</source>
+        <source>Check for updates...</source>
         <translation>Rechercher des mises à jour...</translation>
     </message>
     <message>
@@ -1123,6 +1128,14 @@ Les réponses seront adressées à&#xa0;: %1</translation>
     <message>
         <source>There are no new updates available for %1</source>
         <translation>Aucune nouvelle mise à jour n&apos;est disponible pour %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebServiceEntries</name>
+    <message>
+        <source>Not available: no web address is configured for this copy of the program.</source>
+        <extracomment>Tooltip and status tip of a disabled Help menu entry (tutorials, feedback, update check, documentation) in a copy of the program that has no web address for it.</extracomment>
+        <translation>Indisponible&#xa0;: aucune adresse web n&apos;est configurée pour cette copie du programme.</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,11 @@ Le risposte arriveranno a: %1</translation>
         <source>Sending feedback...</source>
         <translation>Invio del feedback...</translation>
     </message>
+    <message>
+        <source>This copy of the program has no address to send messages to: what you write here cannot be sent.</source>
+        <extracomment>Shown at the top of the feedback dialog, before the user writes anything.</extracomment>
+        <translation>Questa copia del programma non ha alcun indirizzo a cui inviare messaggi: ciò che scrivi qui non può essere inviato.</translation>
+    </message>
 </context>
 <context>
     <name>FilePathDialogs</name>
@@ -444,7 +449,7 @@ Le risposte arriveranno a: %1</translation>
         <translation>Riconoscimenti</translation>
     </message>
     <message>
-        <source>Send feedback ...</source>
+        <source>Send feedback...</source>
         <translation>Invia feedback...</translation>
     </message>
     <message>
@@ -453,11 +458,11 @@ Le risposte arriveranno a: %1</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback...&quot; (noun).</extracomment>
         <translation>Feedback</translation>
     </message>
     <message>
-        <source>Check for updates ...</source>
+        <source>Check for updates...</source>
         <translation>Controlla aggiornamenti...</translation>
     </message>
     <message>
@@ -1123,6 +1128,14 @@ Le risposte arriveranno a: %1</translation>
     <message>
         <source>There are no new updates available for %1</source>
         <translation>Non ci sono nuovi aggiornamenti disponibili per %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebServiceEntries</name>
+    <message>
+        <source>Not available: no web address is configured for this copy of the program.</source>
+        <extracomment>Tooltip and status tip of a disabled Help menu entry (tutorials, feedback, update check, documentation) in a copy of the program that has no web address for it.</extracomment>
+        <translation>Non disponibile: per questa copia del programma non è configurato alcun indirizzo web.</translation>
     </message>
 </context>
 <context>

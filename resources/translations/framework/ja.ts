@@ -38,7 +38,7 @@
     <message>
         <source>%1 contains code licensed from others.</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation>%1には、他者からライセンスを受けたコードが含まれています。</translation>
+        <translation>%1 には、他者からライセンスを受けたコードが含まれています。</translation>
     </message>
 </context>
 <context>
@@ -314,6 +314,11 @@ Replies will go to: %1</source>
         <source>Sending feedback...</source>
         <translation>フィードバックを送信中...</translation>
     </message>
+    <message>
+        <source>This copy of the program has no address to send messages to: what you write here cannot be sent.</source>
+        <extracomment>Shown at the top of the feedback dialog, before the user writes anything.</extracomment>
+        <translation>このプログラムにはメッセージの送信先アドレスが設定されていないため、ここに書いた内容は送信できません。</translation>
+    </message>
 </context>
 <context>
     <name>FilePathDialogs</name>
@@ -444,7 +449,7 @@ Replies will go to: %1</source>
         <translation>謝辞</translation>
     </message>
     <message>
-        <source>Send feedback ...</source>
+        <source>Send feedback...</source>
         <translation>フィードバックを送信...</translation>
     </message>
     <message>
@@ -453,11 +458,11 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback...&quot; (noun).</extracomment>
         <translation>フィードバック</translation>
     </message>
     <message>
-        <source>Check for updates ...</source>
+        <source>Check for updates...</source>
         <translation>アップデートを確認...</translation>
     </message>
     <message>
@@ -1123,6 +1128,14 @@ Replies will go to: %1</source>
     <message>
         <source>There are no new updates available for %1</source>
         <translation>%1 の新しいアップデートはありません</translation>
+    </message>
+</context>
+<context>
+    <name>WebServiceEntries</name>
+    <message>
+        <source>Not available: no web address is configured for this copy of the program.</source>
+        <extracomment>Tooltip and status tip of a disabled Help menu entry (tutorials, feedback, update check, documentation) in a copy of the program that has no web address for it.</extracomment>
+        <translation>このプログラムには Web アドレスが設定されていないため、利用できません。</translation>
     </message>
 </context>
 <context>

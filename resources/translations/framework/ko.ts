@@ -314,6 +314,11 @@ Replies will go to: %1</source>
         <source>Sending feedback...</source>
         <translation>의견 보내는 중...</translation>
     </message>
+    <message>
+        <source>This copy of the program has no address to send messages to: what you write here cannot be sent.</source>
+        <extracomment>Shown at the top of the feedback dialog, before the user writes anything.</extracomment>
+        <translation>이 프로그램 사본에는 메시지를 보낼 주소가 없습니다. 여기에 작성한 내용은 보낼 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FilePathDialogs</name>
@@ -444,7 +449,7 @@ Replies will go to: %1</source>
         <translation>감사의 글</translation>
     </message>
     <message>
-        <source>Send feedback ...</source>
+        <source>Send feedback...</source>
         <translation>의견 보내기...</translation>
     </message>
     <message>
@@ -453,11 +458,11 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback...&quot; (noun).</extracomment>
         <translation>의견</translation>
     </message>
     <message>
-        <source>Check for updates ...</source>
+        <source>Check for updates...</source>
         <translation>업데이트 확인...</translation>
     </message>
     <message>
@@ -1123,6 +1128,14 @@ Replies will go to: %1</source>
     <message>
         <source>There are no new updates available for %1</source>
         <translation>%1의 새 업데이트가 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>WebServiceEntries</name>
+    <message>
+        <source>Not available: no web address is configured for this copy of the program.</source>
+        <extracomment>Tooltip and status tip of a disabled Help menu entry (tutorials, feedback, update check, documentation) in a copy of the program that has no web address for it.</extracomment>
+        <translation>사용할 수 없음: 이 프로그램 사본에는 웹 주소가 설정되어 있지 않습니다.</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,11 @@ Antwoorden gaan naar: %1</translation>
         <source>Sending feedback...</source>
         <translation>Feedback verzenden...</translation>
     </message>
+    <message>
+        <source>This copy of the program has no address to send messages to: what you write here cannot be sent.</source>
+        <extracomment>Shown at the top of the feedback dialog, before the user writes anything.</extracomment>
+        <translation>Deze kopie van het programma heeft geen adres om berichten naar te sturen: wat je hier schrijft, kan niet worden verzonden.</translation>
+    </message>
 </context>
 <context>
     <name>FilePathDialogs</name>
@@ -444,7 +449,7 @@ Antwoorden gaan naar: %1</translation>
         <translation>Dankbetuigingen</translation>
     </message>
     <message>
-        <source>Send feedback ...</source>
+        <source>Send feedback...</source>
         <translation>Feedback verzenden...</translation>
     </message>
     <message>
@@ -453,11 +458,11 @@ Antwoorden gaan naar: %1</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback...&quot; (noun).</extracomment>
         <translation>Feedback</translation>
     </message>
     <message>
-        <source>Check for updates ...</source>
+        <source>Check for updates...</source>
         <translation>Op updates controleren...</translation>
     </message>
     <message>
@@ -1123,6 +1128,14 @@ Antwoorden gaan naar: %1</translation>
     <message>
         <source>There are no new updates available for %1</source>
         <translation>Er zijn geen nieuwe updates beschikbaar voor %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebServiceEntries</name>
+    <message>
+        <source>Not available: no web address is configured for this copy of the program.</source>
+        <extracomment>Tooltip and status tip of a disabled Help menu entry (tutorials, feedback, update check, documentation) in a copy of the program that has no web address for it.</extracomment>
+        <translation>Niet beschikbaar: voor deze kopie van het programma is geen webadres ingesteld.</translation>
     </message>
 </context>
 <context>

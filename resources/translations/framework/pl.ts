@@ -314,6 +314,11 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
         <source>Sending feedback...</source>
         <translation>Wysyłanie opinii...</translation>
     </message>
+    <message>
+        <source>This copy of the program has no address to send messages to: what you write here cannot be sent.</source>
+        <extracomment>Shown at the top of the feedback dialog, before the user writes anything.</extracomment>
+        <translation>Ta kopia programu nie ma adresu, na który można wysyłać wiadomości: tego, co tu napiszesz, nie da się wysłać.</translation>
+    </message>
 </context>
 <context>
     <name>FilePathDialogs</name>
@@ -444,7 +449,7 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
         <translation>Podziękowania</translation>
     </message>
     <message>
-        <source>Send feedback ...</source>
+        <source>Send feedback...</source>
         <translation>Wyślij opinię...</translation>
     </message>
     <message>
@@ -453,11 +458,11 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback...&quot; (noun).</extracomment>
         <translation>Opinia</translation>
     </message>
     <message>
-        <source>Check for updates ...</source>
+        <source>Check for updates...</source>
         <translation>Sprawdź aktualizacje...</translation>
     </message>
     <message>
@@ -1123,6 +1128,14 @@ Odpowiedzi zostaną wysłane na adres: %1</translation>
     <message>
         <source>There are no new updates available for %1</source>
         <translation>Brak nowych aktualizacji programu %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebServiceEntries</name>
+    <message>
+        <source>Not available: no web address is configured for this copy of the program.</source>
+        <extracomment>Tooltip and status tip of a disabled Help menu entry (tutorials, feedback, update check, documentation) in a copy of the program that has no web address for it.</extracomment>
+        <translation>Niedostępne: dla tej kopii programu nie skonfigurowano adresu internetowego.</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,11 @@ As respostas irão para: %1</translation>
         <source>Sending feedback...</source>
         <translation>Enviando feedback...</translation>
     </message>
+    <message>
+        <source>This copy of the program has no address to send messages to: what you write here cannot be sent.</source>
+        <extracomment>Shown at the top of the feedback dialog, before the user writes anything.</extracomment>
+        <translation>Esta cópia do programa não tem um endereço para onde enviar mensagens: o que você escrever aqui não poderá ser enviado.</translation>
+    </message>
 </context>
 <context>
     <name>FilePathDialogs</name>
@@ -444,7 +449,7 @@ As respostas irão para: %1</translation>
         <translation>Agradecimentos</translation>
     </message>
     <message>
-        <source>Send feedback ...</source>
+        <source>Send feedback...</source>
         <translation>Enviar feedback...</translation>
     </message>
     <message>
@@ -453,11 +458,11 @@ As respostas irão para: %1</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback...&quot; (noun).</extracomment>
         <translation>Feedback</translation>
     </message>
     <message>
-        <source>Check for updates ...</source>
+        <source>Check for updates...</source>
         <translation>Verificar atualizações...</translation>
     </message>
     <message>
@@ -1123,6 +1128,14 @@ As respostas irão para: %1</translation>
     <message>
         <source>There are no new updates available for %1</source>
         <translation>Não há novas atualizações disponíveis para o %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebServiceEntries</name>
+    <message>
+        <source>Not available: no web address is configured for this copy of the program.</source>
+        <extracomment>Tooltip and status tip of a disabled Help menu entry (tutorials, feedback, update check, documentation) in a copy of the program that has no web address for it.</extracomment>
+        <translation>Indisponível: nenhum endereço web está configurado para esta cópia do programa.</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,11 @@ Replies will go to: %1</source>
         <source>Sending feedback...</source>
         <translation>正在发送反馈...</translation>
     </message>
+    <message>
+        <source>This copy of the program has no address to send messages to: what you write here cannot be sent.</source>
+        <extracomment>Shown at the top of the feedback dialog, before the user writes anything.</extracomment>
+        <translation>此程序副本没有可发送消息的地址：您在此处写的内容无法发送。</translation>
+    </message>
 </context>
 <context>
     <name>FilePathDialogs</name>
@@ -444,7 +449,7 @@ Replies will go to: %1</source>
         <translation>致谢</translation>
     </message>
     <message>
-        <source>Send feedback ...</source>
+        <source>Send feedback...</source>
         <translation>发送反馈...</translation>
     </message>
     <message>
@@ -453,11 +458,11 @@ Replies will go to: %1</source>
     </message>
     <message>
         <source>Feedback</source>
-        <extracomment>Short toolbar label of &quot;Send feedback ...&quot; (noun).</extracomment>
+        <extracomment>Short toolbar label of &quot;Send feedback...&quot; (noun).</extracomment>
         <translation>反馈</translation>
     </message>
     <message>
-        <source>Check for updates ...</source>
+        <source>Check for updates...</source>
         <translation>检查更新...</translation>
     </message>
     <message>
@@ -1123,6 +1128,14 @@ Replies will go to: %1</source>
     <message>
         <source>There are no new updates available for %1</source>
         <translation>%1 没有可用的新更新</translation>
+    </message>
+</context>
+<context>
+    <name>WebServiceEntries</name>
+    <message>
+        <source>Not available: no web address is configured for this copy of the program.</source>
+        <extracomment>Tooltip and status tip of a disabled Help menu entry (tutorials, feedback, update check, documentation) in a copy of the program that has no web address for it.</extracomment>
+        <translation>不可用：此程序副本未配置网址。</translation>
     </message>
 </context>
 <context>

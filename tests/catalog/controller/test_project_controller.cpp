@@ -23,6 +23,7 @@
 #include "tests/catalog/sync_fixture.h"
 #include "support/main/TestMain.h"
 
+#include <cerrno>
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
@@ -423,11 +424,18 @@ void TestProjectController::unreachableDataFolderIsNotTakenForAnEmptyOne_data()
 {
     QTest::addColumn<QString>("folder"); // below the test's data folder unless absolute
     QTest::addColumn<QString>("blocker"); // a plain file made below it first, if any
+    QTest::addColumn<QString>("linkTo");  // the data folder is a link to this, if not empty
+    QTest::addColumn<int>("systemError"); // the system's error the reason names; 0: any
 
-    QTest::newRow("a file in its place") << QString() << QStringLiteral(".");
-    QTest::newRow("below a file") << QStringLiteral("library") << QStringLiteral(".");
+    QTest::newRow("a file in its place")
+        << QString() << QStringLiteral(".") << QString() << int(ENOTDIR);
+    QTest::newRow("below a file")
+        << QStringLiteral("library") << QStringLiteral(".") << QString() << int(ENOTDIR);
     QTest::newRow("in a system folder nobody may add to")
-        << QStringLiteral("/proc/1/nonexistent") << QString();
+        << QStringLiteral("/proc/1/nonexistent") << QString() << QString() << 0;
+    // Not "File exists": the name is taken by the link, but what it names is not there.
+    QTest::newRow("a link to nowhere in its place")
+        << QString() << QString() << QStringLiteral("gone") << int(ENOENT);
 }
 
 // A data folder that cannot be reached may still hold the library, for instance on a drive
@@ -437,8 +445,14 @@ void TestProjectController::unreachableDataFolderIsNotTakenForAnEmptyOne()
 {
     QFETCH(QString, folder);
     QFETCH(QString, blocker);
+    QFETCH(QString, linkTo);
+    QFETCH(int, systemError);
     if (!blocker.isEmpty())
         writeFile(mDataDir, "not a folder");
+    if (!linkTo.isEmpty()) {
+        QDir(mDataDir).removeRecursively();
+        QVERIFY(QFile::link(mDataDir + "-" + linkTo, mDataDir));
+    }
     const QString dataFolder = QDir::isAbsolutePath(folder) ? folder
                                : folder.isEmpty()             ? mDataDir
                                                               : mDataDir + "/" + folder;
@@ -452,6 +466,8 @@ void TestProjectController::unreachableDataFolderIsNotTakenForAnEmptyOne()
         QCOMPARE(error.folder(), dataFolder);
         QVERIFY(!error.reason().isEmpty());
         QVERIFY2(error.toString().contains(dataFolder), qPrintable(error.toString()));
+        if (systemError != 0)
+            QCOMPARE(error.reason(), qt_error_string(systemError));
     }
     QVERIFY(!controller.project());
     QVERIFY(!QFileInfo::exists(dataFolder + "/quillory-organizer.qkl"));
