@@ -34,6 +34,18 @@ bool readImperialUnits()
     return settings.imperialUnits();
 }
 
+QString unreadableNote(const IFilePtr& file)
+{
+    const PreviewCache* cache = PreviewCache::liveInstance();
+    const QString reason = cache ? cache->failureReason(file) : QString();
+    if (reason.isEmpty())
+        return QString();
+    //: Second line of a design tile's tooltip, under the file name; %1 is the reason, often
+    //: the system's own words ("Permission denied").
+    return QLatin1Char('\n')
+           + QCoreApplication::translate("EmbroideryGridModel", "Cannot be read: %1").arg(reason);
+}
+
 } // namespace
 
 EmbroideryGridModel::EmbroideryGridModel(QObject* parent)
@@ -98,8 +110,9 @@ QVariant EmbroideryGridModel::data(const QModelIndex& index, int role) const
     case FileNameRole:
         return fileName(file);
     case Qt::ToolTipRole:
-        // A tile cuts a long name short; its tooltip shows the whole of it, as written.
-        return WidgetHelper::plainToolTip(fileName(file));
+        // A tile cuts a long name short; its tooltip shows the whole of it, as written, and
+        // under it why the design could not be read where its tile is the error tile.
+        return WidgetHelper::plainToolTip(fileName(file) + unreadableNote(file));
     case SizeTextRole:
         return LocaleAwareFunctions::toString(file->designSize(), mImperialUnits);
     case FavoriteRole:

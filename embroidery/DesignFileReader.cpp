@@ -71,9 +71,11 @@ Result tooLarge(const QString& path, qint64 size)
 
 Result systemFailure(Status status, const char* what, const QString& path, int error)
 {
-    return failure(
+    Result result = failure(
         status,
         QStringLiteral("%1 %2 (%3)").arg(QLatin1String(what), path, qt_error_string(error)));
+    result.reason = qt_error_string(error);
+    return result;
 }
 
 class FdCloser
@@ -95,8 +97,12 @@ Result readNow(const QString& path)
     struct stat info = {};
     // Look before opening: opening a device can have effects of its own (a tape rewinds, a
     // serial line drops), and a FIFO opened for reading waits for a writer.
-    if (native.isEmpty() || ::stat(native.constData(), &info) != 0)
-        return failure(Status::OpenFailed, QStringLiteral("Failed to open file: ") + path);
+    if (native.isEmpty())
+        return failure(Status::OpenFailed, QStringLiteral("Failed to open file: "));
+    // The system's reason goes with the failure: a file the user may not read must not look
+    // like one that is not there.
+    if (::stat(native.constData(), &info) != 0)
+        return systemFailure(Status::OpenFailed, "Failed to open file:", path, errno);
     if (!S_ISREG(info.st_mode))
         return notRegular(path, info.st_mode);
     if (info.st_size > DesignFileReader::kMaxBytes)
@@ -106,7 +112,7 @@ Result readNow(const QString& path)
     // keeps a FIFO from blocking the open, and the open file itself is checked again.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return failure(Status::OpenFailed, QStringLiteral("Failed to open file: ") + path);
+        return systemFailure(Status::OpenFailed, "Failed to open file:", path, errno);
     const FdCloser closer(fd);
     if (::fstat(fd, &info) != 0)
         return systemFailure(Status::ReadFailed, "Failed to read file:", path, errno);

@@ -39,6 +39,7 @@ public:
         Status status = Status::OpenFailed;
         QByteArray bytes; // the whole content when status is Ok
         QString message;  // why not, naming the path; empty when status is Ok
+        QString reason;   // the system's own words for why not, where it gave any
         bool ok() const { return status == Status::Ok; }
     };
 

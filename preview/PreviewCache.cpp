@@ -144,6 +144,14 @@ QImage PreviewCache::previewImage(const IFilePtr& file, int size, PreviewCacheLi
     return renderSynchronously(key, file);
 }
 
+QString PreviewCache::failureReason(const IFilePtr& file) const
+{
+    const QByteArray hash = file->contentHash();
+    return queue.failureReason(
+        hash.isEmpty() ? PreviewRequestQueue::provisionalKeyForPath(file->absoluteFilePath())
+                       : hash);
+}
+
 QImage PreviewCache::renderSynchronously(const QByteArray& key, const IFilePtr& file)
 {
     const PreviewRequestQueue::Request request{key, previewDir(), file->absoluteFilePath(), 0};

@@ -48,6 +48,9 @@ public:
     static void shutdown();
 
     QImage previewImage(const IFilePtr& file, int size, PreviewCacheListener* listener);
+    // Why the file's design could not be read, for the user, while its error tile stands;
+    // empty when it was read or the reason is not known.
+    QString failureReason(const IFilePtr& file) const;
     void startBackgroundFill(const QList<IFilePtr>& files);
     void setRequestQueueCapacity(int capacity);
     void dropRequestsOfListener(PreviewCacheListener* listener);

@@ -51,6 +51,35 @@ void store(DiskWriter* diskWriter, const QString& pngPath, const QImage& full)
         diskWriter->enqueuePng(pngPath, png);
 }
 
+// Why a design's bytes could not be read, for the user: the system's own words where it gave
+// any ("Permission denied"), else what the reader found.
+QString readFailureReason(const DesignFileReader::Result& read)
+{
+    if (!read.reason.isEmpty())
+        return read.reason;
+    switch (read.status) {
+    case DesignFileReader::Status::NotRegularFile:
+        //: Why a design cannot be read: its name stands for a folder, a device or the like.
+        return PreviewPipelineWorker::tr("not a regular file");
+    case DesignFileReader::Status::TooLarge:
+        return PreviewPipelineWorker::tr("larger than any design file");
+    case DesignFileReader::Status::TimedOut:
+        return PreviewPipelineWorker::tr("reading it did not finish in time; its drive may be "
+                                         "slow or unreachable");
+    default:
+        return QString();
+    }
+}
+
+// The error tile stands for the design from now on: the reason goes with it, and to the log.
+void markUnreadable(PreviewRequestQueue* queue, const QByteArray& key,
+                    const DesignFileReader::Result& read)
+{
+    GDebug("PreviewPipelineWorker", GDebug::Warning)
+        << "read failed, rendering error tile:" << read.message;
+    queue->markFailed(key, readFailureReason(read));
+}
+
 } // namespace
 
 PreviewPipelineWorker::PreviewPipelineWorker(PreviewRequestQueue* queue, DiskWriter* diskWriter)
@@ -93,7 +122,7 @@ PreviewPipelineWorker::processRequest(const PreviewRequestQueue::Request& reques
 
         const DesignFileReader::Result read = DesignFileReader::read(request.filePath);
         if (!read.ok()) {
-            queue->markFailed(request.key);
+            markUnreadable(queue, request.key, read);
             result.image = makeErrorImage();
             return result;
         }
@@ -171,7 +200,7 @@ QImage* PreviewPipelineWorker::loadOrRender(const PreviewRequestQueue::Request& 
     RenderDiagnostics::simulateCrashIfRequested(request.filePath);
     const DesignFileReader::Result read = DesignFileReader::read(request.filePath);
     if (!read.ok()) {
-        queue->markFailed(request.key);
+        markUnreadable(queue, request.key, read);
         return makeErrorImage();
     }
     const QByteArray& bytes = read.bytes;

@@ -136,10 +136,18 @@ QList<QByteArray> PreviewRequestQueue::setBackground(const QList<Request>& reque
     return refused;
 }
 
-void PreviewRequestQueue::markFailed(const QByteArray& key)
+void PreviewRequestQueue::markFailed(const QByteArray& key, const QString& reason)
 {
     QMutexLocker lock(&mutex);
     failed.insert(key);
+    if (!reason.isEmpty())
+        failureReasons.insert(key, reason);
+}
+
+QString PreviewRequestQueue::failureReason(const QByteArray& key) const
+{
+    QMutexLocker lock(&mutex);
+    return failed.contains(key) ? failureReasons.value(key) : QString();
 }
 
 bool PreviewRequestQueue::isFailed(const QByteArray& key) const
@@ -204,6 +212,7 @@ void PreviewRequestQueue::clear()
     order.clear();
     foregroundOrder.clear();
     failed.clear();
+    failureReasons.clear();
     nextBackgroundSeq = 0;
 }
 

@@ -78,8 +78,10 @@ public:
     ActiveRequest takeBlocking();
     // Replaces the background list; returns the keys refused because they failed before.
     QList<QByteArray> setBackground(const QList<Request>& requests);
-    void markFailed(const QByteArray& key);
+    // reason: why the design could not be read, for the user; empty when not known.
+    void markFailed(const QByteArray& key, const QString& reason = QString());
     bool isFailed(const QByteArray& key) const;
+    QString failureReason(const QByteArray& key) const;
     QSet<QByteArray> failedKeys() const;
     int queuedCount(const QByteArray& key) const;
     QString keyStateName(const QByteArray& key) const;
@@ -106,6 +108,7 @@ private:
     qint64 nextBackgroundSeq = 0;
     QSet<QByteArray> active;
     QSet<QByteArray> failed;
+    QHash<QByteArray, QString> failureReasons;
     int mCapacity = 1;
     bool stopped = false;
     mutable QMutex mutex;

@@ -362,6 +362,14 @@
     </message>
 </context>
 <context>
+    <name>EmbroideryGridModel</name>
+    <message>
+        <source>Cannot be read: %1</source>
+        <extracomment>Second line of a design tile&apos;s tooltip, under the file name; %1 is the reason, often the system&apos;s own words (&quot;Permission denied&quot;).</extracomment>
+        <translation>Impossibile leggere: %1</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>%1 MB</source>
@@ -1104,6 +1112,22 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
         <source>Ok</source>
         <extracomment>Button that closes the dialog.</extracomment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPipelineWorker</name>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a design cannot be read: its name stands for a folder, a device or the like.</extracomment>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>larger than any design file</source>
+        <translation>più grande di qualsiasi file di ricamo</translation>
+    </message>
+    <message>
+        <source>reading it did not finish in time; its drive may be slow or unreachable</source>
+        <translation>la lettura non è terminata in tempo; l&apos;unità potrebbe essere lenta o non raggiungibile</translation>
     </message>
 </context>
 <context>

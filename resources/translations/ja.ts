@@ -350,6 +350,14 @@
     </message>
 </context>
 <context>
+    <name>EmbroideryGridModel</name>
+    <message>
+        <source>Cannot be read: %1</source>
+        <extracomment>Second line of a design tile&apos;s tooltip, under the file name; %1 is the reason, often the system&apos;s own words (&quot;Permission denied&quot;).</extracomment>
+        <translation>読み込めません: %1</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>%1 MB</source>
@@ -1075,6 +1083,22 @@ This will remove your folder list, tags, and favorites.</source>
         <source>Ok</source>
         <extracomment>Button that closes the dialog.</extracomment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPipelineWorker</name>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a design cannot be read: its name stands for a folder, a device or the like.</extracomment>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>larger than any design file</source>
+        <translation>刺しゅうファイルとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>reading it did not finish in time; its drive may be slow or unreachable</source>
+        <translation>時間内に読み込みが終わりませんでした。ドライブが遅いか、接続されていない可能性があります</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,14 @@
     </message>
 </context>
 <context>
+    <name>EmbroideryGridModel</name>
+    <message>
+        <source>Cannot be read: %1</source>
+        <extracomment>Second line of a design tile&apos;s tooltip, under the file name; %1 is the reason, often the system&apos;s own words (&quot;Permission denied&quot;).</extracomment>
+        <translation>Kan niet worden gelezen: %1</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>%1 MB</source>
@@ -1104,6 +1112,22 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
         <source>Ok</source>
         <extracomment>Button that closes the dialog.</extracomment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPipelineWorker</name>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a design cannot be read: its name stands for a folder, a device or the like.</extracomment>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>larger than any design file</source>
+        <translation>groter dan welk borduurbestand ook</translation>
+    </message>
+    <message>
+        <source>reading it did not finish in time; its drive may be slow or unreachable</source>
+        <translation>het lezen werd niet op tijd voltooid; het station is misschien traag of onbereikbaar</translation>
     </message>
 </context>
 <context>

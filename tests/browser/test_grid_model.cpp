@@ -4,8 +4,13 @@
 #include "catalog/GlobalSettings.h"
 #include "catalog/LocaleAwareFunctions.h"
 #include "support/TempHome.h"
+#include "support/UnreadableFile.h"
+#include "preview/PreviewCache.h"
 #include "support/main/TestMain.h"
 
+#include <cerrno>
+
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -36,6 +41,7 @@ private slots:
     void newFilesDropOldObservers();
     void favoriteRoleEditsTheFlag();
     void unitsChangeRepaintsSizeTexts();
+    void unreadableDesignsTooltipSaysWhy();
 
 private:
     TempHome mHome;
@@ -201,6 +207,33 @@ void TestGridModel::unitsChangeRepaintsSizeTexts()
              LocaleAwareFunctions::toString(QSizeF(254, 127), true));
     GlobalSettings settings;
     settings.setImperialUnits(false);
+}
+
+// The tile of a design the user may not read is the error tile; its tooltip says why, in the
+// system's words, under the name.
+void TestGridModel::unreadableDesignsTooltipSaysWhy()
+{
+    const QString folder = mHome.filePath(QStringLiteral("designs"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/locked.dst");
+    QString why;
+    if (!makeUnreadableFile(path, QByteArray("LA:locked"), &why))
+        QSKIP(qPrintable(why));
+    CatalogFixture catalog;
+    IFilePtr file = catalog.add(path, QSizeF(-1, -1));
+    EmbroideryGridModel model(nullptr);
+    model.setFiles({file});
+    const QModelIndex index = model.index(0);
+    QCOMPARE(index.data(Qt::ToolTipRole).toString(), QStringLiteral("locked.dst"));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    PreviewCache* cache = PreviewCache::instance();
+    cache->previewImage(file, 200, &model);
+    QVERIFY(changed.wait(20000));
+    QCOMPARE(cache->previewImage(file, 200, &model), cache->errorTile());
+    QCOMPARE(index.data(Qt::ToolTipRole).toString(),
+             QStringLiteral("locked.dst\nCannot be read: ") + qt_error_string(EACCES));
+    cache->clear();
+    QCOMPARE(index.data(Qt::ToolTipRole).toString(), QStringLiteral("locked.dst"));
 }
 
 QY_TEST_MAIN(TestGridModel)

@@ -2,8 +2,10 @@
 #include "embroidery/IOException.h"
 
 #include "support/embroidery/builders.h"
+#include "support/UnreadableFile.h"
 #include "support/main/TestMain.h"
 
+#include <cerrno>
 #include <QtTest>
 
 #include <atomic>
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void refusesWhatIsNotARegularFile_data();
     void refusesWhatIsNotARegularFile();
     void missingFilesFailToOpen();
+    void unreadableFileSaysWhy();
     void sizeLimit();
     void statedSizeIsNotTrusted();
     void readAllThrowsTheMessage();
@@ -130,11 +133,31 @@ void TestDesignFileReader::missingFilesFailToOpen()
     const QString missing = dir.filePath("missing.pes");
     const QString dangling = dir.filePath("dangling.pes");
     QVERIFY(QFile::link(dir.filePath("gone.pes"), dangling));
-    for (const QString& name : {missing, dangling, QString()}) {
+    for (const QString& name : {missing, dangling}) {
         const DesignFileReader::Result result = DesignFileReader::read(name);
         QCOMPARE(result.status, Status::OpenFailed);
-        QCOMPARE(result.message, "Failed to open file: " + name);
+        QCOMPARE(result.reason, qt_error_string(ENOENT));
+        QCOMPARE(result.message, "Failed to open file: " + name + " (" + result.reason + ")");
     }
+    const DesignFileReader::Result unnamed = DesignFileReader::read(QString());
+    QCOMPARE(unnamed.status, Status::OpenFailed);
+    QCOMPARE(unnamed.message, QStringLiteral("Failed to open file: "));
+}
+
+// A design the user may not read fails with the system's reason, not as a missing file.
+void TestDesignFileReader::unreadableFileSaysWhy()
+{
+    QTemporaryDir dir;
+    const QString locked = dir.filePath("locked.dst");
+    QString why;
+    if (!makeUnreadableFile(locked, "LA:locked", &why))
+        QSKIP(qPrintable(why));
+    const DesignFileReader::Result result = DesignFileReader::read(locked);
+    QCOMPARE(result.status, Status::OpenFailed);
+    QVERIFY(result.bytes.isEmpty());
+    QCOMPARE(result.reason, qt_error_string(EACCES));
+    QCOMPARE(result.message,
+             "Failed to open file: " + locked + " (" + qt_error_string(EACCES) + ")");
 }
 
 void TestDesignFileReader::sizeLimit()

@@ -6,6 +6,7 @@
 #include "support/embroidery/builders.h"
 #include "support/main/TestMain.h"
 
+#include <cerrno>
 #include <QtTest>
 
 #include <atomic>
@@ -254,7 +255,7 @@ void TestEmbroideryIO::readFile()
         EmbroideryIO::readFile(missing);
         QFAIL("no exception");
     } catch (const IOException& e) {
-        QCOMPARE(e.message(), "Failed to open file: " + missing);
+        QCOMPARE(e.message(), "Failed to open file: " + missing + " (" + qt_error_string(ENOENT) + ")");
     }
     const QString path = writeFile(dir.filePath("ok.pec"), pecFile("OK", {1}, simpleStitches()));
     EmbPatternPtr p = EmbroideryIO::readFile(path);

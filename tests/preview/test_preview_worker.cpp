@@ -9,11 +9,14 @@
 #include "preview/RenderDiagnostics.h"
 #include "preview_fixture.h"
 #include "support/FileSizeLimit.h"
+#include "support/UnreadableFile.h"
 #include "support/main/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -58,6 +61,8 @@ private Q_SLOTS:
     void provisionalRequestLearnsHashAndMetadata();
     void provisionalRequestReusesPngOfSameContent();
     void unreadableFileFailsTheProvisionalKey();
+    void unreadableDesignKeepsTheSystemsReason_data();
+    void unreadableDesignKeepsTheSystemsReason();
     void undecodableDesignReportsReadFailure();
     void designWithoutStitchesIsTheEmptyCase();
     void quarantinedContentGivesErrorTileWithoutFailing();
@@ -254,6 +259,42 @@ void TestPreviewWorker::unreadableFileFailsTheProvisionalKey()
             delete result.image;
         }
     }
+}
+
+void TestPreviewWorker::unreadableDesignKeepsTheSystemsReason_data()
+{
+    QTest::addColumn<bool>("provisional");
+    QTest::newRow("new file") << true;
+    QTest::newRow("known content") << false;
+}
+
+// A design the user may not read gets the error tile with the system's reason beside it, for
+// the tile's tooltip, and in the log.
+void TestPreviewWorker::unreadableDesignKeepsTheSystemsReason()
+{
+    QFETCH(bool, provisional);
+    QVERIFY(QDir().mkpath(mHome->designsDir()));
+    const QString path = mHome->designsDir() + QStringLiteral("/locked.dst");
+    QString why;
+    if (!makeUnreadableFile(path, emptyDst(), &why))
+        QSKIP(qPrintable(why));
+    const QByteArray key =
+        provisional ? PreviewRequestQueue::provisionalKeyForPath(path) : QByteArray(16, '\x44');
+    const QString logPath = mHome->designsDir() + QStringLiteral("/log.txt");
+    theLogServer()->setOutputFile(logPath);
+    auto result = process(request(key, path), *mWriter, *mQueue);
+    theLogServer()->setOutputFile(QString());
+    QVERIFY(isErrorTile(result.image));
+    delete result.image;
+    QVERIFY(mQueue->isFailed(key));
+    QCOMPARE(mQueue->failureReason(key), qt_error_string(EACCES));
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    QVERIFY2(text.contains(path) && text.contains(qt_error_string(EACCES)), qPrintable(text));
+    // A cleared cache reads the file again: the reason does not outlive the failure.
+    mQueue->clear();
+    QVERIFY(mQueue->failureReason(key).isEmpty());
 }
 
 void TestPreviewWorker::undecodableDesignReportsReadFailure()
