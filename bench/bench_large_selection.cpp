@@ -5,7 +5,8 @@
 //
 // Goal: removing or renaming a tag that 40,000 selected designs carry takes at most 0.5 s
 // (BM_RemoveTagInTagsBox/40000, BM_RenameTagInTagsBox/40000), and so does Edit > Undo of a
-// tag change on them (BM_UndoTagRemoval/40000, BM_UndoTagAddition/40000).
+// tag change on them (BM_UndoTagRemoval/40000, BM_UndoTagAddition/40000). A key typed into the
+// notes with 40,000 designs selected shows within 60 ms (BM_TypeKeysIntoNotes/40000).
 #include "app/UndoRedoActions.h"
 #include "browser/FilterModel.h"
 #include "browser/PropertiesBox.h"
@@ -28,6 +29,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -201,6 +203,31 @@ void BM_TypeIntoNotes(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TypeIntoNotes)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+// Keys typed into the notes field of the selected designs, as the window receives them: a word
+// and its removal by Backspace, over and over, so that the note stays short. Each iteration is
+// one key, up to the field showing the selection's new note.
+void BM_TypeKeysIntoNotes(benchmark::State& state)
+{
+    SelectionFixture fixture(int(state.range(0)));
+    auto* notes =
+        qobject_cast<QTextEdit*>(fixture.sidebar->propertiesBox()->notesEditor()->widget());
+    const QString word = QStringLiteral("stitched");
+    int i = 0;
+    for (auto _ : state) {
+        const int at = i++ % (2 * int(word.size()));
+        const bool typing = at < word.size();
+        const int key = typing ? Qt::Key_A + (word.at(at).unicode() - 'a') : int(Qt::Key_Backspace);
+        const QString text = typing ? word.mid(at, 1) : QString();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(notes, &press);
+        QCoreApplication::sendEvent(notes, &release);
+        settle();
+    }
+    state.counters["steps"] = double(fixture.undoStack()->count());
+}
+BENCHMARK(BM_TypeKeysIntoNotes)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 // The selected designs leave the catalog (their folder removed from the library): the
 // selection lets them go and the side bar with them.

@@ -15,6 +15,11 @@ void BulkChangeQueue::remove(const Observable* observable)
 
 void BulkChangeQueue::squash()
 {
+    // One announcement per object, none taken back: the queue is its own squashed form. An
+    // edit of many selected objects announces each once, so a pass through two sets of all of
+    // them would be work for nothing.
+    if (mQueue.size() == mQueued.size())
+        return;
     QList<const Observable*> taken;
     QSet<const Observable*> seen;
     for (qsizetype i = mQueue.size() - 1; i >= 0; --i) {

@@ -14,6 +14,7 @@
 #include "catalog/FilterSelectionModel.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/IFilterModel.h"
+#include "catalog/ISelectionModel.h"
 #include "catalog/Project.h"
 #include "catalog/controller/ProjectController.h"
 #include "preview/PreviewCache.h"
@@ -571,6 +572,67 @@ private Q_SLOTS:
         QVERIFY(edited());
         if (notes)
             QTRY_COMPARE(qobject_cast<QTextEdit*>(field)->toPlainText(), QStringLiteral("blue"));
+    }
+
+    // Typing into the notes field and pressing the undo key behaves as in a text editor, for
+    // one design as for several: a run of typing is one step, and the text cursor stays where
+    // the text was taken back.
+    void notesUndoTakesBackARunOfTypingAndKeepsTheCursor_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::newRow("one design") << 1;
+        QTest::newRow("many selected") << 3;
+    }
+    void notesUndoTakesBackARunOfTypingAndKeepsTheCursor()
+    {
+        QFETCH(int, selected);
+        for (int i = 0; i < 3; ++i)
+            pvtest::writeFile(mDesigns + QStringLiteral("/d%1.dst").arg(i),
+                              pvtest::dstDesign(40, i));
+        openWindow();
+        mWindow->addFolders({mDesigns});
+        filter()->setDirectory(mDesigns);
+        QTRY_COMPARE(filter()->filteredFiles().size(), 3);
+        const IFileList files = filter()->filteredFiles().mid(0, selected);
+        ISelectionModel* selection = mWindow->filterSelectionModel()->selection();
+        selection->setSelection(files);
+        QCOMPARE(selection->selectedFiles().size(), selected);
+        QApplication::setActiveWindow(mWindow);
+        QVERIFY(QTest::qWaitForWindowActive(mWindow));
+
+        auto* notes =
+            qobject_cast<QTextEdit*>(mWindow->rightSidebar()->propertiesBox()->notesEditor()->widget());
+        QVERIFY(notes);
+        notes->setFocus();
+        QTRY_VERIFY(notes->hasFocus());
+        const auto notesAre = [&files](const QString& text) {
+            return std::all_of(files.cbegin(), files.cend(),
+                               [&text](const IFilePtr& file) { return file->notes() == text; });
+        };
+        const auto undoKey = [notes] { QTest::keyClick(notes, Qt::Key_Z, Qt::ControlModifier); };
+
+        QTest::keyClicks(notes, QStringLiteral("hello"));
+        QVERIFY(notesAre(QStringLiteral("hello")));
+        undoKey();
+        QVERIFY(notesAre(QString()));
+        QTRY_COMPARE(notes->toPlainText(), QString());
+        QTest::keyClicks(notes, QStringLiteral("X"));
+        QCOMPARE(notes->toPlainText(), QStringLiteral("X"));
+        QVERIFY(notesAre(QStringLiteral("X")));
+
+        // Once saved, what follows is a step of its own; taking it back leaves the cursor
+        // after the text before it.
+        QTRY_VERIFY_WITH_TIMEOUT(project()->undoStack()->isClean(),
+                                 5 * MainWindow::kEditSaveDelayMs);
+        QTest::keyClicks(notes, QStringLiteral(" world"));
+        QVERIFY(notesAre(QStringLiteral("X world")));
+        undoKey();
+        QVERIFY(notesAre(QStringLiteral("X")));
+        QTRY_COMPARE(notes->toPlainText(), QStringLiteral("X"));
+        QCOMPARE(notes->textCursor().position(), 1);
+        QTest::keyClicks(notes, QStringLiteral("Y"));
+        QCOMPARE(notes->toPlainText(), QStringLiteral("XY"));
+        QVERIFY(notesAre(QStringLiteral("XY")));
     }
 
     void droppedFoldersBecomeLibraryActions()
