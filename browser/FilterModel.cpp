@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -214,8 +215,15 @@ void FilterModel::watchRecords()
         watched.insert(file->designSizeProp(), file);
         PausePoints::whenDue();
     }
-    mWatched = std::move(watched);
+    // The watches of the records that left are let go of between the window's paints: when a
+    // large catalog is emptied (a restore over it), letting go of them at once holds the
+    // window for half a second.
+    QHash<const Observable*, IFilePtr> left = std::exchange(mWatched, std::move(watched));
     mWatchedRecords = std::move(records);
+    for (IFilePtr& file : left) {
+        file.reset();
+        PausePoints::whenDue();
+    }
 }
 
 bool FilterModel::isBelowMissingFolder(const QString& path) const

@@ -1,6 +1,7 @@
 #include "browser/FilterModel.h"
 #include "browser_fixture.h"
 
+#include "foundation/PausePoints.h"
 #include "support/EventWaits.h"
 #include "support/TempHome.h"
 #include "support/main/TestMain.h"
@@ -45,6 +46,7 @@ private slots:
     void everyRecordIsFollowedAfterAListChange_data();
     void everyRecordIsFollowedAfterAListChange();
     void largeCatalogKeepsOrderAndCount();
+    void watchesOfRecordsThatLeftAreLetGoOfBetweenPaints();
 
 private:
     TempHome mHome;
@@ -435,6 +437,29 @@ void TestFilterModel::largeCatalogKeepsOrderAndCount()
     }
     QCOMPARE(model.totalFilesInDirectory(), 13333);
     QCOMPARE(pathsOf(model.filteredFiles()), expected);
+}
+
+// When a large catalog is emptied (a restore over it), letting go of the watches of all its
+// records holds the window for half a second: the window paints meanwhile, and the records
+// are followed no more.
+void TestFilterModel::watchesOfRecordsThatLeftAreLetGoOfBetweenPaints()
+{
+    CatalogFixture catalog;
+    const IFileList files = catalog.addAll({"/d/a.pes", "/d/b.pes", "/d/c.pes"});
+    FilterModel model(catalog.project);
+    model.setCoalescingPredicate([] { return false; });
+    model.setDirectory("/d");
+    QCOMPARE(pathsOf(model.filteredFiles()), QStringList({"/d/a.pes", "/d/b.pes", "/d/c.pes"}));
+    bool paused = false;
+    {
+        const PausePoints::Scope pauses(std::chrono::milliseconds(0), [&] { paused = true; });
+        catalog.project->setFiles({});
+    }
+    QVERIFY(paused);
+    QVERIFY(model.filteredFiles().isEmpty());
+    // A record that left and changes afterwards is not taken back in.
+    files.first()->setDesignSize(QSizeF(60, 60));
+    QVERIFY(model.filteredFiles().isEmpty());
 }
 
 QY_TEST_GUILESS_MAIN(TestFilterModel)
