@@ -121,15 +121,14 @@ void BM_UndoFolderRemoval(benchmark::State& state)
     double undoWorst = 0;
     double syncWorst = 0;
     double syncTotal = 0;
-    int round = 0;
+    const QString gone = designsRoot() + QStringLiteral("/Collection 3/Set 60/design 7.pes");
+    const QString added = designsRoot() + QStringLiteral("/Collection 5/Set 100/new.pes");
     for (auto _ : state) {
         controller->selectionModel()->filter()->setDirectory(designsRoot());
         controller->removeSelectedDirectory();
         // The disk changes while the folder is out of the library.
-        const QString gone = designsRoot() + QStringLiteral("/Collection 3/Set 60/design 7.pes");
         QFile::remove(gone);
-        writeFile(designsRoot() + QStringLiteral("/Collection 5/Set 100/new %1.pes").arg(++round),
-                  QByteArray(80, 'y'));
+        writeFile(added, QByteArray(80, 'y'));
         QCoreApplication::processEvents();
 
         QElapsedTimer clock;
@@ -149,9 +148,14 @@ void BM_UndoFolderRemoval(benchmark::State& state)
         undoWorst = std::max(undoWorst, undoMs);
         syncWorst = std::max(syncWorst, worst);
         syncTotal += syncMs;
-        if (controller->project()->files().size() != kDesignCount + round - 1)
+        const IFileList files = controller->project()->files();
+        if (files.size() != kDesignCount
+            || std::none_of(files.cbegin(), files.cend(), [&added](const IFilePtr& file) {
+                   return file->absoluteFilePath() == added;
+               }))
             state.SkipWithError("the undone removal does not hold what the disk holds");
         writeFile(gone, QByteArray(64, 'x'));
+        QFile::remove(added);
         controller->beginScan();
         controller->finishScan(true);
     }
