@@ -4,6 +4,9 @@
 // loop went without serving a timer due every millisecond. The window's filter watches every
 // record meanwhile. Beside it, the rescan of the whole library (F5) that the same sync asked
 // of the user before, for comparison.
+#include "app/LibraryOperations.h"
+#include "app/MainWindow.h"
+#include "app/QuilloryApplication.h"
 #include "browser/FilterModel.h"
 #include "catalog/FilterSelectionModel.h"
 #include "catalog/GlobalSettings.h"
@@ -13,6 +16,8 @@
 #include "foundation/GSettingsBase.h"
 #include "preview/PreviewCache.h"
 #include "properties/GUndoStack.h"
+#include "uikit/GAction.h"
+#include "uikit/GMessageBox.h"
 
 #include "bench/BenchMain.h"
 
@@ -21,7 +26,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QAbstractButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -121,15 +126,14 @@ void BM_UndoFolderRemoval(benchmark::State& state)
     double undoWorst = 0;
     double syncWorst = 0;
     double syncTotal = 0;
-    int round = 0;
+    const QString gone = designsRoot() + QStringLiteral("/Collection 3/Set 60/design 7.pes");
+    const QString added = designsRoot() + QStringLiteral("/Collection 5/Set 100/new.pes");
     for (auto _ : state) {
         controller->selectionModel()->filter()->setDirectory(designsRoot());
         controller->removeSelectedDirectory();
         // The disk changes while the folder is out of the library.
-        const QString gone = designsRoot() + QStringLiteral("/Collection 3/Set 60/design 7.pes");
         QFile::remove(gone);
-        writeFile(designsRoot() + QStringLiteral("/Collection 5/Set 100/new %1.pes").arg(++round),
-                  QByteArray(80, 'y'));
+        writeFile(added, QByteArray(80, 'y'));
         QCoreApplication::processEvents();
 
         QElapsedTimer clock;
@@ -149,9 +153,14 @@ void BM_UndoFolderRemoval(benchmark::State& state)
         undoWorst = std::max(undoWorst, undoMs);
         syncWorst = std::max(syncWorst, worst);
         syncTotal += syncMs;
-        if (controller->project()->files().size() != kDesignCount + round - 1)
+        const IFileList files = controller->project()->files();
+        if (files.size() != kDesignCount
+            || std::none_of(files.cbegin(), files.cend(), [&added](const IFilePtr& file) {
+                   return file->absoluteFilePath() == added;
+               }))
             state.SkipWithError("the undone removal does not hold what the disk holds");
         writeFile(gone, QByteArray(64, 'x'));
+        QFile::remove(added);
         controller->beginScan();
         controller->finishScan(true);
     }
@@ -160,6 +169,65 @@ void BM_UndoFolderRemoval(benchmark::State& state)
     state.counters["sync_ms"] = syncTotal / std::max<qint64>(1, state.iterations());
 }
 BENCHMARK(BM_UndoFolderRemoval)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same in the program's window, from the Undo action to the end of the sync it starts:
+// the folder tree, the grid and the progress sheet follow the catalog meanwhile.
+void BM_UndoFolderRemovalInWindow(benchmark::State& state)
+{
+    static int run = 0;
+    GlobalSettings().setApplicationDataPath(
+        home().filePath(QStringLiteral("window%1").arg(++run)));
+    MainWindow window;
+    LibraryOperations* operations = window.libraryOperations();
+    LibraryOperations::Prompts prompts = operations->prompts();
+    prompts.runBox = [](GMessageBox& box) {
+        if (QAbstractButton* yes = box.box().button(QMessageBox::Yes))
+            yes->click();
+    };
+    operations->setPrompts(prompts);
+    window.show();
+    window.addFolders({designsRoot()});
+    ProjectController* controller = window.projectController();
+    if (controller->project()->files().size() != kDesignCount)
+        qFatal("the tree did not become %d records", kDesignCount);
+    IFilterModel* filter = controller->selectionModel()->filter();
+    const QString gone = designsRoot() + QStringLiteral("/Collection 3/Set 60/design 7.pes");
+    const QString added = designsRoot() + QStringLiteral("/Collection 5/Set 100/new.pes");
+    double undoWorst = 0;
+    double syncWorst = 0;
+    for (auto _ : state) {
+        filter->setDirectory(designsRoot());
+        window.removeSelectedDirectory();
+        QFile::remove(gone);
+        writeFile(added, QByteArray(80, 'y'));
+        QCoreApplication::processEvents();
+
+        QElapsedTimer clock;
+        clock.start();
+        window.action(QStringLiteral("undo"))->trigger();
+        undoWorst = std::max(undoWorst, clock.nsecsElapsed() / 1e6);
+        {
+            FrameGaps gaps;
+            // The sync starts from the event loop once the step is over.
+            while (controller->hasFoldersToSync() || operations->isBusy())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            syncWorst = std::max(syncWorst, gaps.worstMs());
+        }
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        if (controller->project()->files().size() != kDesignCount)
+            state.SkipWithError("the undone removal does not hold what the disk holds");
+        writeFile(gone, QByteArray(64, 'x'));
+        QFile::remove(added);
+        controller->beginScan();
+        controller->finishScan(true);
+    }
+    state.counters["undo_hold_ms"] = undoWorst;
+    state.counters["sync_worst_frame_ms"] = syncWorst;
+}
+BENCHMARK(BM_UndoFolderRemovalInWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The rescan of the whole library, which the user had to start to bring the catalog in step.
 void BM_RescanAfterUndo(benchmark::State& state)
@@ -186,7 +254,7 @@ BENCHMARK(BM_RescanAfterUndo)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QuilloryApplication app(argc, argv, true);
     if (!home().isValid())
         return 1;
     GSettingsBase::setIniFile(home().filePath(QStringLiteral("settings.ini")));

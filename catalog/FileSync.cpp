@@ -358,6 +358,8 @@ void FileSync::updateFileData(const QSet<QString>& paths)
     for (const IFilePtr& file : recordsAt(paths)) {
         if (updateFileData(file))
             ++mNumUpdated;
+        // A stat per design: for a large catalog long enough to hold the window.
+        PausePoints::whenDue();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/DirectoryScanner.h"
+#include "foundation/PausePoints.h"
 
 #include "foundation/FileTools.h"
 #include "foundation/GDebug.h"
@@ -240,6 +241,9 @@ void DirectoryScanner::scan(const QString& path, FolderIds& ancestors, QStringLi
 {
     if (mAbortCheck && mAbortCheck->abortState() != 0)
         return;
+    // Listing a large library takes a while; on the GUI thread the window may paint between
+    // two folders.
+    PausePoints::whenDue();
     // A link back to a folder that is being scanned further up would never end.
     NativeDirectory::Identity id;
     const bool known = NativeDirectory::identity(path, id);

@@ -252,6 +252,8 @@ QStringList ProjectController::syncFoldersBroughtBack()
         // meanwhile left the library with the folder, and stay out of it.
         scanFoldersInBulk(folders, true);
     }
+    // The views have followed the catalog; the window may paint before it is saved.
+    PausePoints::whenDue();
     finishOperation();
     return folders;
 }

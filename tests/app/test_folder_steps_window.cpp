@@ -20,6 +20,7 @@
 #include "catalog/controller/ProjectController.h"
 #include "editors/GTreeView.h"
 #include "preview/PreviewCache.h"
+#include "support/EventWaits.h"
 #include "support/TempHome.h"
 #include "tests/preview/preview_fixture.h"
 #include "uikit/GAction.h"
@@ -191,6 +192,28 @@ private Q_SLOTS:
             QTRY_VERIFY(!sortedRecordPaths(*project()).contains(path(gone)));
             QTRY_VERIFY(sortedRecordPaths(*project()).contains(path(added)));
         }
+    }
+
+    // An undo while another operation holds the library: the folder it brings back is set
+    // against the disk once that operation has ended, not in the middle of it.
+    void folderStepUndoneDuringAnOperationFollowsTheDiskAfterIt()
+    {
+        pvtest::writeFile(path("a/rose.dst"), pvtest::dstDesign(20, 1));
+        pvtest::writeFile(path("a/tulip.dst"), pvtest::dstDesign(20, 2));
+        openWindow();
+        mWindow->addFolders({path("a")});
+        filter()->setDirectory(path("a"));
+        mWindow->removeSelectedDirectory();
+        QVERIFY(QFile::remove(path("a/tulip.dst")));
+        {
+            LibraryOperations::Busy busy(*mWindow->libraryOperations());
+            mWindow->action("undo")->trigger();
+            QCOMPARE(project()->smartFolders(), QStringList{path("a")});
+            EventWaits::drainPostedEvents();
+            QCOMPARE(sortedRecordPaths(*project()),
+                     QStringList({path("a/rose.dst"), path("a/tulip.dst")}));
+        }
+        QTRY_COMPARE(sortedRecordPaths(*project()), QStringList{path("a/rose.dst")});
     }
 
     // Undoing the addition of the folder the grid shows: the grid shows a folder of the

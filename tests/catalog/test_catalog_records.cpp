@@ -58,6 +58,8 @@ private slots:
     void removeTagOfAbsentTagPushesNothing();
     void setAllTagsSortsWithoutUndo();
     void setFilesSortsByPathWithoutUndo();
+    void recordsAddedAtTheEndGoWhereAFullSortPutsThem_data();
+    void recordsAddedAtTheEndGoWhereAFullSortPutsThem();
     void filesListRefusesOtherItems();
     void clearEmptiesEverything();
     void validateRejectsUnknownThreadId();
@@ -176,6 +178,47 @@ void TestCatalogRecords::setFilesSortsByPathWithoutUndo()
     project.filesProp()->addSharedWithoutUndo(makeFile(project, "/d/b 3.pes"));
     QCOMPARE(pathsOf(project.files()),
              QStringList({"/d/a.pes", "/d/B 2.pes", "/d/b 3.pes", "/d/b 10.pes"}));
+}
+
+void TestCatalogRecords::recordsAddedAtTheEndGoWhereAFullSortPutsThem_data()
+{
+    QTest::addColumn<int>("added");
+    QTest::newRow("one") << 1;
+    QTest::newRow("a few") << 5;
+    QTest::newRow("the most placed one by one") << 64;
+    QTest::newRow("more, sorted as a whole") << 65;
+}
+
+void TestCatalogRecords::recordsAddedAtTheEndGoWhereAFullSortPutsThem()
+{
+    QFETCH(int, added);
+    Project project;
+    IFileList files;
+    for (int i = 0; i < 300; ++i)
+        files.append(makeFile(project, QStringLiteral("/d/Set %1/design %2.pes").arg(i % 7).arg(i)));
+    project.setFiles(files);
+    // Behind the sorted records, new ones: before, among and after them, in no order, some
+    // with the path of a record already there (the order among equals is kept).
+    IFileList all = project.files();
+    for (int i = 0; i < added; ++i) {
+        const QString path = i % 3 == 0 ? all.at((i * 37) % 300)->absoluteFilePath()
+                                         : QStringLiteral("/d/Set %1/new %2.pes")
+                                               .arg((i * 5) % 9)
+                                               .arg(added - i);
+        all.append(makeFile(project, path));
+    }
+    QStringList paths;
+    for (const IFilePtr& file : std::as_const(all))
+        paths.append(file->absoluteFilePath());
+    IFileList expected;
+    for (const qsizetype index : LocaleAwareFunctions::stableOrder(paths))
+        expected.append(all.at(index));
+
+    project.setFiles(all);
+    const IFileList sorted = project.files();
+    QCOMPARE(sorted.size(), expected.size());
+    for (qsizetype i = 0; i < sorted.size(); ++i)
+        QVERIFY2(sorted.at(i) == expected.at(i), qPrintable(QString::number(i)));
 }
 
 void TestCatalogRecords::filesListRefusesOtherItems()
