@@ -1,6 +1,7 @@
 #include "catalog/controller/ProjectController.h"
 #include "catalog/controller/ZipEntryReader.h"
 
+#include "catalog/CatalogSnapshot.h"
 #include "catalog/DataModelReader.h"
 #include "catalog/DataModelWriter.h"
 #include "catalog/EmptyProgressListener.h"
@@ -563,7 +564,6 @@ QSharedPointer<Project> ProjectController::loadOrCreateProject()
     }
 
     normaliseSmartFolders();
-    prepareSaveMemory();
     startBackgroundPass();
     return mProject;
 }
@@ -680,24 +680,6 @@ bool ProjectController::saveProjectIfModified()
     return true;
 }
 
-void ProjectController::prepareSaveMemory()
-{
-    // The first save of a session would otherwise fault in every page of its bytes on the GUI
-    // thread; a worker touches them now, with room for the catalog to grow.
-    mSaveBuffer = QByteArray();
-    const qint64 size = QFileInfo(mProjectFilePath).size();
-    const qint64 room = size + size / 8 + 64 * 1024;
-    if (size <= 0 || room > std::numeric_limits<qsizetype>::max() / 2) {
-        mPreparedSaveMemory = QFuture<QByteArray>();
-        return;
-    }
-    mPreparedSaveMemory = QtConcurrent::run([room] {
-        QByteArray memory(qsizetype(room), '\0');
-        memory.resize(0); // keeps the memory: the save writes from its start
-        return memory;
-    });
-}
-
 void ProjectController::saveProjectInBackground()
 {
     if (!mProject)
@@ -709,19 +691,22 @@ void ProjectController::saveProjectInBackground()
             reportSaved();
         return;
     }
-    // Memory the system has not yet handed over costs a page fault per page on first touch,
-    // a good part of a large catalog's serialisation; the previous save's memory, once
-    // written, has them behind it. While the writer still holds it, new memory is taken.
-    if (mSaveBuffer.isNull() && mPreparedSaveMemory.isValid()
-        && mPreparedSaveMemory.isFinished()) {
-        mSaveBuffer = mPreparedSaveMemory.takeResult();
-        mPreparedSaveMemory = QFuture<QByteArray>();
+    // The catalog is copied here, at the moment of the save, and its text is made and written
+    // on the writer's thread: the window is held for the copy only. A catalog the copy cannot
+    // carry has its text made here.
+    CatalogWriter::Content content;
+    if (std::shared_ptr<const CatalogSnapshot> snapshot = CatalogSnapshot::take(*mProject)) {
+        // About the size of the file written last time.
+        const qsizetype expected = qsizetype(std::max<qint64>(0, QFileInfo(mProjectFilePath).size()));
+        content = [snapshot, expected](QByteArray memory) {
+            return snapshot->catalogBytes(std::move(memory), expected);
+        };
+    } else {
+        content = [bytes = mProject->catalogBytes()](QByteArray) { return bytes; };
     }
-    QByteArray bytes = mProject->catalogBytes(std::exchange(mSaveBuffer, QByteArray()));
-    mSaveBuffer = bytes;
     // Clean from here on means "on its way to disk"; a failed write makes it modified again.
     stack->setClean();
-    mLastSaveTicket = mWriter->submit(mProjectFilePath, std::move(bytes));
+    mLastSaveTicket = mWriter->submit(mProjectFilePath, std::move(content));
 }
 
 void ProjectController::finishPendingSaves()

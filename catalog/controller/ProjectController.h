@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFuture>
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
@@ -88,8 +87,9 @@ public:
     void markAbsentSmartFoldersMissing();
     // Saves on this thread after the writes still under way; whether the catalog is on disk.
     bool saveProjectIfModified();
-    // Serialises the catalog now and writes it on the writer's thread, so that the window is
-    // not held while the file is written and synced. A failure is reported through the
+    // Copies the catalog now and makes its text and writes it on the writer's thread, so that
+    // the window is held neither while the text is made nor while the file is written and
+    // synced; edits made meanwhile are left for the next save. A failure is reported through the
     // observer once it is known, and leaves the catalog modified for the next save to retry.
     void saveProjectInBackground();
     // Waits for the writes under way and reports their outcomes.
@@ -157,7 +157,6 @@ private:
     void startBackgroundPass();
     void rememberFileTime();
     void reportSaved();
-    void prepareSaveMemory();
     void forgetUnreadableFolders(const QStringList& roots, const QStringList& found = {});
     void reportSaveFailure(const QString& reason);
     void takeWriteOutcome(const CatalogWriter::Outcome& outcome);
@@ -175,9 +174,4 @@ private:
     bool mSaveFailureStands = false;
     quint64 mLastSaveTicket = 0;
     std::unique_ptr<CatalogWriter> mWriter;
-    // The bytes of the last background save, shared with the writer until it has written
-    // them; then the next save writes into their memory (see saveProjectInBackground).
-    QByteArray mSaveBuffer;
-    // Memory for the first save after a load, touched on a worker (see prepareSaveMemory).
-    QFuture<QByteArray> mPreparedSaveMemory;
 };
