@@ -11,6 +11,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // Below this many records one thread copies them all.
@@ -87,13 +89,66 @@ private:
 
 } // namespace
 
+void CatalogSnapshotMemory::prepare(qsizetype count)
+{
+    const int parts = ParallelParts::partCount(count, kShareCopyFrom);
+    // Some room for the catalog to grow.
+    const qsizetype room = count / parts + count / parts / 8 + 1;
+    for (int part = 0; part < parts; ++part) {
+        Records records(static_cast<size_t>(room));
+        records.clear();
+        giveBack(std::move(records));
+    }
+}
+
+CatalogSnapshotMemory::Records CatalogSnapshotMemory::take(qsizetype count)
+{
+    Records records;
+    {
+        std::lock_guard lock(mMutex);
+        // The parts of a catalog are about the same size: the largest is taken.
+        auto best =
+            std::max_element(mSpare.begin(), mSpare.end(), [](const Records& a, const Records& b) {
+                return a.capacity() < b.capacity();
+            });
+        if (best != mSpare.end()) {
+            records = std::move(*best);
+            mSpare.erase(best);
+        }
+    }
+    records.reserve(size_t(count));
+    return records;
+}
+
+void CatalogSnapshotMemory::giveBack(Records records)
+{
+    records.clear();
+    std::lock_guard lock(mMutex);
+    mSpare.push_back(std::move(records));
+}
+
+CatalogSnapshot::~CatalogSnapshot()
+{
+    if (!mMemory)
+        return;
+    for (std::vector<Record>& part : mRecordParts)
+        mMemory->giveBack(std::move(part));
+}
+
 std::shared_ptr<const CatalogSnapshot> CatalogSnapshot::take(Project& project)
+{
+    return take(project, nullptr);
+}
+
+std::shared_ptr<const CatalogSnapshot>
+CatalogSnapshot::take(Project& project, const std::shared_ptr<CatalogSnapshotMemory>& memory)
 {
     if (File::staticSchema()->entries.size() != kFileFields ||
         Thread::staticSchema()->entries.size() != kThreadFields ||
         project.propertyNames().size() != kCatalogFields || !project.presetCollections()->isEmpty())
         return nullptr;
     std::shared_ptr<CatalogSnapshot> snapshot(new CatalogSnapshot);
+    snapshot->mMemory = memory;
     snapshot->mSmartFolders = project.smartFolders();
     snapshot->mAllTags = project.allTags();
     const ThreadPool* pool = project.threadPool();
@@ -111,7 +166,10 @@ std::shared_ptr<const CatalogSnapshot> CatalogSnapshot::take(Project& project)
     snapshot->mRecordParts.resize(size_t(parts));
     ParallelParts::run(count, parts, [&](int part, qsizetype first, qsizetype last) {
         std::vector<Record>& records = snapshot->mRecordParts[size_t(part)];
-        records.reserve(size_t(last - first));
+        if (memory)
+            records = memory->take(last - first);
+        else
+            records.reserve(size_t(last - first));
         for (qsizetype i = first; i < last; ++i)
             records.push_back(recordOf(*static_cast<File*>(files->PropertyList::at(int(i)))));
     });

@@ -564,6 +564,7 @@ QSharedPointer<Project> ProjectController::loadOrCreateProject()
     }
 
     normaliseSmartFolders();
+    prepareSnapshotMemory();
     startBackgroundPass();
     return mProject;
 }
@@ -680,6 +681,17 @@ bool ProjectController::saveProjectIfModified()
     return true;
 }
 
+void ProjectController::prepareSnapshotMemory()
+{
+    // The first save of a session would otherwise wait on the GUI thread for the system to
+    // hand over every page of its copy; a worker touches them now.
+    mSnapshotMemory = std::make_shared<CatalogSnapshotMemory>();
+    QtConcurrent::run(
+        [memory = mSnapshotMemory, count = qsizetype(mProject->filesProp()->count())] {
+            memory->prepare(count);
+        });
+}
+
 void ProjectController::saveProjectInBackground()
 {
     if (!mProject)
@@ -695,10 +707,12 @@ void ProjectController::saveProjectInBackground()
     // on the writer's thread: the window is held for the copy only. A catalog the copy cannot
     // carry has its text made here.
     CatalogWriter::Content content;
-    if (std::shared_ptr<const CatalogSnapshot> snapshot = CatalogSnapshot::take(*mProject)) {
+    if (std::shared_ptr<const CatalogSnapshot> snapshot =
+            CatalogSnapshot::take(*mProject, mSnapshotMemory)) {
         // About the size of the file written last time.
         const qsizetype expected = qsizetype(std::max<qint64>(0, QFileInfo(mProjectFilePath).size()));
-        content = [snapshot, expected](QByteArray memory) {
+        // The writer's thread lets go of the copy, and so gives its memory back, not this one.
+        content = [snapshot = std::move(snapshot), expected](QByteArray memory) {
             return snapshot->catalogBytes(std::move(memory), expected);
         };
     } else {

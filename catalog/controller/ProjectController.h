@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class CatalogSnapshotMemory;
 class DataModelReader;
 class FileSync;
 class FilterSelectionModel;
@@ -157,6 +158,7 @@ private:
     void startBackgroundPass();
     void rememberFileTime();
     void reportSaved();
+    void prepareSnapshotMemory();
     void forgetUnreadableFolders(const QStringList& roots, const QStringList& found = {});
     void reportSaveFailure(const QString& reason);
     void takeWriteOutcome(const CatalogWriter::Outcome& outcome);
@@ -174,4 +176,6 @@ private:
     bool mSaveFailureStands = false;
     quint64 mLastSaveTicket = 0;
     std::unique_ptr<CatalogWriter> mWriter;
+    // Where the background saves copy the catalog's records, kept from one save to the next.
+    std::shared_ptr<CatalogSnapshotMemory> mSnapshotMemory;
 };
