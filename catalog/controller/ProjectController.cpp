@@ -479,8 +479,9 @@ ProjectController::ProjectController()
 
 ProjectController::~ProjectController()
 {
-    // A write under way finishes before the program goes: it may hold the last edits.
-    mWriter->finish();
+    // A write under way finishes before the program goes: it may hold the last edits, and so
+    // may a save that waits for it.
+    finishPendingSaves();
     mUnreachableSeen.clear();
     delete mRunningSync;
     delete mUpdater;
@@ -664,17 +665,22 @@ bool ProjectController::saveProjectIfModified()
     // A write still under way would otherwise land after this one, with an older catalog.
     finishPendingSaves();
     GUndoStack* stack = mProject->undoStack();
-    // Undoing back to what was last written leaves nothing unsaved either.
-    if (stack->isClean()) {
+    // Undoing back to what was last written leaves nothing unsaved either; a save that still
+    // waits for the writer (held by a sync) has not written its edits yet.
+    if (stack->isClean() && !mSaveWaitsForWriter) {
         reportSaved();
         return true;
     }
     try {
         mProject->save(mProjectFilePath);
     } catch (const Error& e) {
+        if (mSaveWaitsForWriter)
+            stack->resetClean();
+        mSaveWaitsForWriter = false;
         reportSaveFailure(e.toString());
         return false;
     }
+    mSaveWaitsForWriter = false;
     stack->setClean();
     rememberFileTime();
     reportSaved();
@@ -697,12 +703,22 @@ void ProjectController::saveProjectInBackground()
     if (!mProject)
         return;
     GUndoStack* stack = mProject->undoStack();
-    if (stack->isClean()) {
+    if (stack->isClean() && !mSaveWaitsForWriter) {
         // A write under way reports its own outcome.
         if (!mWriter->isBusy())
             reportSaved();
         return;
     }
+    // Clean from here on means "on its way to disk"; a failed write makes it modified again.
+    stack->setClean();
+    // While an earlier save is still written, the copy waits for it to end: a save asked for
+    // meanwhile could only be written after it anyway, and then holds every edit made until
+    // then, while copies made in between would only take memory and time.
+    if (mWriter->isBusy()) {
+        mSaveWaitsForWriter = true;
+        return;
+    }
+    mSaveWaitsForWriter = false;
     // The catalog is copied here, at the moment of the save, and its text is made and written
     // on the writer's thread: the window is held for the copy only. A catalog the copy cannot
     // carry has its text made here.
@@ -710,7 +726,8 @@ void ProjectController::saveProjectInBackground()
     if (std::shared_ptr<const CatalogSnapshot> snapshot =
             CatalogSnapshot::take(*mProject, mSnapshotMemory)) {
         // About the size of the file written last time.
-        const qsizetype expected = qsizetype(std::max<qint64>(0, QFileInfo(mProjectFilePath).size()));
+        const qsizetype expected =
+            qsizetype(std::max<qint64>(0, QFileInfo(mProjectFilePath).size()));
         // The writer's thread lets go of the copy, and so gives its memory back, not this one.
         content = [snapshot = std::move(snapshot), expected](QByteArray memory) {
             return snapshot->catalogBytes(std::move(memory), expected);
@@ -718,14 +735,17 @@ void ProjectController::saveProjectInBackground()
     } else {
         content = [bytes = mProject->catalogBytes()](QByteArray) { return bytes; };
     }
-    // Clean from here on means "on its way to disk"; a failed write makes it modified again.
+    // The copy may hold edits made while it waited for the writer.
     stack->setClean();
     mLastSaveTicket = mWriter->submit(mProjectFilePath, std::move(content));
 }
 
 void ProjectController::finishPendingSaves()
 {
-    mWriter->finish();
+    // The end of a write starts the save that waited for it.
+    do
+        mWriter->finish();
+    while (mWriter->isBusy());
 }
 
 void ProjectController::setCatalogWriteFunction(CatalogWriter::WriteFunction write)
@@ -743,11 +763,14 @@ void ProjectController::takeWriteOutcome(const CatalogWriter::Outcome& outcome)
         mCatalogFileTime = outcome.fileTime;
         if (last)
             reportSaved();
-        return;
+    } else {
+        if (last && mProject)
+            mProject->undoStack()->resetClean();
+        reportSaveFailure(outcome.reason);
     }
-    if (last && mProject)
-        mProject->undoStack()->resetClean();
-    reportSaveFailure(outcome.reason);
+    // Not into a catalog a sync is half-way through: the sync's end saves.
+    if (mSaveWaitsForWriter && !mWriter->isBusy() && !mSyncInProgress)
+        saveProjectInBackground();
 }
 
 void ProjectController::reloadProjectIfNewerOnDisk()

@@ -88,12 +88,14 @@ public:
     void markAbsentSmartFoldersMissing();
     // Saves on this thread after the writes still under way; whether the catalog is on disk.
     bool saveProjectIfModified();
-    // Copies the catalog now and makes its text and writes it on the writer's thread, so that
-    // the window is held neither while the text is made nor while the file is written and
-    // synced; edits made meanwhile are left for the next save. A failure is reported through the
+    // Copies the catalog now (or, while an earlier save is still written, once it is) and
+    // makes its text and writes it on the writer's thread, so that the window is held neither
+    // while the text is made nor while the file is written and synced; edits made after the
+    // copy are left for the next save. A failure is reported through the
     // observer once it is known, and leaves the catalog modified for the next save to retry.
     void saveProjectInBackground();
-    // Waits for the writes under way and reports their outcomes.
+    // Waits for the writes under way, and the saves that wait for them, and reports their
+    // outcomes.
     void finishPendingSaves();
     // Replaces how the catalog file is written (a slow or failing disk).
     void setCatalogWriteFunction(CatalogWriter::WriteFunction write);
@@ -176,6 +178,9 @@ private:
     bool mSaveFailureStands = false;
     quint64 mLastSaveTicket = 0;
     std::unique_ptr<CatalogWriter> mWriter;
+    // A background save was asked for while the writer was still busy: it is made when the
+    // writer's outcome comes in.
+    bool mSaveWaitsForWriter = false;
     // Where the background saves copy the catalog's records, kept from one save to the next.
     std::shared_ptr<CatalogSnapshotMemory> mSnapshotMemory;
 };
