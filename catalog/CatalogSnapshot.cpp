@@ -15,8 +15,9 @@
 
 namespace {
 
-// Below this many records one thread copies them all.
+// Below this many records one thread copies them all; above, up to this many share them.
 constexpr qsizetype kShareCopyFrom = 20000;
+constexpr int kMostParts = 4;
 
 // The fields the copy carries; a record or thread that grows a field is written by its own
 // thread until the copy carries it too.
@@ -123,8 +124,19 @@ CatalogSnapshotMemory::Records CatalogSnapshotMemory::take(qsizetype count)
 void CatalogSnapshotMemory::giveBack(Records records)
 {
     records.clear();
+    Records dropped;
     std::lock_guard lock(mMutex);
     mSpare.push_back(std::move(records));
+    // No more than one copy's parts are kept (a copy taken before the memory was prepared
+    // gives back parts of its own).
+    if (mSpare.size() > size_t(kMostParts)) {
+        auto smallest =
+            std::min_element(mSpare.begin(), mSpare.end(), [](const Records& a, const Records& b) {
+                return a.capacity() < b.capacity();
+            });
+        dropped = std::move(*smallest);
+        mSpare.erase(smallest);
+    }
 }
 
 CatalogSnapshot::~CatalogSnapshot()
