@@ -170,13 +170,16 @@ MainWindow::MainWindow() : GMainWindow(nullptr), mController(std::make_unique<Pr
     connect(&mFolderPollTimer, &QTimer::timeout, this, &MainWindow::pollReappearedFolders);
     mFolderPollTimer.start();
 
-    // Every edit of the user goes through the undo stack; a pause after the last one saves.
-    mEditSaveTimer.setSingleShot(true);
-    mEditSaveTimer.setInterval(kEditSaveDelayMs);
-    connect(&mEditSaveTimer, &QTimer::timeout, this, &MainWindow::saveAfterEdits);
+    // Every edit of the user goes through the undo stack; a pause after the last one saves, and
+    // so does a stream of edits that has gone on for a while.
+    connect(&mEditSaveTimer, &EditSaveTimer::due, this, &MainWindow::saveAfterEdits);
     connect(mProject->undoStack(), &QUndoStack::indexChanged, this, [this] {
         if (!mProject->undoStack()->isClean())
-            mEditSaveTimer.start();
+            mEditSaveTimer.editMade();
+    });
+    connect(mProject->undoStack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (clean)
+            mEditSaveTimer.allSaved();
     });
 
     IFilterModel* filter = filterSelectionModel()->filter();
@@ -541,8 +544,10 @@ bool MainWindow::saveUnlessHeld()
 void MainWindow::saveAfterEdits()
 {
     // Held by a sync or an operation: tried again once more time has passed.
-    if (!saveUnlessHeld() && !mClosing)
-        mEditSaveTimer.start();
+    if (saveUnlessHeld())
+        mEditSaveTimer.allSaved();
+    else if (!mClosing)
+        mEditSaveTimer.retryLater();
 }
 
 void MainWindow::pollReappearedFolders()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/EditSaveTimer.h"
 #include "appframe/GMainWindow.h"
 #include "catalog/IFile.h"
 
@@ -40,8 +41,10 @@ public:
     using ExitFunction = std::function<void(int status)>;
     static void setExitFunction(ExitFunction exit);
 
-    // Edits are written this long after the last one, so that a crash or a kill loses little.
+    // Edits are written this long after the last one, so that a crash or a kill loses little,
+    // and at the latest this long after the first one not yet written, however many follow.
     static constexpr int kEditSaveDelayMs = 2000;
+    static constexpr int kEditSaveLongestWaitMs = 2500;
 
     MainWindow();
     ~MainWindow() override;
@@ -84,7 +87,8 @@ public Q_SLOTS:
     void refreshStatusBar();
     void updateUI();
     void pollReappearedFolders();
-    // Saves the edits of the user once they have paused (see kEditSaveDelayMs).
+    // Saves the edits of the user once they have paused, or have waited long enough (see
+    // kEditSaveDelayMs and kEditSaveLongestWaitMs).
     void saveAfterEdits();
 
 protected:
@@ -143,5 +147,5 @@ private:
     // Why the last save failed, in the system's words; empty once a save succeeded.
     QString mSaveFailure;
     QTimer mFolderPollTimer;
-    QTimer mEditSaveTimer;
+    EditSaveTimer mEditSaveTimer{kEditSaveDelayMs, kEditSaveLongestWaitMs};
 };

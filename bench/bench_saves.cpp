@@ -26,6 +26,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <QColor>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -42,6 +44,7 @@
 namespace {
 
 constexpr int kSavedDesigns = 40000;
+constexpr int kLargeLibraryDesigns = 800000;
 constexpr qint64 kBackupBytes = qint64(250) << 20;
 constexpr qint64 kLyingClaim = qint64(200) << 20;
 constexpr qint64 kLyingContent = qint64(1) << 30;
@@ -74,6 +77,75 @@ std::unique_ptr<ProjectController> controllerWith(const QString& folder, int cou
     return controller;
 }
 
+// A library as it looks after a while of use: designs in folders below folders of several
+// watched places, their previews made (so their thread colours, from a pool of a few hundred
+// named colours, their sizes in tenths of a millimetre and their stitch counts are known),
+// and the user's tags, notes and favourites on some of them.
+std::unique_ptr<ProjectController> usedLibraryWith(const QString& folder, int count)
+{
+    GlobalSettings().setApplicationDataPath(home().filePath(folder));
+    auto controller = std::make_unique<ProjectController>();
+    QSharedPointer<Project> project = controller->loadOrCreateProject();
+    const QStringList places = {QStringLiteral("/home/user/Designs"),
+                                QStringLiteral("/home/user/Downloads/Embroidery"),
+                                QStringLiteral("/media/user/USB Stick/Stickdateien")};
+    const QStringList charts = {QStringLiteral("Madeira Rayon"), QStringLiteral("Isacord"),
+                                QStringLiteral("Robison-Anton")};
+    QStringList tagNames;
+    for (int t = 0; t < 150; ++t)
+        tagNames.append(t % 7 == 0 ? QStringLiteral("Blüten %1").arg(t)
+                                   : QStringLiteral("theme %1").arg(t));
+    IFileList files;
+    files.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        QSharedPointer<File> file(new File(project.data()));
+        const int collection = i / 120;
+        file->setAbsoluteFilePath(
+            QStringLiteral("%1/Vendor %2/Collection %3/%4/design %5.pes")
+                .arg(places.at(collection % places.size()))
+                .arg(collection % 37)
+                .arg(collection)
+                .arg(i % 3 == 0 ? QStringLiteral("PES") : QStringLiteral("alt"))
+                .arg(i));
+        file->setFileSize(10000 + quint64(i) * 7);
+        file->setModificationDate(1600000000ull + quint64(i) * 60);
+        file->setContentHash(
+            QCryptographicHash::hash(QByteArray::number(i), QCryptographicHash::Md5));
+        file->setName(QStringLiteral("design %1").arg(i));
+        file->setDesignSize(QSizeF(50 + (i % 1500) / 10.0, 40.5 + (i % 1200) / 10.0));
+        file->setStitchCount(1000 + i % 50000);
+        QList<int> ids;
+        for (int c = 0, colours = 3 + i % 10; c < colours; ++c) {
+            const int k = (i * 7 + c * 31) % 400;
+            ids.append(project->threadPool()
+                           ->getOrAddThread(QColor::fromRgb(QRgb(0x10305 * (k + 1)) & 0xffffff),
+                                            QStringLiteral("%1").arg(1000 + k),
+                                            charts.at(k % charts.size()))
+                           ->id());
+        }
+        file->setThreadIds(ids);
+        if (i % 3 == 0) {
+            QStringList tags;
+            for (int t = 0, n = 1 + i % 3; t < n; ++t)
+                tags.append(tagNames.at((i / 3 + t * 41) % tagNames.size()));
+            file->tagsProp()->setValueWithoutUndoAndAnnounceChange(tags);
+        }
+        if (i % 25 == 0)
+            file->notesProp()->setValueWithoutUndoAndAnnounceChange(
+                QStringLiteral("Stitched on linen, \"%1\" hoop.\nNäht gut.")
+                    .arg(i % 4 ? 130 : 180));
+        if (i % 100 == 0)
+            file->isFavoriteProp()->setValueWithoutUndoAndAnnounceChange(true);
+        files.append(file);
+    }
+    project->setFiles(files);
+    tagNames.sort();
+    project->setAllTags(tagNames);
+    project->setSmartFolders(places, "add folder");
+    project->undoStack()->resetClean();
+    return controller;
+}
+
 // The save the window makes a pause after the user's last edit.
 void autosave(ProjectController& controller)
 {
@@ -84,13 +156,16 @@ void BM_AutosaveHoldsTheWindow(benchmark::State& state)
 {
     // As in a session: the catalog is read from its file at the start, and the first autosave
     // comes a while later, after the user's first edit.
-    controllerWith(QStringLiteral("autosave"), int(state.range(0)))->saveProjectIfModified();
+    const QString folder = QStringLiteral("autosave%1").arg(state.range(0));
+    usedLibraryWith(folder, int(state.range(0)))->saveProjectIfModified();
+    GlobalSettings().setApplicationDataPath(home().filePath(folder));
     auto controller = std::make_unique<ProjectController>();
     controller->loadOrCreateProject();
     QThreadPool::globalInstance()->waitForDone();
     QSharedPointer<Project> project = controller->project();
     int edit = 0;
     double worstMs = 0;
+    double worstWrittenMs = 0;
     for (auto _ : state) {
         project->addTag(QStringLiteral("tag %1").arg(++edit));
         QElapsedTimer held;
@@ -100,14 +175,18 @@ void BM_AutosaveHoldsTheWindow(benchmark::State& state)
         state.SetIterationTime(ms / 1e3);
         worstMs = std::max(worstMs, ms);
         // The write goes on behind the window; the next edit comes after it.
-        controller->saveProjectIfModified();
+        controller->finishPendingSaves();
+        worstWrittenMs = std::max(worstWrittenMs, held.nsecsElapsed() / 1e6);
     }
     state.counters["worst_held_ms"] = worstMs;
+    // From the save's start until the file is written, the window answering meanwhile.
+    state.counters["worst_written_ms"] = worstWrittenMs;
     state.counters["file_mib"] =
         ProcessMemory::toMiB(QFile(controller->projectFilePath()).size());
 }
 BENCHMARK(BM_AutosaveHoldsTheWindow)
     ->Arg(kSavedDesigns)
+    ->Arg(kLargeLibraryDesigns)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 CatalogWriter::CatalogWriter(OutcomeHandler handler, QObject* parent)
     : QObject(parent), mHandler(std::move(handler)), mWrite(&FileTools::writeAllAtomic)
 {
@@ -24,9 +26,16 @@ void CatalogWriter::setWriteFunction(WriteFunction write)
 
 quint64 CatalogWriter::submit(const QString& path, QByteArray bytes)
 {
+    return submit(path, Content([bytes = std::move(bytes)](QByteArray) { return bytes; }));
+}
+
+quint64 CatalogWriter::submit(const QString& path, Content content)
+{
     std::lock_guard lock(mMutex);
     const quint64 ticket = ++mLastTicket;
-    mWaiting = Job{ticket, path, std::move(bytes)};
+    if (mWaiting)
+        mReplaced.push_back(std::move(mWaiting->content));
+    mWaiting = Job{ticket, path, std::move(content)};
     if (!mRunning) {
         mRunning = true;
         mPool.start([this] { drain(); });
@@ -53,8 +62,10 @@ void CatalogWriter::drain()
 {
     for (;;) {
         Job job;
+        std::vector<Content> replaced;
         {
             std::lock_guard lock(mMutex);
+            replaced.swap(mReplaced);
             if (!mWaiting) {
                 mRunning = false;
                 mIdle.notify_all();
@@ -63,18 +74,22 @@ void CatalogWriter::drain()
             job = std::move(*mWaiting);
             mWaiting.reset();
         }
+        replaced.clear();
         Outcome outcome;
         outcome.ticket = job.ticket;
         try {
-            mWrite(job.path, job.bytes);
+            QByteArray bytes = job.content(std::exchange(mWrittenMemory, QByteArray()));
+            job.content = nullptr;
+            mWrite(job.path, bytes);
             outcome.written = true;
             outcome.fileTime = QFileInfo(job.path).lastModified();
+            mWrittenMemory = std::move(bytes);
         } catch (const Error& e) {
             outcome.reason = e.toString();
         } catch (const std::exception& e) {
             outcome.reason = QString::fromLocal8Bit(e.what());
         }
-        job.bytes.clear();
+        job.content = nullptr;
         {
             std::lock_guard lock(mMutex);
             mOutcomes.push_back(std::move(outcome));

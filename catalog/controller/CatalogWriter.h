@@ -22,6 +22,11 @@ class CatalogWriter : public QObject
 public:
     // Replaces the file as a whole or not at all; throws Error with the reason.
     using WriteFunction = std::function<void(const QString& path, const QByteArray& bytes)>;
+    // What a write puts into the file, made on the writer's thread so that the thread that
+    // asks is not held while a large file's bytes are made; throws Error with the reason when
+    // they cannot be made. It is given the memory of the bytes written before, which nobody
+    // else holds any more, to write into (its pages are already the process's).
+    using Content = std::function<QByteArray(QByteArray memory)>;
 
     struct Outcome
     {
@@ -42,6 +47,7 @@ public:
 
     // Queues the bytes for path; the returned ticket names the write in its outcome.
     quint64 submit(const QString& path, QByteArray bytes);
+    quint64 submit(const QString& path, Content content);
     // A write is waiting, running, or its outcome has not been handed over yet.
     bool isBusy() const;
     // Blocks until every write asked for is done, then hands over their outcomes.
@@ -52,7 +58,7 @@ private:
     {
         quint64 ticket = 0;
         QString path;
-        QByteArray bytes;
+        Content content;
     };
 
     void drain();
@@ -64,7 +70,12 @@ private:
     mutable std::mutex mMutex;
     std::condition_variable mIdle;
     std::optional<Job> mWaiting;
+    // Waiting writes a later one replaced: let go of on the writer's thread, as what they
+    // hold can be large.
+    std::vector<Content> mReplaced;
     bool mRunning = false;
     std::vector<Outcome> mOutcomes;
+    // The bytes of the last write, touched on the writer's thread only.
+    QByteArray mWrittenMemory;
     quint64 mLastTicket = 0;
 };

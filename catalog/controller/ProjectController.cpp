@@ -1,6 +1,7 @@
 #include "catalog/controller/ProjectController.h"
 #include "catalog/controller/ProjectControllerShared.h"
 
+#include "catalog/CatalogSnapshot.h"
 #include "catalog/DataModelReader.h"
 #include "catalog/EmptyProgressListener.h"
 #include "catalog/FileSync.h"
@@ -105,8 +106,9 @@ ProjectController::ProjectController()
 
 ProjectController::~ProjectController()
 {
-    // A write under way finishes before the program goes: it may hold the last edits.
-    mWriter->finish();
+    // A write under way finishes before the program goes: it may hold the last edits, and so
+    // may a save that waits for it.
+    finishPendingSaves();
     mUnreachableSeen.clear();
     delete mRunningSync;
     delete mUpdater;
@@ -190,7 +192,7 @@ QSharedPointer<Project> ProjectController::loadOrCreateProject()
     }
 
     normaliseSmartFolders();
-    prepareSaveMemory();
+    prepareSnapshotMemory();
     startBackgroundPass();
     return mProject;
 }
@@ -290,39 +292,37 @@ bool ProjectController::saveProjectIfModified()
     // A write still under way would otherwise land after this one, with an older catalog.
     finishPendingSaves();
     GUndoStack* stack = mProject->undoStack();
-    // Undoing back to what was last written leaves nothing unsaved either.
-    if (stack->isClean()) {
+    // Undoing back to what was last written leaves nothing unsaved either; a save that still
+    // waits for the writer (held by a sync) has not written its edits yet.
+    if (stack->isClean() && !mSaveWaitsForWriter) {
         reportSaved();
         return true;
     }
     try {
         mProject->save(mProjectFilePath);
     } catch (const Error& e) {
+        if (mSaveWaitsForWriter)
+            stack->resetClean();
+        mSaveWaitsForWriter = false;
         reportSaveFailure(e.toString());
         return false;
     }
+    mSaveWaitsForWriter = false;
     stack->setClean();
     rememberFileTime();
     reportSaved();
     return true;
 }
 
-void ProjectController::prepareSaveMemory()
+void ProjectController::prepareSnapshotMemory()
 {
-    // The first save of a session would otherwise fault in every page of its bytes on the GUI
-    // thread; a worker touches them now, with room for the catalog to grow.
-    mSaveBuffer = QByteArray();
-    const qint64 size = QFileInfo(mProjectFilePath).size();
-    const qint64 room = size + size / 8 + 64 * 1024;
-    if (size <= 0 || room > std::numeric_limits<qsizetype>::max() / 2) {
-        mPreparedSaveMemory = QFuture<QByteArray>();
-        return;
-    }
-    mPreparedSaveMemory = QtConcurrent::run([room] {
-        QByteArray memory(qsizetype(room), '\0');
-        memory.resize(0); // keeps the memory: the save writes from its start
-        return memory;
-    });
+    // The first save of a session would otherwise wait on the GUI thread for the system to
+    // hand over every page of its copy; a worker touches them now.
+    mSnapshotMemory = std::make_shared<CatalogSnapshotMemory>();
+    QtConcurrent::run(
+        [memory = mSnapshotMemory, count = qsizetype(mProject->filesProp()->count())] {
+            memory->prepare(count);
+        });
 }
 
 void ProjectController::saveProjectInBackground()
@@ -330,30 +330,49 @@ void ProjectController::saveProjectInBackground()
     if (!mProject)
         return;
     GUndoStack* stack = mProject->undoStack();
-    if (stack->isClean()) {
+    if (stack->isClean() && !mSaveWaitsForWriter) {
         // A write under way reports its own outcome.
         if (!mWriter->isBusy())
             reportSaved();
         return;
     }
-    // Memory the system has not yet handed over costs a page fault per page on first touch,
-    // a good part of a large catalog's serialisation; the previous save's memory, once
-    // written, has them behind it. While the writer still holds it, new memory is taken.
-    if (mSaveBuffer.isNull() && mPreparedSaveMemory.isValid()
-        && mPreparedSaveMemory.isFinished()) {
-        mSaveBuffer = mPreparedSaveMemory.takeResult();
-        mPreparedSaveMemory = QFuture<QByteArray>();
-    }
-    QByteArray bytes = mProject->catalogBytes(std::exchange(mSaveBuffer, QByteArray()));
-    mSaveBuffer = bytes;
     // Clean from here on means "on its way to disk"; a failed write makes it modified again.
     stack->setClean();
-    mLastSaveTicket = mWriter->submit(mProjectFilePath, std::move(bytes));
+    // While an earlier save is still written, the copy waits for it to end: a save asked for
+    // meanwhile could only be written after it anyway, and then holds every edit made until
+    // then, while copies made in between would only take memory and time.
+    if (mWriter->isBusy()) {
+        mSaveWaitsForWriter = true;
+        return;
+    }
+    mSaveWaitsForWriter = false;
+    // The catalog is copied here, at the moment of the save, and its text is made and written
+    // on the writer's thread: the window is held for the copy only. A catalog the copy cannot
+    // carry has its text made here.
+    CatalogWriter::Content content;
+    if (std::shared_ptr<const CatalogSnapshot> snapshot =
+            CatalogSnapshot::take(*mProject, mSnapshotMemory)) {
+        // About the size of the file written last time.
+        const qsizetype expected =
+            qsizetype(std::max<qint64>(0, QFileInfo(mProjectFilePath).size()));
+        // The writer's thread lets go of the copy, and so gives its memory back, not this one.
+        content = [snapshot = std::move(snapshot), expected](QByteArray memory) {
+            return snapshot->catalogBytes(std::move(memory), expected);
+        };
+    } else {
+        content = [bytes = mProject->catalogBytes()](QByteArray) { return bytes; };
+    }
+    // The copy may hold edits made while it waited for the writer.
+    stack->setClean();
+    mLastSaveTicket = mWriter->submit(mProjectFilePath, std::move(content));
 }
 
 void ProjectController::finishPendingSaves()
 {
-    mWriter->finish();
+    // The end of a write starts the save that waited for it.
+    do
+        mWriter->finish();
+    while (mWriter->isBusy());
 }
 
 void ProjectController::setCatalogWriteFunction(CatalogWriter::WriteFunction write)
@@ -371,11 +390,14 @@ void ProjectController::takeWriteOutcome(const CatalogWriter::Outcome& outcome)
         mCatalogFileTime = outcome.fileTime;
         if (last)
             reportSaved();
-        return;
+    } else {
+        if (last && mProject)
+            mProject->undoStack()->resetClean();
+        reportSaveFailure(outcome.reason);
     }
-    if (last && mProject)
-        mProject->undoStack()->resetClean();
-    reportSaveFailure(outcome.reason);
+    // Not into a catalog a sync is half-way through: the sync's end saves.
+    if (mSaveWaitsForWriter && !mWriter->isBusy() && !mSyncInProgress)
+        saveProjectInBackground();
 }
 
 void ProjectController::reloadProjectIfNewerOnDisk()

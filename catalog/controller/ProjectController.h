@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFuture>
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
@@ -18,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class CatalogSnapshotMemory;
 class DataModelReader;
 class FileSync;
 class FilterSelectionModel;
@@ -89,11 +89,14 @@ public:
     void markAbsentSmartFoldersMissing();
     // Saves on this thread after the writes still under way; whether the catalog is on disk.
     bool saveProjectIfModified();
-    // Serialises the catalog now and writes it on the writer's thread, so that the window is
-    // not held while the file is written and synced. A failure is reported through the
+    // Copies the catalog now (or, while an earlier save is still written, once it is) and
+    // makes its text and writes it on the writer's thread, so that the window is held neither
+    // while the text is made nor while the file is written and synced; edits made after the
+    // copy are left for the next save. A failure is reported through the
     // observer once it is known, and leaves the catalog modified for the next save to retry.
     void saveProjectInBackground();
-    // Waits for the writes under way and reports their outcomes.
+    // Waits for the writes under way, and the saves that wait for them, and reports their
+    // outcomes.
     void finishPendingSaves();
     // Replaces how the catalog file is written (a slow or failing disk).
     void setCatalogWriteFunction(CatalogWriter::WriteFunction write);
@@ -169,7 +172,7 @@ private:
     void startBackgroundPass();
     void rememberFileTime();
     void reportSaved();
-    void prepareSaveMemory();
+    void prepareSnapshotMemory();
     void forgetUnreadableFolders(const QStringList& roots, const QStringList& found = {});
     void reportSaveFailure(const QString& reason);
     void takeWriteOutcome(const CatalogWriter::Outcome& outcome);
@@ -189,9 +192,9 @@ private:
     std::unique_ptr<CatalogWriter> mWriter;
     // Shared with the undo steps of the folders, which may outlive the controller.
     std::shared_ptr<QStringList> mFoldersToSync = std::make_shared<QStringList>();
-    // The bytes of the last background save, shared with the writer until it has written
-    // them; then the next save writes into their memory (see saveProjectInBackground).
-    QByteArray mSaveBuffer;
-    // Memory for the first save after a load, touched on a worker (see prepareSaveMemory).
-    QFuture<QByteArray> mPreparedSaveMemory;
+    // A background save was asked for while the writer was still busy: it is made when the
+    // writer's outcome comes in.
+    bool mSaveWaitsForWriter = false;
+    // Where the background saves copy the catalog's records, kept from one save to the next.
+    std::shared_ptr<CatalogSnapshotMemory> mSnapshotMemory;
 };

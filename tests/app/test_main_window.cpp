@@ -11,6 +11,7 @@
 #include "browser/RightSidebar.h"
 #include "browser/TagWidget.h"
 #include "editors/PropertyStringMultilineEdit.h"
+#include "foundation/Error.h"
 #include "catalog/FilterSelectionModel.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/IFilterModel.h"
@@ -329,6 +330,48 @@ private Q_SLOTS:
         Project saved;
         saved.load(mWindow->projectController()->projectFilePath());
         QCOMPARE(saved.allTags(), QStringList({"lilies", "roses"}));
+    }
+
+    // A steady stream of edits, each sooner after the one before than the pause that saves,
+    // still reaches the catalog file while it goes on; once it stops, the pause after its last
+    // edit saves the rest.
+    void aStreamOfEditsReachesTheDiskWhileItGoesOn()
+    {
+        QSignalSpy passOver(PreviewCache::instance(), &PreviewCache::previewWorkFinished);
+        openWindow();
+        QObject::disconnect(qApp, &QGuiApplication::applicationStateChanged, mWindow.data(),
+                            nullptr);
+        QTRY_VERIFY(passOver.size() > 0);
+        const QString path = mWindow->projectController()->projectFilePath();
+        const auto tagsOnDisk = [&path] {
+            Project saved;
+            try {
+                saved.load(path);
+            } catch (const Error&) {
+                return QStringList();
+            }
+            return saved.allTags();
+        };
+
+        project()->addTag(QStringLiteral("early"));
+        int edits = 0;
+        QTimer stream;
+        // The time between the edits is the case: less than the pause after which one saves.
+        stream.setInterval(MainWindow::kEditSaveDelayMs / 4);
+        connect(&stream, &QTimer::timeout, this, [this, &edits] {
+            project()->addTag(QStringLiteral("tag %1").arg(++edits));
+        });
+        stream.start();
+        const bool earlyOnDisk = QTest::qWaitFor(
+            [&] { return tagsOnDisk().contains(QStringLiteral("early")); },
+            4 * MainWindow::kEditSaveDelayMs);
+        stream.stop();
+        QVERIFY2(earlyOnDisk, qPrintable(QStringLiteral("not on disk after %1 more edits")
+                                             .arg(edits)));
+
+        const QString last = QStringLiteral("tag %1").arg(edits);
+        QVERIFY(QTest::qWaitFor([&] { return tagsOnDisk().contains(last); },
+                                5 * MainWindow::kEditSaveDelayMs));
     }
 
     // While an operation holds the catalog the save waits, and follows once it has ended.

@@ -252,6 +252,7 @@ private Q_SLOTS:
     void unreachableDataFolderIsNotTakenForAnEmptyOne_data();
     void unreachableDataFolderIsNotTakenForAnEmptyOne();
     void backgroundSavesLandInTheirOrder();
+    void backgroundSaveWritesTheCatalogOfItsMoment();
     void laterSavesWriteTheirOwnBytesIntoWrittenMemory();
     void backgroundSaveOutcomes_data();
     void backgroundSaveOutcomes();
@@ -507,6 +508,32 @@ void TestProjectController::backgroundSavesLandInTheirOrder()
     QVERIFY(project->undoStack()->isClean());
     QCOMPARE(told, QList<bool>());
     QVERIFY(!controller->saveFailureStands());
+}
+
+// A background save writes the catalog as it was when it was asked for, whatever is edited
+// while its text is made and written; those edits wait for the next save.
+void TestProjectController::backgroundSaveWritesTheCatalogOfItsMoment()
+{
+    StandInDisk disk;
+    auto controller = loadedController();
+    controller->setCatalogWriteFunction(disk.function());
+    Project* project = controller->project().data();
+    project->addTag(QStringLiteral("asked"));
+    const QByteArray asked = project->catalogBytes();
+
+    disk.hold(StandInDisk::Hold::BeforeWriting);
+    controller->saveProjectInBackground();
+    project->addTag(QStringLiteral("meanwhile"));
+    disk.release();
+    controller->finishPendingSaves();
+    QCOMPARE(disk.written(), QList<QByteArray>{asked});
+    QCOMPARE(readFile(catalogPath()), asked);
+    QVERIFY(!project->undoStack()->isClean());
+
+    controller->saveProjectInBackground();
+    controller->finishPendingSaves();
+    QCOMPARE(tagsOnDisk(catalogPath()), QStringList({"asked", "meanwhile"}));
+    QVERIFY(project->undoStack()->isClean());
 }
 
 // A save after one that is on disk writes into that one's memory, and writes its own bytes.
