@@ -67,11 +67,6 @@ QuilloryApplication::BoxRunner& boxRunner()
     return runner;
 }
 
-QString supportAddress()
-{
-    return GApplicationAddons::supportAddress();
-}
-
 KeyValueList<QString> fileTypes(const FileDialogFilters& filters)
 {
     KeyValueList<QString> types;
