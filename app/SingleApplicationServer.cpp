@@ -6,8 +6,9 @@
 #include <QHash>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QSemaphore>
 #include <QThread>
+
+#include <future>
 
 #include <sys/socket.h>
 #include <sys/types.h>
@@ -218,25 +219,25 @@ public:
     // Starts the thread and returns once the server listens, or failed to.
     bool startListening()
     {
+        std::future<bool> listening = mListening.get_future();
         start();
-        mListened.acquire();
-        return mListening;
+        return listening.get();
     }
 
 protected:
     void run() override
     {
         Connections connections(mOwner);
-        mListening = connections.listen();
-        mListened.release();
-        if (mListening)
+        const bool listening = connections.listen();
+        // What listen() wrote into the owner is read by the starting thread after this.
+        mListening.set_value(listening);
+        if (listening)
             exec();
     }
 
 private:
     SingleApplicationServer* mOwner;
-    QSemaphore mListened;
-    bool mListening = false; // read by the starting thread after mListened is released
+    std::promise<bool> mListening;
 };
 
 SingleApplicationServer::SingleApplicationServer(const QString& name, int mode, QObject* parent)
