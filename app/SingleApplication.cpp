@@ -2,6 +2,7 @@
 
 #include "app/SingleApplicationPrivate.h"
 
+#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,15 +30,22 @@ SingleApplication::SingleApplication(int& argc, char** argv, bool allowSecondary
         // Waiting on would leave the user with nothing on screen and no word why.
         const qint64 pid = d->seenPrimaryPid();
         // The process id stays as the system writes it (no digit grouping): the user copies it.
-        //: Written to the terminal. %1 is the program's name, %2 the number of its process.
+        //: Shown in a message box and written to the terminal. %1 is the program's name, %2 the
+        //: number of its process.
         const QString text = tr("%1 is already running (process %2) but does not respond. "
                                 "End that process and start the program again.")
                                  .arg(QCoreApplication::applicationName(), QString::number(pid));
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-        qWarning().noquote() << "SingleApplication: primary instance (PID:" << pid
-                             << ") does not respond.";
         delete d;
         d = nullptr;
+        // A start from the menu or the file manager has no terminal: the user reads it on
+        // screen, and the process ends once they have.
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text,
+                        QMessageBox::Ok);
+        box.show();
+        qWarning().noquote() << "SingleApplication: primary instance (PID:" << pid
+                             << ") does not respond; the user is told in a message box.";
+        box.exec();
         std::exit(kPrimaryNotRespondingExitCode);
     }
     case SingleApplicationPrivate::Outcome::Failed:

@@ -10,8 +10,10 @@ class SingleApplicationPrivate;
 // The application object of an interactive run that allows one instance per user (or per
 // machine, by its mode). Its constructor decides whether this process is the primary
 // instance; a later start hands over to the primary and ends the process inside the
-// constructor, before the program builds anything else. Only a process that goes on runs
-// the application's start-up (migration of an older installation, the launch).
+// constructor, before the program builds anything else. The primary answers on a thread of its
+// own, so a busy window does not turn a start away; a primary that is truly hung is told to
+// the user in a message box. Only a process that goes on runs the application's start-up
+// (migration of an older installation, the launch).
 class SingleApplication : public QuilloryApplication
 {
     Q_OBJECT
@@ -24,7 +26,7 @@ public:
     };
     enum SendMode { ReturnOnAck = 0, WaitForPrimaryExit = 1 };
 
-    // Exit status of a start that found a primary that does not answer.
+    // Exit status of a start that found a hung primary, once the user has been told.
     static constexpr int kPrimaryNotRespondingExitCode = 1;
 
     SingleApplication(int& argc, char** argv, bool allowSecondary, int mode, int timeout,

@@ -1,10 +1,12 @@
 #include "app/SingleApplicationPrivate.h"
 
+#include "app/PrimaryPatience.h"
+#include "app/SingleApplicationServer.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QElapsedTimer>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QRandomGenerator>
 #include <QSharedMemory>
@@ -14,8 +16,6 @@
 #include <csignal>
 #include <cstring>
 #include <pwd.h>
-#include <sys/socket.h>
-#include <sys/types.h>
 #include <unistd.h>
 
 static_assert(sizeof(SingleApplicationPrivate::InstancesInfo) == 152,
@@ -28,25 +28,6 @@ constexpr int kInconsistentBlockMs = 5000;
 // The 16 checksummed bytes of a frame header and the init message use the stream format of
 // Qt 5.6, so that instances built against other Qt versions still understand each other.
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_6;
-
-int remaining(int timeout, const QElapsedTimer& timer)
-{
-    return qMax(0, timeout - int(timer.elapsed()));
-}
-
-// On Linux the socket file's permissions already keep other users out; the peer's credentials
-// are checked as well, because the server's name is predictable.
-bool peerIsSameUser(QLocalSocket* socket)
-{
-    const qintptr fd = socket->socketDescriptor();
-    if (fd < 0)
-        return false;
-    ucred credentials{};
-    socklen_t size = sizeof(credentials);
-    if (getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
-        return false;
-    return credentials.uid == geteuid();
-}
 
 } // namespace
 
@@ -69,7 +50,6 @@ SingleApplicationPrivate::~SingleApplicationPrivate()
     if (mMemory) {
         if (mMemory->isAttached() && mMemory->lock()) {
             if (mServer) {
-                mServer->close();
                 delete mServer;
                 mServer = nullptr;
                 InstancesInfo* info = block();
@@ -178,6 +158,11 @@ QString SingleApplicationPrivate::serverFullName() const
     return mServer ? mServer->fullServerName() : QString();
 }
 
+int SingleApplicationPrivate::connectionCount() const
+{
+    return mServer ? mServer->connectionCount() : 0;
+}
+
 QString SingleApplicationPrivate::lastError() const
 {
     if (!mMemory)
@@ -234,8 +219,10 @@ SingleApplicationPrivate::Outcome SingleApplicationPrivate::start(bool allowSeco
                 // Kept so that a primary that does not answer can be named without locking.
                 mSeenPrimaryPid = info->primaryPid;
                 unlockOrLog("at end of execution.");
-                return connectToPrimary(timeout, ExitingInstance) ? Outcome::HandedOver
-                                                                  : Outcome::PrimaryNotResponding;
+                // A primary that is busy but runs gets longer than the timeout to answer.
+                PrimaryPatience patience(timeout, mSeenPrimaryPid);
+                return connectToPrimary(patience, ExitingInstance) ? Outcome::HandedOver
+                                                                   : Outcome::PrimaryNotResponding;
             }
             if (info->primary) {
                 startSecondary();
@@ -273,14 +260,13 @@ void SingleApplicationPrivate::startPrimary()
     updateChecksum();
     mInstanceNumber = 0;
 
-    QLocalServer::removeServer(mBlockServerName);
-    mServer = new QLocalServer(this);
-    mServer->setSocketOptions((mMode & UserScope) ? QLocalServer::UserAccessOption
-                                                  : QLocalServer::WorldAccessOption);
-    if (!mServer->listen(mBlockServerName))
+    mServer = new SingleApplicationServer(mBlockServerName, mMode, this);
+    connect(mServer, &SingleApplicationServer::instanceStarted, this,
+            &SingleApplicationPrivate::instanceStarted);
+    connect(mServer, &SingleApplicationServer::receivedMessage, this,
+            &SingleApplicationPrivate::receivedMessage);
+    if (!mServer->listen())
         qWarning() << "SingleApplication: Unable to listen:" << mServer->errorString();
-    connect(mServer, &QLocalServer::newConnection, this,
-            &SingleApplicationPrivate::slotConnectionEstablished);
 }
 
 void SingleApplicationPrivate::startSecondary()
@@ -313,8 +299,13 @@ QString SingleApplicationPrivate::primaryUser() const
 
 bool SingleApplicationPrivate::connectToPrimary(int timeout, ConnectionType connectionType)
 {
-    QElapsedTimer timer;
-    timer.start();
+    PrimaryPatience patience(timeout, -1);
+    return connectToPrimary(patience, connectionType);
+}
+
+bool SingleApplicationPrivate::connectToPrimary(PrimaryPatience& patience,
+                                                ConnectionType connectionType)
+{
     if (!mSocket)
         mSocket = new QLocalSocket(this);
     if (mSocket->state() == QLocalSocket::ConnectedState)
@@ -324,28 +315,34 @@ bool SingleApplicationPrivate::connectToPrimary(int timeout, ConnectionType conn
         randomSleep();
         if (mSocket->state() != QLocalSocket::ConnectingState)
             mSocket->connectToServer(mBlockServerName, QIODevice::ReadWrite);
-        if (mSocket->state() == QLocalSocket::ConnectingState)
-            mSocket->waitForConnected(remaining(timeout, timer));
+        if (mSocket->state() == QLocalSocket::ConnectingState) {
+            const int left = patience.remainingMs();
+            if (left > 0)
+                mSocket->waitForConnected(left);
+        }
         if (mSocket->state() == QLocalSocket::ConnectedState)
             break;
-        if (timer.elapsed() >= timeout)
+        if (patience.remainingMs() <= 0)
             return false;
     }
 
     const QByteArray init = buildInitMessage(mBlockServerName, quint8(connectionType),
                                              mInstanceNumber);
-    return writeConfirmedMessage(remaining(timeout, timer), init, ReturnOnAck);
+    return writeConfirmedMessage(patience, init, ReturnOnAck);
 }
 
-bool SingleApplicationPrivate::writeConfirmedFrame(int timeout, const QByteArray& bytes)
+bool SingleApplicationPrivate::writeConfirmedFrame(PrimaryPatience& patience,
+                                                   const QByteArray& bytes)
 {
     mSocket->write(bytes);
     mSocket->flush();
-    // A waiting time of 0 would still be "wait for ever" for some devices; give up instead.
-    if (timeout <= 0 && mSocket->bytesAvailable() == 0)
-        return false;
-    if (mSocket->bytesAvailable() == 0 && !mSocket->waitForReadyRead(timeout))
-        return false;
+    while (mSocket->bytesAvailable() == 0) {
+        // A waiting time of 0 would still be "wait for ever" for some devices; give up instead.
+        const int left = patience.remainingMs();
+        if (left <= 0 || mSocket->state() != QLocalSocket::ConnectedState)
+            return false;
+        mSocket->waitForReadyRead(left);
+    }
     mSocket->read(1);
     return true;
 }
@@ -353,8 +350,14 @@ bool SingleApplicationPrivate::writeConfirmedFrame(int timeout, const QByteArray
 bool SingleApplicationPrivate::writeConfirmedMessage(int timeout, const QByteArray& message,
                                                      SendMode sendMode)
 {
-    QElapsedTimer timer;
-    timer.start();
+    PrimaryPatience patience(timeout, -1);
+    return writeConfirmedMessage(patience, message, sendMode);
+}
+
+bool SingleApplicationPrivate::writeConfirmedMessage(PrimaryPatience& patience,
+                                                     const QByteArray& message,
+                                                     SendMode sendMode)
+{
     QByteArray header;
     {
         QDataStream stream(&header, QIODevice::WriteOnly);
@@ -362,14 +365,14 @@ bool SingleApplicationPrivate::writeConfirmedMessage(int timeout, const QByteArr
         stream.setByteOrder(QDataStream::BigEndian);
         stream << qint64(message.size());
     }
-    if (!writeConfirmedFrame(remaining(timeout, timer), header))
+    if (!writeConfirmedFrame(patience, header))
         return false;
     if (sendMode == WaitForPrimaryExit) {
-        writeConfirmedFrame(remaining(timeout, timer), message);
+        writeConfirmedFrame(patience, message);
         mSocket->waitForDisconnected(-1);
         return true;
     }
-    return writeConfirmedFrame(remaining(timeout, timer), message);
+    return writeConfirmedFrame(patience, message);
 }
 
 bool SingleApplicationPrivate::sendMessage(const QByteArray& message, int timeout,
@@ -380,144 +383,4 @@ bool SingleApplicationPrivate::sendMessage(const QByteArray& message, int timeou
     if (!connectToPrimary(timeout, MessageReconnect))
         return false;
     return writeConfirmedMessage(timeout, message, sendMode);
-}
-
-void SingleApplicationPrivate::writeAck(QLocalSocket* socket)
-{
-    socket->putChar('\n');
-    socket->flush();
-}
-
-void SingleApplicationPrivate::slotConnectionEstablished()
-{
-    while (QLocalSocket* socket = mServer->nextPendingConnection()) {
-        if ((mMode & UserScope) && !peerIsSameUser(socket)) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        mConnections.insert(socket, ConnectionInfo());
-
-        connect(socket, &QLocalSocket::aboutToClose, this, [this, socket]() {
-            const auto it = mConnections.constFind(socket);
-            if (it != mConnections.constEnd())
-                slotClientConnectionClosed(socket, it->instanceId);
-        });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QObject::destroyed, this,
-                [this, socket]() { mConnections.remove(socket); });
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket]() {
-            // A client may send several frames at once; take them while they are complete.
-            for (;;) {
-                const auto it = mConnections.constFind(socket);
-                if (it == mConnections.constEnd() || !socket->isOpen())
-                    return;
-                const ConnectionStage stage = it->stage;
-                const qint64 before = socket->bytesAvailable();
-                switch (stage) {
-                case InitHeaderStage:
-                    readMessageHeader(socket, InitBodyStage);
-                    break;
-                case InitBodyStage:
-                    readInitMessageBody(socket);
-                    break;
-                case MessageHeaderStage:
-                    readMessageHeader(socket, MessageBodyStage);
-                    break;
-                case MessageBodyStage:
-                    slotDataAvailable(socket, it->instanceId);
-                    break;
-                }
-                if (!mConnections.contains(socket) || !socket->isOpen() ||
-                    socket->bytesAvailable() == before || socket->bytesAvailable() == 0)
-                    return;
-            }
-        });
-    }
-}
-
-void SingleApplicationPrivate::readMessageHeader(QLocalSocket* socket, ConnectionStage nextStage)
-{
-    auto it = mConnections.find(socket);
-    if (it == mConnections.end() || socket->bytesAvailable() < qint64(sizeof(qint64)))
-        return;
-
-    const QByteArray header = socket->read(sizeof(qint64));
-    QDataStream stream(header);
-    stream.setVersion(kStreamVersion);
-    stream.setByteOrder(QDataStream::BigEndian);
-    qint64 length = -1;
-    stream >> length;
-
-    // The length comes from another process: nothing is reserved for a size that no honest
-    // instance would announce.
-    const qint64 limit = nextStage == InitBodyStage ? kMaxInitMessageLength : kMaxMessageLength;
-    if (stream.status() != QDataStream::Ok || length < 0 || length > limit) {
-        socket->close();
-        return;
-    }
-    it->messageLength = length;
-    it->stage = nextStage;
-    writeAck(socket);
-}
-
-void SingleApplicationPrivate::readInitMessageBody(QLocalSocket* socket)
-{
-    auto it = mConnections.find(socket);
-    if (it == mConnections.end() || socket->bytesAvailable() < it->messageLength)
-        return;
-
-    const QByteArray message = socket->read(it->messageLength);
-    QDataStream stream(message);
-    stream.setVersion(kStreamVersion);
-    stream.setByteOrder(QDataStream::BigEndian);
-    QByteArray name;
-    qint8 connectionType = 0;
-    qint32 instanceId = 0;
-    qint16 storedChecksum = 0;
-    stream >> name >> connectionType >> instanceId >> storedChecksum;
-
-    bool accepted = stream.status() == QDataStream::Ok && message.size() >= 2 &&
-                    name == mBlockServerName.toLatin1();
-    if (accepted) {
-        const quint16 actual = qChecksum(QByteArrayView(message.constData(), message.size() - 2),
-                                         Qt::ChecksumIso3309);
-        accepted = quint16(storedChecksum) == actual;
-    }
-    if (!accepted) {
-        socket->close();
-        return;
-    }
-
-    it->instanceId = quint32(instanceId);
-    it->stage = MessageHeaderStage;
-    writeAck(socket);
-
-    if (connectionType == ExitingInstance ||
-        (connectionType == RunningSecondary && (mMode & NotifySecondaryStart)))
-        emit instanceStarted();
-}
-
-bool SingleApplicationPrivate::isFrameComplete(QLocalSocket* socket)
-{
-    const auto it = mConnections.constFind(socket);
-    return it != mConnections.constEnd() && it->stage == MessageBodyStage &&
-           socket->bytesAvailable() >= it->messageLength;
-}
-
-void SingleApplicationPrivate::slotDataAvailable(QLocalSocket* socket, quint32 instanceId)
-{
-    if (!isFrameComplete(socket))
-        return;
-    auto it = mConnections.find(socket);
-    const QByteArray message = socket->read(it->messageLength);
-    writeAck(socket);
-    it->stage = MessageHeaderStage;
-    emit receivedMessage(instanceId, message);
-}
-
-void SingleApplicationPrivate::slotClientConnectionClosed(QLocalSocket* socket, quint32 instanceId)
-{
-    if (socket->bytesAvailable() > 0)
-        slotDataAvailable(socket, instanceId);
 }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-class QLocalServer;
+class PrimaryPatience;
 class QLocalSocket;
 class QSharedMemory;
+class SingleApplicationServer;
 
 // The machinery behind the single-instance guard: the block of shared memory that names the
-// primary instance, the primary's local server and the framed, acknowledged messages between
-// instances. Usable on its own over any Qt application object; the names of the application
+// primary instance and the framed, acknowledged messages a later instance sends to the
+// primary's local server (SingleApplicationServer, which answers on a thread of its own). Usable on its own over any Qt application object; the names of the application
 // and its organisation must be set before the block name is made.
 class SingleApplicationPrivate : public QObject
 {
@@ -46,7 +46,7 @@ public:
         Primary,
         Secondary,
         HandedOver,           // a primary runs and acknowledged this start
-        PrimaryNotResponding, // a primary runs but did not answer within the timeout
+        PrimaryNotResponding, // a primary lives but is hung: it did not answer (PrimaryPatience)
         Failed,               // the shared memory could not be used
     };
 
@@ -75,7 +75,8 @@ public:
     ~SingleApplicationPrivate() override;
 
     // Decides whether this process is the primary instance (see the class comment); blocks the
-    // calling thread for at most a little over 5 s plus the timeout.
+    // calling thread for at most a little over 5 s plus the timeout, or, while a primary that
+    // has not answered yet runs, up to PrimaryPatience::kLongestWaitMs.
     Outcome start(bool allowSecondary, int timeout);
 
     bool isPrimary() const { return mServer != nullptr; }
@@ -88,7 +89,7 @@ public:
     QString primaryUser() const;
     QString lastError() const;
     // Connections the primary is still reading from.
-    int connectionCount() const { return int(mConnections.size()); }
+    int connectionCount() const;
     QString serverFullName() const;
 
     bool connectToPrimary(int timeout, ConnectionType connectionType);
@@ -109,11 +110,6 @@ Q_SIGNALS:
     void instanceStarted();
     void receivedMessage(quint32 instanceId, const QByteArray& message);
 
-public Q_SLOTS:
-    void slotConnectionEstablished();
-    void slotDataAvailable(QLocalSocket* socket, quint32 instanceId);
-    void slotClientConnectionClosed(QLocalSocket* socket, quint32 instanceId);
-
 private:
     void initializeMemoryBlock();
     void startPrimary();
@@ -124,19 +120,17 @@ private:
     void unlockOrLog(const char* what);
     static void randomSleep();
 
-    bool writeConfirmedFrame(int timeout, const QByteArray& bytes);
-    static void writeAck(QLocalSocket* socket);
-    void readMessageHeader(QLocalSocket* socket, ConnectionStage nextStage);
-    void readInitMessageBody(QLocalSocket* socket);
-    bool isFrameComplete(QLocalSocket* socket);
+    bool connectToPrimary(PrimaryPatience& patience, ConnectionType connectionType);
+    bool writeConfirmedMessage(PrimaryPatience& patience, const QByteArray& message,
+                               SendMode sendMode);
+    bool writeConfirmedFrame(PrimaryPatience& patience, const QByteArray& bytes);
 
     QSharedMemory* mMemory = nullptr;
     QLocalSocket* mSocket = nullptr;
-    QLocalServer* mServer = nullptr;
+    SingleApplicationServer* mServer = nullptr;
     quint32 mInstanceNumber = 0;
     QString mBlockServerName;
     int mMode = 0;
-    QHash<QLocalSocket*, ConnectionInfo> mConnections;
     QStringList mAppData;
     qint64 mSeenPrimaryPid = -1;
 };

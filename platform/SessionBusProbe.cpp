@@ -51,6 +51,55 @@ std::optional<BusSocket> sessionBusSocket()
     return std::nullopt;
 }
 
+void appendUint32(QByteArray& bytes, quint32 value)
+{
+    while (bytes.size() % 4)
+        bytes.append('\0');
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.append(char((value >> shift) & 0xff));
+}
+
+// One field of a message header: its code, then a variant of one basic type that is written
+// as a string (a string or an object path).
+void appendHeaderField(QByteArray& bytes, char code, char type, const QByteArray& value)
+{
+    while (bytes.size() % 8)
+        bytes.append('\0');
+    bytes.append(code);
+    bytes.append('\1');
+    bytes.append(type);
+    bytes.append('\0');
+    appendUint32(bytes, quint32(value.size()));
+    bytes.append(value);
+    bytes.append('\0');
+}
+
+// The call org.freedesktop.DBus.Hello, which the bus answers with the connection's name;
+// little-endian, serial 1, no body.
+QByteArray helloCall()
+{
+    QByteArray call;
+    call.append('l');  // little-endian
+    call.append('\1'); // a method call
+    call.append('\0'); // no flags
+    call.append('\1'); // protocol version
+    appendUint32(call, 0); // length of the body
+    appendUint32(call, 1); // serial
+    const qsizetype lengthAt = call.size();
+    appendUint32(call, 0); // length of the header fields, written below
+    const qsizetype fieldsAt = call.size();
+    appendHeaderField(call, 1, 'o', QByteArrayLiteral("/org/freedesktop/DBus"));
+    appendHeaderField(call, 6, 's', QByteArrayLiteral("org.freedesktop.DBus"));
+    appendHeaderField(call, 2, 's', QByteArrayLiteral("org.freedesktop.DBus"));
+    appendHeaderField(call, 3, 's', QByteArrayLiteral("Hello"));
+    QByteArray length;
+    appendUint32(length, quint32(call.size() - fieldsAt));
+    call.replace(lengthAt, 4, length);
+    while (call.size() % 8)
+        call.append('\0');
+    return call;
+}
+
 } // namespace
 
 SessionBusProbe::SessionBusProbe()
@@ -76,11 +125,17 @@ SessionBusProbe::SessionBusProbe()
             mWithoutAsking = Silent;
         return;
     }
-    // The byte that opens every D-Bus connection, then the question.
-    static const char question[] = {'\0', 'A', 'U', 'T', 'H', '\r', '\n'};
-    if (::send(mSocket, question, sizeof(question), MSG_NOSIGNAL) != qsizetype(sizeof(question)))
-        return;
-    mAsked = true;
+    // The byte that opens every D-Bus connection, then the sign-in as this user, as libdbus
+    // signs in.
+    const QByteArray signIn = QByteArrayLiteral("\0AUTH EXTERNAL ")
+        + QByteArray::number(qulonglong(::geteuid())).toHex() + QByteArrayLiteral("\r\n");
+    mAsked = send(signIn);
+}
+
+bool SessionBusProbe::send(const QByteArray& bytes)
+{
+    // A few hundred bytes fit the empty buffer of a fresh socket at once.
+    return ::send(mSocket, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
 }
 
 SessionBusProbe::~SessionBusProbe()
@@ -93,11 +148,34 @@ SessionBusProbe::Answer SessionBusProbe::readAnswer()
 {
     if (!mAsked)
         return mWithoutAsking;
-    char answer[256];
-    const ssize_t got = ::recv(mSocket, answer, sizeof(answer), 0);
-    if (got < 0 && (errno == EAGAIN || errno == EINTR))
-        return Silent;
-    return got > 0 ? Answered : Closed;
+    for (;;) {
+        char answer[256];
+        const ssize_t got = ::recv(mSocket, answer, sizeof(answer), 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && errno == EAGAIN)
+            return Silent;
+        if (got <= 0)
+            return Closed;
+        // Any word after the call is its answer.
+        if (mSignedIn)
+            return Answered;
+        mSignInAnswer.append(answer, got);
+        const qsizetype end = mSignInAnswer.indexOf("\r\n");
+        if (end < 0) {
+            if (mSignInAnswer.size() > 4096)
+                return Closed; // no bus talks like this
+            continue;
+        }
+        // A refused sign-in fails libdbus at once, as it fails this one.
+        if (!mSignInAnswer.startsWith("OK "))
+            return Answered;
+        mSignedIn = true;
+        if (!send(QByteArrayLiteral("BEGIN\r\n") + helloCall()))
+            return Closed;
+        // The bus says nothing more until it answers the call.
+        mSignInAnswer.clear();
+    }
 }
 
 SessionBusProbe::Answer SessionBusProbe::waitForAnswer(int timeoutMs)

@@ -2,11 +2,12 @@
 
 #include <QByteArray>
 
-// Asks the session bus, over a socket of its own, the first question of the D-Bus handshake
-// (which ways of signing in it takes). Qt opens its connection to the bus on the calling
-// thread and waits for the bus without a time limit; a bus that takes connections and never
-// answers would hold that thread for good. So the bus is asked this way first, with a time
-// limit, and Qt's connection is made only to a bus that answered.
+// Signs in to the session bus over a socket of its own and makes the first call of every
+// connection (the bus's Hello). Qt opens its connection to the bus on the calling thread and
+// waits for the bus without a time limit; a bus that takes connections and never answers, or
+// answers the sign-in and then no call, would hold that thread for good. So the bus is asked
+// this way first, with a time limit, and Qt's connection is made only to a bus that answered
+// the call.
 //
 // The bus is the one libdbus finds: the first address of DBUS_SESSION_BUS_ADDRESS, else the
 // user's bus socket in XDG_RUNTIME_DIR. An address of another kind (TCP, autolaunch) is not
@@ -20,9 +21,9 @@ public:
     enum Answer
     {
         NoBus,    // none to ask, or it refused the connection: libdbus fails at once as well
-        Answered, // the bus answered
+        Answered, // the bus answered the call, or refused the sign-in (libdbus then fails at once)
         Closed,   // it closed the connection, or the connection failed: libdbus fails at once
-        Silent,   // connected, or waiting to be, and no word within the time
+        Silent,   // connected, or waiting to be, and no answer to the call within the time
     };
 
     // Opens the connection and asks; the answer is awaited with waitForAnswer() or by
@@ -36,14 +37,18 @@ public:
     bool hasAsked() const { return mAsked; }
     // The socket to watch for reading while hasAsked(); -1 otherwise.
     int descriptor() const { return mAsked ? mSocket : -1; }
-    // After the socket became readable: Answered, Closed, or Silent when nothing was there
-    // after all.
+    // After the socket became readable: Answered, Closed, or Silent while the answer to the
+    // call has not come yet (the sign-in's answer is read and the call made on the way).
     Answer readAnswer();
     // Waits on the calling thread, at most timeoutMs; for use before there is an event loop.
     Answer waitForAnswer(int timeoutMs);
 
 private:
+    bool send(const QByteArray& bytes);
+
     int mSocket = -1;
+    bool mSignedIn = false;
+    QByteArray mSignInAnswer;
     bool mAsked = false;
     Answer mWithoutAsking = NoBus;
 };

@@ -1459,7 +1459,7 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     <name>SingleApplication</name>
     <message>
         <source>%1 is already running (process %2) but does not respond. End that process and start the program again.</source>
-        <extracomment>Written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
+        <extracomment>Shown in a message box and written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
         <translation>%1 läuft bereits (Prozess %2), reagiert aber nicht. Beenden Sie diesen Prozess und starten Sie das Programm erneut.</translation>
     </message>
 </context>

@@ -1459,7 +1459,7 @@ Se borrarán tu lista de carpetas, tus etiquetas y tus favoritos.</translation>
     <name>SingleApplication</name>
     <message>
         <source>%1 is already running (process %2) but does not respond. End that process and start the program again.</source>
-        <extracomment>Written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
+        <extracomment>Shown in a message box and written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
         <translation>%1 ya se está ejecutando (proceso %2), pero no responde. Finaliza ese proceso y vuelve a iniciar el programa.</translation>
     </message>
 </context>

@@ -1459,7 +1459,7 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     <name>SingleApplication</name>
     <message>
         <source>%1 is already running (process %2) but does not respond. End that process and start the program again.</source>
-        <extracomment>Written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
+        <extracomment>Shown in a message box and written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
         <translation>%1 est déjà en cours d&apos;exécution (processus %2) mais ne répond pas. Terminez ce processus, puis relancez le programme.</translation>
     </message>
 </context>

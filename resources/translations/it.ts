@@ -1459,7 +1459,7 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
     <name>SingleApplication</name>
     <message>
         <source>%1 is already running (process %2) but does not respond. End that process and start the program again.</source>
-        <extracomment>Written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
+        <extracomment>Shown in a message box and written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
         <translation>%1 è già in esecuzione (processo %2) ma non risponde. Termina quel processo e avvia di nuovo il programma.</translation>
     </message>
 </context>

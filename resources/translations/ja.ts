@@ -1427,7 +1427,7 @@ This will remove your folder list, tags, and favorites.</source>
     <name>SingleApplication</name>
     <message>
         <source>%1 is already running (process %2) but does not respond. End that process and start the program again.</source>
-        <extracomment>Written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
+        <extracomment>Shown in a message box and written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
         <translation>%1 は既に実行中 (プロセス %2) ですが、応答しません。そのプロセスを終了してから、プログラムをもう一度起動してください。</translation>
     </message>
 </context>

@@ -1459,7 +1459,7 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
     <name>SingleApplication</name>
     <message>
         <source>%1 is already running (process %2) but does not respond. End that process and start the program again.</source>
-        <extracomment>Written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
+        <extracomment>Shown in a message box and written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
         <translation>%1 draait al (proces %2), maar reageert niet. Beëindig dat proces en start het programma opnieuw.</translation>
     </message>
 </context>

@@ -1459,7 +1459,7 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     <name>SingleApplication</name>
     <message>
         <source>%1 is already running (process %2) but does not respond. End that process and start the program again.</source>
-        <extracomment>Written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
+        <extracomment>Shown in a message box and written to the terminal. %1 is the program&apos;s name, %2 the number of its process.</extracomment>
         <translation>%1 já está em execução (processo %2), mas não responde. Encerre esse processo e inicie o programa novamente.</translation>
     </message>
 </context>

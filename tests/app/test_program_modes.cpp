@@ -93,6 +93,7 @@ private slots:
     void helpDocumentsLieWhereTheProgramLooks();
     void terminationSignalsQuitInOrder_data();
     void terminationSignalsQuitInOrder();
+    void silentSessionBusIsLeftOut_data();
     void silentSessionBusIsLeftOut();
 
 private:
@@ -256,14 +257,23 @@ void TestProgramModes::terminationSignalsQuitInOrder()
     QVERIFY(QSettings(store, QSettings::IniFormat).childGroups().contains("windowSettings"));
 }
 
-// A session bus that takes connections and never answers does not keep the window away: the
-// program asks the bus with a time limit, says in its log that it starts without it, and
-// loads the library.
+void TestProgramModes::silentSessionBusIsLeftOut_data()
+{
+    QTest::addColumn<bool>("signsIn");
+    QTest::newRow("silent") << false;
+    QTest::newRow("answers only the sign-in") << true;
+}
+
+// A session bus that takes connections and never answers, or answers the sign-in and then no
+// call, does not keep the window away: the program asks the bus with a time limit, says in
+// its log that it starts without it, and loads the library.
 void TestProgramModes::silentSessionBusIsLeftOut()
 {
+    QFETCH(bool, signsIn);
     // It holds its connections far longer than the window may take: a program that waits for
     // it shows nothing within the test's time.
-    SilentSessionBus bus(300000);
+    SilentSessionBus bus(300000, signsIn ? SilentSessionBus::SignIn::Answered
+                                         : SilentSessionBus::SignIn::Unanswered);
     QVERIFY(bus.isValid());
     const QString catalog = QProcessEnvironment::systemEnvironment().value("XDG_DATA_HOME")
                             + "/" QY_ORGANIZATION_NAME "/QuilloryOrganizer/quillory-organizer.qkl";

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSharedMemory>
@@ -17,7 +18,9 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -52,6 +55,57 @@ QByteArray header(qint64 length)
     stream << length;
     return bytes;
 }
+
+// A primary instance as another process leaves it: the shared block names the process pid,
+// and a local server under the guard's name takes connections but answers only when told.
+class FakePrimary
+{
+public:
+    FakePrimary(const QString& data, qint64 pid)
+        : mMemory(SingleApplicationPrivate::genBlockServerName(kGuardMode, {data}))
+    {
+        const QString name = SingleApplicationPrivate::genBlockServerName(kGuardMode, {data});
+        // A block left by a program killed earlier can share the system's key with this name.
+        if (!mMemory.create(sizeof(SingleApplicationPrivate::InstancesInfo))
+            && !(mMemory.error() == QSharedMemory::AlreadyExists && mMemory.attach()))
+            return;
+        if (!mMemory.lock())
+            return;
+        auto* info = static_cast<SingleApplicationPrivate::InstancesInfo*>(mMemory.data());
+        std::memset(info, 0, sizeof(*info));
+        info->primary = true;
+        info->primaryPid = pid;
+        info->checksum = SingleApplicationPrivate::blockChecksum(*info);
+        mMemory.unlock();
+        QLocalServer::removeServer(name);
+        mValid = mServer.listen(name);
+    }
+
+    bool isValid() const { return mValid; }
+    // Connections taken so far; none of them has been answered before answer().
+    int connections()
+    {
+        while (QLocalSocket* socket = mServer.nextPendingConnection())
+            mSockets.push_back(socket);
+        return int(mSockets.size());
+    }
+    // Acknowledges the header and the body of the init message on every connection.
+    bool answer()
+    {
+        connections();
+        for (QLocalSocket* socket : mSockets) {
+            socket->write("\n\n");
+            socket->flush();
+        }
+        return !mSockets.empty();
+    }
+
+private:
+    QSharedMemory mMemory;
+    QLocalServer mServer;
+    std::vector<QLocalSocket*> mSockets;
+    bool mValid = false;
+};
 
 } // namespace
 
@@ -156,7 +210,9 @@ private slots:
                  primaryRunning ? 0 : 150);
     }
 
-    void hungPrimaryIsReported()
+    // The primary's GUI thread may be busy for long (loading or saving a large catalog): the
+    // hand-over is answered all the same, and what it asks for waits for the GUI thread.
+    void busyPrimaryTakesTheHandOver()
     {
         TempHome home;
         const QString data = uniqueData();
@@ -164,15 +220,68 @@ private slots:
         QCOMPARE(primary.start(false, 1000), SingleApplicationPrivate::Outcome::Primary);
         QSignalSpy started(&primary, &SingleApplicationPrivate::instanceStarted);
 
-        // This process handles no events while it waits: a primary that hangs.
+        // This thread handles no events until the second start has ended, however long it
+        // waits: the primary's GUI thread is busy throughout.
         QProcess* child = startChild(data);
-        QVERIFY(child->waitForFinished(10000));
-        QCOMPARE(child->exitCode(), SingleApplication::kPrimaryNotRespondingExitCode);
-        const QByteArray error = child->readAllStandardError();
-        QVERIFY(error.contains("does not respond"));
-        QVERIFY(error.contains(QByteArray::number(QCoreApplication::applicationPid())));
-        QCoreApplication::processEvents();
+        QVERIFY(child->waitForFinished(60000));
+        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child->exitCode(), 0);
         QCOMPARE(started.count(), 0);
+        QTRY_COMPARE(started.count(), 1);
+    }
+
+    // A primary that lives but neither answers nor runs (a deadlock, a stopped process) is
+    // told to the user on screen, not only on a terminal they may not have.
+    void hungPrimaryIsReported()
+    {
+        TempHome home;
+        const QString data = uniqueData();
+        QProcess idle;
+        idle.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+        QVERIFY(idle.waitForStarted());
+        FakePrimary primary(data, idle.processId());
+        QVERIFY(primary.isValid());
+
+        QProcess* child = startChild(data);
+        QByteArray error;
+        QTRY_VERIFY_WITH_TIMEOUT((error += child->readAllStandardError())
+                                     .contains("the user is told in a message box"),
+                                 30000);
+        QVERIFY(error.contains("does not respond"));
+        QVERIFY(error.contains(QByteArray::number(idle.processId())));
+        // The message box waits for the user.
+        QCOMPARE(child->state(), QProcess::Running);
+        QVERIFY(primary.connections() > 0);
+        child->kill();
+        QVERIFY(child->waitForFinished());
+        idle.kill();
+        QVERIFY(idle.waitForFinished());
+    }
+
+    // A primary that answers late but runs meanwhile (its answer waits for a processor on a
+    // loaded machine) still gets the hand-over.
+    void latePrimaryThatRunsIsWaitedFor()
+    {
+        TempHome home;
+        const QString data = uniqueData();
+        QProcess busy;
+        busy.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+        QVERIFY(busy.waitForStarted());
+        FakePrimary primary(data, busy.processId());
+        QVERIFY(primary.isValid());
+
+        QProcess* child = startChild(data);
+        QSignalSpy finished(child, &QProcess::finished);
+        QByteArray error;
+        // The answer comes once the second start has waited longer than its timeout.
+        QTRY_VERIFY_WITH_TIMEOUT((error += child->readAllStandardError()).contains("waiting on"),
+                                 30000);
+        QVERIFY(primary.answer());
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child->exitCode(), 0);
+        busy.kill();
+        QVERIFY(busy.waitForFinished());
     }
 
     void startAfterPrimaryEndedBecomesPrimary()

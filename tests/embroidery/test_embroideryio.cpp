@@ -41,6 +41,23 @@ private:
     bool mFail;
 };
 
+} // namespace
+
+// A sanitizer's runtime defines the global operator new and delete itself (ThreadSanitizer's
+// then clash with these at link time, AddressSanitizer's would lose their checks): under a
+// sanitizer the allocator stays the runtime's and the test that needs a failing one skips.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QY_SANITIZER_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) \
+    || __has_feature(memory_sanitizer)
+#define QY_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+
+#ifndef QY_SANITIZER_ALLOCATOR
+namespace {
+
 // While set, every allocation through operator new of 1 MB or more fails, as it would on a
 // machine out of memory. Byte arrays allocate with malloc and are not affected.
 std::atomic<bool> gRefuseLargeAllocations{false};
@@ -65,6 +82,7 @@ void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+#endif
 
 class TestEmbroideryIO : public QObject
 {
@@ -152,6 +170,9 @@ void TestEmbroideryIO::everySupportedFormatHasItsReader()
 
 void TestEmbroideryIO::otherFailuresAreLoggedAsUnknownError()
 {
+#ifdef QY_SANITIZER_ALLOCATOR
+    QSKIP("the sanitizer's runtime owns operator new: no allocation can be made to fail");
+#else
     // A DST of 3 MB makes the pass reserve room for a million points up front; with memory
     // refused that is a failure other than the readers' own.
     QByteArray bytes(512, ' ');
@@ -167,6 +188,7 @@ void TestEmbroideryIO::otherFailuresAreLoggedAsUnknownError()
     QVERIFY(text.contains("EmbroideryIO::readByteArray"));
     // Without the refusal the same bytes read.
     QVERIFY(EmbroideryIO::readByteArray("big.dst", bytes));
+#endif
 }
 
 void TestEmbroideryIO::unknownSuffixIsLoggedAndNull()

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace {
@@ -86,7 +87,7 @@ PrivateSessionBus::~PrivateSessionBus()
     }
 }
 
-SilentSessionBus::SilentSessionBus(int letGoAfterMs)
+SilentSessionBus::SilentSessionBus(int letGoAfterMs, SignIn signIn) : mSignIn(signIn)
 {
     if (!mDir.isValid())
         return;
@@ -121,8 +122,39 @@ SilentSessionBus::~SilentSessionBus()
     ::close(mWake[1]);
 }
 
+void SilentSessionBus::answerSignIn(int fd, QByteArray& said, bool& begun)
+{
+    // The sign-in is lines of text, after one byte of nothing; after BEGIN come the client's
+    // messages, which stay unanswered.
+    for (qsizetype end = said.indexOf("\r\n"); !begun && end >= 0; end = said.indexOf("\r\n")) {
+        QByteArray line = said.left(end);
+        said.remove(0, end + 2);
+        if (line.startsWith('\0'))
+            line.remove(0, 1);
+        QByteArray reply;
+        if (line.startsWith("AUTH"))
+            reply = "OK 0123456789abcdef0123456789abcdef\r\n";
+        else if (line == "NEGOTIATE_UNIX_FD")
+            reply = "AGREE_UNIX_FD\r\n";
+        else if (line == "BEGIN")
+            begun = true;
+        else
+            reply = "ERROR\r\n";
+        if (!reply.isEmpty())
+            (void)!::write(fd, reply.constData(), size_t(reply.size()));
+    }
+    if (begun)
+        said.clear();
+}
+
 void SilentSessionBus::run(int letGoAfterMs)
 {
+    struct SignInState
+    {
+        QByteArray said;
+        bool begun = false;
+    };
+    std::map<int, SignInState> signIns;
     std::vector<int> held;
     const QDeadlineTimer deadline(letGoAfterMs);
     for (;;) {
@@ -139,13 +171,22 @@ void SilentSessionBus::run(int letGoAfterMs)
                 ++mConnections;
             }
         }
-        // Whatever a client says is read and left unanswered.
+        // Whatever a client says is read and left unanswered, but for the sign-in when it is
+        // to be answered.
         for (size_t i = 2; i < watched.size(); ++i) {
             if (watched[i].revents & (POLLIN | POLLHUP)) {
                 char buffer[256];
-                if (::read(watched[i].fd, buffer, sizeof(buffer)) <= 0) {
+                const ssize_t got = ::read(watched[i].fd, buffer, sizeof(buffer));
+                if (got <= 0) {
                     ::close(watched[i].fd);
                     std::erase(held, watched[i].fd);
+                    signIns.erase(watched[i].fd);
+                } else if (mSignIn == SignIn::Answered) {
+                    SignInState& state = signIns[watched[i].fd];
+                    if (!state.begun) {
+                        state.said.append(buffer, qsizetype(got));
+                        answerSignIn(watched[i].fd, state.said, state.begun);
+                    }
                 }
             }
         }

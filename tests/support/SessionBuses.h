@@ -37,14 +37,17 @@ private:
     bool mHadAddress = false;
 };
 
-// A bus that takes every connection and never says a word, as a hung bus daemon does. Its
+// A bus that takes every connection and never says a word, as a hung bus daemon does; or,
+// with SignIn::Answered, one that lets every client sign in and then answers no call. Its
 // connections are held on a thread of its own, so it keeps still even while the test's thread
 // is blocked; they are closed when it goes, or after letGoAfterMs, whichever comes first (so
 // that a client that waits for it without a limit comes back at last).
 class SilentSessionBus
 {
 public:
-    explicit SilentSessionBus(int letGoAfterMs);
+    enum class SignIn { Unanswered, Answered };
+
+    explicit SilentSessionBus(int letGoAfterMs, SignIn signIn = SignIn::Unanswered);
     ~SilentSessionBus();
     SilentSessionBus(const SilentSessionBus&) = delete;
     SilentSessionBus& operator=(const SilentSessionBus&) = delete;
@@ -57,12 +60,15 @@ public:
 
 private:
     void run(int letGoAfterMs);
+    // Answers the lines of the sign-in that a client has sent so far.
+    static void answerSignIn(int fd, QByteArray& said, bool& begun);
 
     QTemporaryDir mDir;
     int mListener = -1;
     int mWake[2] = {-1, -1};
     std::atomic<int> mConnections{0};
     std::atomic<bool> mLetGo{false};
+    SignIn mSignIn = SignIn::Unanswered;
     std::thread mThread;
     QByteArray mOldAddress;
     bool mHadAddress = false;
