@@ -333,7 +333,8 @@ void TestVerificationScan::listOfAKilledScanGoesAtTheNextStart()
                      .arg(killed.processId())
                      .arg(VerificationScanController::processStartTime(killed.processId()))),
              qPrintable(leftOver));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(child + ".pids"), 10000);
+    // The shell makes the file before it writes the line into it: wait for the line.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(child + ".pids").size() > 0, 10000);
     killed.kill();
     QVERIFY(killed.waitForFinished(10000));
     {

@@ -236,8 +236,9 @@ private slots:
         if (activate) {
             QEvent activation(QEvent::ApplicationActivate);
             QCoreApplication::sendEvent(app(), &activation);
+            // Sent, not posted: the phase ran at the activation itself, with no turn of the
+            // event loop in which the timer could have fired, however loaded the machine is.
             QCOMPARE(app()->phases, QStringList{"first phase"});
-            QVERIFY(clock.elapsed() < 200);
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(app()->phases, QStringList{"first phase"}, 5000);
             QVERIFY(clock.elapsed() >= 190);

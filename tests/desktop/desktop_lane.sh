@@ -50,6 +50,10 @@ shot() {
 fail() {
     echo "FAIL: $*"
     shot failure
+    if [ -s "$work/openbox.log" ]; then
+        echo "--- window manager output (last lines)"
+        tail -n 20 "$work/openbox.log"
+    fi
     if [ -f "$work/program.log" ]; then
         echo "--- program output (last lines)"
         tail -n 30 "$work/program.log"
@@ -115,7 +119,8 @@ export QT_QPA_PLATFORM=xcb
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wm_ready() { xdotool get_num_desktops >/dev/null 2>&1; }
-wait_for 20 "window manager" wm_ready
+# A bound for a failure only: a machine busy with the rest of the suite can take its time.
+wait_for 60 "window manager" wm_ready
 
 designs="$work/designs"
 "$make_designs" "$designs" "$kDesigns" || fail "the designs could not be written"
