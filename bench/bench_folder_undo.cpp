@@ -20,6 +20,7 @@
 #include "uikit/GMessageBox.h"
 
 #include "bench/BenchMain.h"
+#include "bench/FrameGaps.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,39 +70,6 @@ void writeTree()
             writeFile(path + QStringLiteral("/design %1.pes").arg(i), bytes);
     }
 }
-
-// The longest time the GUI thread's event loop went without serving a timer due every
-// millisecond.
-class FrameGaps
-{
-public:
-    FrameGaps()
-    {
-        mTimer.setTimerType(Qt::PreciseTimer);
-        mTimer.setInterval(1);
-        QObject::connect(&mTimer, &QTimer::timeout, [this] { tick(); });
-        mClock.start();
-        mTimer.start();
-    }
-    double worstMs()
-    {
-        tick();
-        return mWorst / 1e6;
-    }
-
-private:
-    void tick()
-    {
-        const qint64 now = mClock.nsecsElapsed();
-        mWorst = std::max(mWorst, now - mLast);
-        mLast = now;
-    }
-
-    QTimer mTimer;
-    QElapsedTimer mClock;
-    qint64 mLast = 0;
-    qint64 mWorst = 0;
-};
 
 // A controller whose library watches the tree, with the window's filter showing it.
 std::unique_ptr<ProjectController> watchingController()

@@ -20,6 +20,7 @@
 #include "properties/GUndoStack.h"
 
 #include "bench/BenchMain.h"
+#include "bench/FrameGaps.h"
 #include "bench/DesignRecords.h"
 #include "bench/ProcessMemory.h"
 
@@ -190,40 +191,6 @@ BENCHMARK(BM_AutosaveHoldsTheWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
-
-// The longest time the GUI thread's event loop went without serving a timer due every
-// millisecond.
-class FrameGaps
-{
-public:
-    FrameGaps()
-    {
-        mTimer.setTimerType(Qt::PreciseTimer);
-        mTimer.setInterval(1);
-        QObject::connect(&mTimer, &QTimer::timeout, [this] { tick(); });
-        mClock.start();
-        mLast = 0;
-        mTimer.start();
-    }
-    double worstMs()
-    {
-        tick();
-        return mWorst / 1e6;
-    }
-
-private:
-    void tick()
-    {
-        const qint64 now = mClock.nsecsElapsed();
-        mWorst = std::max(mWorst, now - mLast);
-        mLast = now;
-    }
-
-    QTimer mTimer;
-    QElapsedTimer mClock;
-    qint64 mLast = 0;
-    qint64 mWorst = 0;
-};
 
 // A catalog text of at least bytes, its records made from those of a small catalog with paths
 // of their own, in the order the catalog writes them.
