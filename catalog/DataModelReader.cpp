@@ -28,9 +28,20 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cstdlib>
 #include <optional>
 
 namespace {
+
+// glibc sets small freed blocks aside and merges them all at once when a larger block is next
+// asked for or given back. Emptying a large catalog frees millions of them: asked for a larger
+// block now and then, the allocator merges them a piece at a time between the window's paints,
+// rather than in one go when the record list's own storage goes.
+void mergeFreedBlocks()
+{
+    void* volatile block = std::malloc(4096);
+    std::free(block);
+}
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 const QString kVersionAttribute = QStringLiteral("version");
@@ -227,8 +238,11 @@ void DataModelReader::emptyProject(Project* project)
     // and then let go of one by one: for a large catalog that takes seconds, which pause.
     PropertyList::Items previous = project->filesProp()->items();
     project->clear();
+    qsizetype released = 0;
     for (QSharedPointer<Property>& record : previous) {
         record.reset();
+        if (++released % 4096 == 0)
+            mergeFreedBlocks();
         PausePoints::whenDue();
     }
 }

@@ -28,9 +28,9 @@ int PreviewDiskGC::removeOrphanedPreviews(const QList<IFilePtr>& files)
     if (files.isEmpty())
         return 0;
     // The folder within its bound is the usual case, and told without a look at every record.
-    const QString dir = previewDir();
-    if (maxCacheSizeMB != 0 && maxCacheSizeMB >= previewDirectoryBytes(dir) / 1048576)
+    if (!isOverLimit())
         return 0;
+    const QString dir = previewDir();
     QSet<QByteArray> keep;
     keep.reserve(files.size());
     for (const IFilePtr& file : files) {
@@ -44,6 +44,11 @@ int PreviewDiskGC::removeOrphanedPreviews(const QList<IFilePtr>& files)
     for (const QByteArray& key : std::as_const(orphans))
         QFile::remove(GlobalSettings::previewImagePath(dir, key));
     return int(orphans.size());
+}
+
+bool PreviewDiskGC::isOverLimit()
+{
+    return maxCacheSizeMB == 0 || maxCacheSizeMB < previewDirectoryBytes(previewDir()) / 1048576;
 }
 
 qint64 PreviewDiskGC::previewDirectoryBytes(const QString& dir)

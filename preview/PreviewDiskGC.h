@@ -19,6 +19,9 @@ public:
     void setMaxCacheSizeMB(int mb) { maxCacheSizeMB = mb; }
     // Returns the number of orphans found (0 when nothing was done).
     int removeOrphanedPreviews(const QList<IFilePtr>& files);
+    // Whether the previews folder has grown beyond the limit, so that orphans would be looked
+    // for: told without the catalog's records, which a large catalog takes a while to list.
+    bool isOverLimit();
 
     static qint64 previewDirectoryBytes(const QString& dir);
     QSet<QByteArray> existingPreviews();

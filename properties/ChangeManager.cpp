@@ -208,13 +208,16 @@ void ChangeManager::unregister(const Observable* observable)
     const auto it = mObservableIndex.find(observable);
     if (it == mObservableIndex.end())
         return;
-    for (quintptr& entry : *it) {
+    for (const quintptr entry : *it) {
         ++mRemovalCounter;
-        if (entry & kLive) {
-            entry &= ~kLive;
+        if (entry & kLive)
             ++mUnlinks;
-        }
     }
+    // The observable is going: none of its pairs can be live again, so its entries leave the
+    // index now, one by one as the observables go, rather than all in the next sweep. After a
+    // large catalog was emptied, that sweep would walk every record's stale entries at once.
+    mEntryCount -= it->size();
+    mObservableIndex.erase(it);
 }
 
 void ChangeManager::unregister(Observer* observer)

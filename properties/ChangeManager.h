@@ -14,7 +14,8 @@
 
 // The process-wide registry of observer/observable pairs. Delivery is synchronous; inside a
 // bulk operation changes are queued and announced once per object by the outermost finish.
-// Unregistration only unlinks the live pair; stale index entries are purged lazily.
+// Unregistering a pair only unlinks it, its stale index entries purged lazily; an observable's
+// destruction takes its entries out of the index at once.
 //
 // A large catalog has every record watched by the window's filter, so a pair costs what an
 // entry in each index costs: the pair's liveness is a bit of its entry in the observable index

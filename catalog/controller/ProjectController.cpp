@@ -171,8 +171,11 @@ QSharedPointer<Project> ProjectController::loadOrCreateProject()
         const QSharedPointer<Project> project = weakProject.toStrongRef();
         if (!project)
             return;
+        // The folder is looked at first: listing a large catalog's records for nothing would
+        // hold the window at the end of every pass.
         PreviewDiskGC gc;
-        gc.removeOrphanedPreviews(project->files());
+        if (gc.isOverLimit())
+            gc.removeOrphanedPreviews(project->files());
     });
 
     if (QFileInfo::exists(paths.current)) {

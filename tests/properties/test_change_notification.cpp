@@ -277,6 +277,27 @@ private slots:
         QCOMPARE(o.changedCount(), 0);
     }
 
+    // The pairs of an observable that went leave the index with it, not at a later purge:
+    // after a large catalog was emptied, that purge would walk every record gone at once.
+    void destroyedObservableLeavesTheIndexAtOnce()
+    {
+        ChangeManager* m = ChangeManager::instance();
+        RecordingObserver o, p;
+        Thing kept;
+        kept.registerObserver(&o);
+        {
+            Thing doomed;
+            doomed.registerObserver(&o);
+            doomed.registerObserver(&p);
+            doomed.unregister(&p);
+        }
+        QCOMPARE(o.destroyedCount(), 1);
+        QCOMPARE(p.destroyedCount(), 0);
+        QCOMPARE(m->indexEntryCount(), 1);
+        kept.touch();
+        QCOMPARE(o.changedCount(), 1);
+    }
+
     void purgeAfterManyUnlinksEvenWhenNested()
     {
         Thing a;
