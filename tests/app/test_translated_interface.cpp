@@ -8,6 +8,7 @@
 #include "catalog/Project.h"
 #include "foundation/GSettings.h"
 #include "preview/PreviewCache.h"
+#include "support/ComboBoxRoom.h"
 #include "support/TempHome.h"
 #include "transfer/CatalogExportDialog.h"
 #include "support/main/TestMain.h"
@@ -25,7 +26,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeView>
@@ -308,18 +308,8 @@ private slots:
         QVERIFY(bar);
         QComboBox* types = bar->form().fileTypeCombobox;
         QCOMPARE(types->itemText(0), SizeFilterPanel::anyText());
-        int widest = 0;
-        for (int i = 0; i < types->count(); ++i)
-            widest = std::max(widest, types->fontMetrics().horizontalAdvance(types->itemText(i)));
-        // The entry is painted inside the edit field, less a pixel at either side.
-        QStyleOptionComboBox option;
-        option.initFrom(types);
-        const QRect field = types->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                           QStyle::SC_ComboBoxEditField, types);
-        QVERIFY2(field.width() - 2 >= widest, qPrintable(QStringLiteral("%1: %2 px for %3 px")
-                                                             .arg(types->itemText(0))
-                                                             .arg(field.width() - 2)
-                                                             .arg(widest)));
+        const QString cut = comboBoxCutsAnEntry(types);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     // The window opens wide enough for every item of its toolbar: none waits behind the

@@ -2,17 +2,16 @@
 #include "browser/FilterModel.h"
 #include "browser_fixture.h"
 
+#include "support/ComboBoxRoom.h"
 #include "support/LongerTexts.h"
 #include "support/TempHome.h"
 #include "support/main/TestMain.h"
-#include "uikit/TextExtent.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -70,18 +69,8 @@ void TestFilterBarGaps::groupsKeepTheirGapsWhenNarrow()
 
     // The type box shows its longest entry whole: "any" runs long in some languages.
     QComboBox* types = ui.fileTypeCombobox;
-    int widest = 0;
-    for (int i = 0; i < types->count(); ++i)
-        widest = std::max(widest, TextExtent::width(types->font(), types->itemText(i)));
-    // The entry is painted inside the edit field, less a pixel at either side.
-    QStyleOptionComboBox option;
-    option.initFrom(types);
-    const QRect field = types->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                       QStyle::SC_ComboBoxEditField, types);
-    QVERIFY2(field.width() - 2 >= widest, qPrintable(QStringLiteral("%1: %2 px for %3 px")
-                                                         .arg(types->itemText(0))
-                                                         .arg(field.width() - 2)
-                                                         .arg(widest)));
+    const QString cut = comboBoxCutsAnEntry(types);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
 }
 
 QY_TEST_MAIN(TestFilterBarGaps)
