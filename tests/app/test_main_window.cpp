@@ -555,12 +555,7 @@ private Q_SLOTS:
     void undoKeysReachTheWindowFromTheSelectionsFields()
     {
         QFETCH(bool, notes);
-        for (int i = 0; i < 3; ++i)
-            pvtest::writeFile(mDesigns + QStringLiteral("/d%1.dst").arg(i),
-                              pvtest::dstDesign(40, i));
-        openWindow();
-        mWindow->addFolders({mDesigns});
-        filter()->setDirectory(mDesigns);
+        openWindowOnThreeDesigns();
         mWindow->action("select-all")->trigger();
         QTRY_COMPARE(mWindow->filterSelectionModel()->selection()->selectedFiles().size(), 3);
         QApplication::setActiveWindow(mWindow);
@@ -629,12 +624,7 @@ private Q_SLOTS:
     void notesUndoTakesBackARunOfTypingAndKeepsTheCursor()
     {
         QFETCH(int, selected);
-        for (int i = 0; i < 3; ++i)
-            pvtest::writeFile(mDesigns + QStringLiteral("/d%1.dst").arg(i),
-                              pvtest::dstDesign(40, i));
-        openWindow();
-        mWindow->addFolders({mDesigns});
-        filter()->setDirectory(mDesigns);
+        openWindowOnThreeDesigns();
         QTRY_COMPARE(filter()->filteredFiles().size(), 3);
         const IFileList files = filter()->filteredFiles().mid(0, selected);
         ISelectionModel* selection = mWindow->filterSelectionModel()->selection();
@@ -964,6 +954,16 @@ private:
         prompts.runBox = [this](GMessageBox& box) { mBoxes.run(box); };
         mWindow->libraryOperations()->setPrompts(prompts);
         mWindow->show();
+    }
+    // The window over a library of three designs, their folder shown in the grid.
+    void openWindowOnThreeDesigns()
+    {
+        for (int i = 0; i < 3; ++i)
+            pvtest::writeFile(mDesigns + QStringLiteral("/d%1.dst").arg(i),
+                              pvtest::dstDesign(40, i));
+        openWindow();
+        mWindow->addFolders({mDesigns});
+        filter()->setDirectory(mDesigns);
     }
     bool allDesignsRead() const
     {
