@@ -13,7 +13,6 @@
 #include "catalog/IFilterModel.h"
 #include "catalog/Project.h"
 #include "catalog/controller/ProjectController.h"
-#include "foundation/GSettingsBase.h"
 #include "preview/PreviewCache.h"
 #include "properties/GUndoStack.h"
 #include "uikit/GAction.h"
@@ -21,6 +20,7 @@
 
 #include "bench/BenchMain.h"
 #include "bench/FrameGaps.h"
+#include "bench/ThrowAwayHome.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,6 +69,15 @@ void writeTree()
         for (int i = 0; i < kFilesPerFolder; ++i)
             writeFile(path + QStringLiteral("/design %1.pes").arg(i), bytes);
     }
+}
+
+// The tree as writeTree made it again, and the catalog following it, for the next round.
+void putTreeBack(ProjectController* controller, const QString& gone, const QString& added)
+{
+    writeFile(gone, QByteArray(64, 'x'));
+    QFile::remove(added);
+    controller->beginScan();
+    controller->finishScan(true);
 }
 
 // A controller whose library watches the tree, with the window's filter showing it.
@@ -127,10 +136,7 @@ void BM_UndoFolderRemoval(benchmark::State& state)
                    return file->absoluteFilePath() == added;
                }))
             state.SkipWithError("the undone removal does not hold what the disk holds");
-        writeFile(gone, QByteArray(64, 'x'));
-        QFile::remove(added);
-        controller->beginScan();
-        controller->finishScan(true);
+        putTreeBack(controller.get(), gone, added);
     }
     state.counters["undo_hold_ms"] = undoWorst;
     state.counters["sync_worst_frame_ms"] = syncWorst;
@@ -184,10 +190,7 @@ void BM_UndoFolderRemovalInWindow(benchmark::State& state)
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         if (controller->project()->files().size() != kDesignCount)
             state.SkipWithError("the undone removal does not hold what the disk holds");
-        writeFile(gone, QByteArray(64, 'x'));
-        QFile::remove(added);
-        controller->beginScan();
-        controller->finishScan(true);
+        putTreeBack(controller, gone, added);
     }
     state.counters["undo_hold_ms"] = undoWorst;
     state.counters["sync_worst_frame_ms"] = syncWorst;
@@ -225,9 +228,7 @@ int main(int argc, char** argv)
     QuilloryApplication app(argc, argv, true);
     if (!home().isValid())
         return 1;
-    GSettingsBase::setIniFile(home().filePath(QStringLiteral("settings.ini")));
-    for (const char* name : {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-        qputenv(name, QFile::encodeName(home().filePath(QString::fromLatin1(name))));
+    useThrowAwayHome(home());
     registerDataModelPrototypes();
     // The files are no designs: no previews are made of them.
     PreviewCache::instance()->paused = true;

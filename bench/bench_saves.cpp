@@ -21,6 +21,7 @@
 
 #include "bench/BenchMain.h"
 #include "bench/FrameGaps.h"
+#include "bench/ThrowAwayHome.h"
 #include "bench/DesignRecords.h"
 #include "bench/ProcessMemory.h"
 
@@ -340,9 +341,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     if (!home().isValid())
         return 1;
-    GSettingsBase::setIniFile(home().filePath(QStringLiteral("settings.ini")));
-    for (const char* name : {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-        qputenv(name, QFile::encodeName(home().filePath(QString::fromLatin1(name))));
+    useThrowAwayHome(home());
     registerDataModelPrototypes();
     PreviewCache::instance()->paused = true;
     const int status = runBenchmarks(argc, argv);

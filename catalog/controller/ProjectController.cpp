@@ -340,11 +340,11 @@ void ProjectController::saveProjectInBackground()
         return;
     }
     // Clean from here on means "on its way to disk"; a failed write makes it modified again.
-    stack->setClean();
     // While an earlier save is still written, the copy waits for it to end: a save asked for
     // meanwhile could only be written after it anyway, and then holds every edit made until
     // then, while copies made in between would only take memory and time.
     if (mWriter->isBusy()) {
+        stack->setClean();
         mSaveWaitsForWriter = true;
         return;
     }

@@ -175,18 +175,3 @@ ZipEntryReader::Result ZipEntryReader::read(const QString& archivePath, const QS
         return inflateEntry(file, place.compressedBytes, maxBytes, take);
     return Result::Broken;
 }
-
-ZipEntryReader::Result ZipEntryReader::read(const QString& archivePath, const QString& entryName,
-                                            qint64 maxBytes, QByteArray& data)
-{
-    data.clear();
-    // The array grows with what the entry really holds, not with what it claims.
-    const Result result = read(archivePath, entryName, maxBytes, [&data](const char* piece,
-                                                                         qint64 size) {
-        data.append(piece, size);
-        return true;
-    });
-    if (result != Result::Ok)
-        data.clear();
-    return result;
-}

@@ -31,8 +31,4 @@ public:
     // The first file entry named `entryName`, handed to `take` as it is inflated.
     static Result read(const QString& archivePath, const QString& entryName, qint64 maxBytes,
                        const Sink& take);
-
-    // The first file entry named `entryName`, into `data` (cleared first).
-    static Result read(const QString& archivePath, const QString& entryName, qint64 maxBytes,
-                       QByteArray& data);
 };

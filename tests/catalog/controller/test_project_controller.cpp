@@ -236,6 +236,21 @@ QStringList tagsOnDisk(const QString& path)
     return saved.allTags();
 }
 
+// The entry read whole into data, which holds nothing but a whole entry read.
+ZipEntryReader::Result readWhole(const QString& archivePath, const QString& entryName,
+                                 qint64 maxBytes, QByteArray& data)
+{
+    data.clear();
+    const ZipEntryReader::Result result =
+        ZipEntryReader::read(archivePath, entryName, maxBytes, [&data](const char* piece, qint64 size) {
+            data.append(piece, size);
+            return true;
+        });
+    if (result != ZipEntryReader::Result::Ok)
+        data.clear();
+    return result;
+}
+
 } // namespace
 
 class TestProjectController : public QObject
@@ -1626,7 +1641,7 @@ void TestProjectController::boundedEntryRead()
     const QString path = mHome->filePath("entry.zip");
     writeFile(path, archive);
     QByteArray read = "stale";
-    QCOMPARE(int(ZipEntryReader::read(path, name, bound, read)), result);
+    QCOMPARE(int(readWhole(path, name, bound, read)), result);
     QCOMPARE(read, data);
 }
 
