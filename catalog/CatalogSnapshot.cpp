@@ -68,19 +68,22 @@ public:
     }
 
 private:
+    // Every value is the record's own: a setter that skips a value equal to the current one
+    // would keep the previous record's size where the two differ by less than the fuzzy
+    // equality of sizes sees.
     void show(const Record& record)
     {
-        absoluteFilePathProp()->setValueWithoutUndoAndAnnounceChange(record.absoluteFilePath);
-        fileSizeProp()->setValueWithoutUndoAndAnnounceChange(record.fileSize);
-        modificationDateProp()->setValueWithoutUndoAndAnnounceChange(record.modificationDate);
-        contentHashProp()->setValueWithoutUndoAndAnnounceChange(record.contentHash);
-        nameProp()->setValueWithoutUndoAndAnnounceChange(record.name);
-        designSizeProp()->setValueWithoutUndoAndAnnounceChange(record.designSize);
-        stitchCountProp()->setValueWithoutUndoAndAnnounceChange(record.stitchCount);
-        threadsProp()->setValueWithoutUndoAndAnnounceChange(record.threads);
-        notesProp()->setValueWithoutUndoAndAnnounceChange(record.notes);
-        tagsProp()->setValueWithoutUndoAndAnnounceChange(record.tags);
-        isFavoriteProp()->setValueWithoutUndoAndAnnounceChange(record.isFavorite);
+        absoluteFilePathProp()->assignWithoutUndo(record.absoluteFilePath);
+        fileSizeProp()->assignWithoutUndo(record.fileSize);
+        modificationDateProp()->assignWithoutUndo(record.modificationDate);
+        contentHashProp()->assignWithoutUndo(record.contentHash);
+        nameProp()->assignWithoutUndo(record.name);
+        designSizeProp()->assignWithoutUndo(record.designSize);
+        stitchCountProp()->assignWithoutUndo(record.stitchCount);
+        threadsProp()->assignWithoutUndo(record.threads);
+        notesProp()->assignWithoutUndo(record.notes);
+        tagsProp()->assignWithoutUndo(record.tags);
+        isFavoriteProp()->assignWithoutUndo(record.isFavorite);
     }
 
     const std::vector<std::vector<Record>>& mParts;

@@ -103,6 +103,11 @@ public:
         announceChange();
     }
 
+    // Takes newValue as it is, also where the value's equality (fuzzy for sizes, points and
+    // rectangles) calls it equal to the current one, and announces nothing: for copies that
+    // must hold each value itself and that nobody observes.
+    void assignWithoutUndo(const T& newValue) { mValue = newValue; }
+
     bool valueEquals(Property& other) override
     {
         // Most comparisons are of two members of one class (a record and its default); the

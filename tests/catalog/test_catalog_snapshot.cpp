@@ -86,6 +86,36 @@ private Q_SLOTS:
         QCOMPARE(copied, project.catalogBytes());
     }
 
+    // Each record's own values are written, also where the value type calls a value equal to
+    // the one before it (sizes compare fuzzily): the copy's text is still the file's.
+    void writesEachRecordsOwnValues_data()
+    {
+        QTest::addColumn<QSizeF>("first");
+        QTest::addColumn<QSizeF>("second");
+        QTest::newRow("widths a hair apart")
+            << QSizeF(12.300000000000001, 40.0) << QSizeF(12.300000000000002, 40.0);
+        QTest::newRow("heights a hair apart")
+            << QSizeF(80.0, 1000000.0000001) << QSizeF(80.0, 1000000.0000002);
+    }
+    void writesEachRecordsOwnValues()
+    {
+        QFETCH(QSizeF, first);
+        QFETCH(QSizeF, second);
+        QVERIFY(first == second);
+        Project project;
+        IFileList files;
+        for (const QSizeF& size : {first, second}) {
+            QSharedPointer<File> file(new File(&project));
+            file->setAbsoluteFilePath(QStringLiteral("/designs/%1.pes").arg(files.size()));
+            file->setDesignSize(size);
+            files.append(file);
+        }
+        project.setFiles(files);
+        const std::shared_ptr<const CatalogSnapshot> snapshot = CatalogSnapshot::take(project);
+        QVERIFY(snapshot);
+        QCOMPARE(snapshot->catalogBytes(), project.catalogBytes());
+    }
+
     // Edits made after the copy, while its text is made, are not in it; the memory it is
     // given is written into.
     void holdsTheCatalogOfItsMoment()
