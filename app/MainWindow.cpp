@@ -122,6 +122,7 @@ MainWindow::MainWindow() : GMainWindow(nullptr), mController(std::make_unique<Pr
 
     mStatusBar = new StatusBar(this);
     setStatusBar(mStatusBar);
+    connect(mStatusBar, &StatusBar::noteChanged, this, &MainWindow::refreshStatusBar);
     // Whoever saved (an edit, a folder operation, the end of a preview pass), a failed save
     // stays in view until a later one succeeds: until then the edits live in memory only.
     mController->setSaveFailureObserver([this](bool failing, const QString& reason) {
@@ -174,12 +175,21 @@ MainWindow::MainWindow() : GMainWindow(nullptr), mController(std::make_unique<Pr
     // so does a stream of edits that has gone on for a while.
     connect(&mEditSaveTimer, &EditSaveTimer::due, this, &MainWindow::saveAfterEdits);
     connect(mProject->undoStack(), &QUndoStack::indexChanged, this, [this] {
-        if (!mProject->undoStack()->isClean())
+        if (!mProject->undoStack()->isSaved())
             mEditSaveTimer.editMade();
     });
-    connect(mProject->undoStack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
-        if (clean)
+    connect(mProject->undoStack(), &GUndoStack::savedChanged, this, [this](bool saved) {
+        if (saved)
             mEditSaveTimer.allSaved();
+    });
+    // Designs that leave the library outside the history (a rescan, the sync after a folder
+    // step) take their changes out of it: Undo no longer offers them, and says so.
+    connect(mProject->undoStack(), &GUndoStack::stepsDropped, this, [this](int count) {
+        //: Status bar note after designs left the library (a rescan removed files that are
+        //: gone); their earlier changes left the Undo history with them.
+        mStatusBar->showNote(
+            tr("%Ln change(s) to designs no longer in your library can no longer be undone.",
+               nullptr, count));
     });
 
     IFilterModel* filter = filterSelectionModel()->filter();
@@ -515,7 +525,7 @@ void MainWindow::refreshStatusBar()
 {
     PreviewCache* cache = PreviewCache::liveInstance();
     mStatusBar->setVisible((cache && cache->backgroundPassActive())
-                           || mController->saveFailureStands());
+                           || mController->saveFailureStands() || !mStatusBar->note().isEmpty());
 }
 
 void MainWindow::applicationStateChanged(Qt::ApplicationState state)

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,7 +31,7 @@ qint64 monotonicMs()
 ProgressDialog::ProgressDialog(QWidget* parent)
     : QDialog(parent, Qt::Sheet), mCaption(new QLabel(this)), mStepText(new QLabel(this)),
       mProgressBar(new QProgressBar(this)), mCancel(new QPushButton(tr("Cancel"), this)),
-      mClock(&monotonicMs)
+      mRefusal(new QLabel(this)), mClock(&monotonicMs)
 {
     setModal(true);
     // The step texts name the files being worked on.
@@ -43,12 +44,15 @@ ProgressDialog::ProgressDialog(QWidget* parent)
     mProgressBar->setMinimumWidth(500);
     mProgressBar->setRange(0, 0);
     mCancel->setAutoDefault(false);
+    mRefusal->setWordWrap(true);
+    mRefusal->hide();
     connect(mCancel, &QPushButton::clicked, this, &ProgressDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mCaption);
     layout->addWidget(mStepText);
     layout->addWidget(mProgressBar);
+    layout->addWidget(mRefusal);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(mCancel);
@@ -101,6 +105,8 @@ void ProgressDialog::paintFirstFrame()
 void ProgressDialog::hide()
 {
     setCaption(QString());
+    mRefusal->clear();
+    mRefusal->hide();
     const bool wasVisible = isVisible();
     QDialog::hide();
     if (!wasVisible)
@@ -151,6 +157,22 @@ void ProgressDialog::proceed(const QString& text)
     mProcessingEvents = true;
     QCoreApplication::processEvents();
     mProcessingEvents = false;
+}
+
+void ProgressDialog::keyPressEvent(QKeyEvent* event)
+{
+    // The sheet keeps the window's keys from the window: Undo and Redo would otherwise be
+    // dropped without a word. A step is not taken in the middle of an operation on the
+    // library, and is not kept for after it either (the library may have changed under it).
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        //: Shown in the progress sheet when Undo or Redo is pressed while an operation on the
+        //: library (a scan, a restore...) runs.
+        mRefusal->setText(tr("Undo and Redo are not available until this is done."));
+        mRefusal->show();
+        QApplication::beep();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 int ProgressDialog::abortState() const

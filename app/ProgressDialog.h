@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -42,9 +43,14 @@ public:
     QLabel* stepLabel() const { return mStepText; }
     QProgressBar* progressBar() const { return mProgressBar; }
     QPushButton* cancelButton() const { return mCancel; }
+    // Says that Undo and Redo wait, when their keys are pressed while the sheet is up.
+    QLabel* refusalLabel() const { return mRefusal; }
 
 public Q_SLOTS:
     void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void paintFirstFrame();
@@ -53,6 +59,7 @@ private:
     QLabel* mStepText;
     QProgressBar* mProgressBar;
     QPushButton* mCancel;
+    QLabel* mRefusal;
     bool mAborted = false;
     bool mEventsProcessed = false;
     bool mProcessingEvents = false;

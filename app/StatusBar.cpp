@@ -8,9 +8,11 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QProgressBar>
+#include <QTimer>
 
 StatusBar::StatusBar(QMainWindow* window)
-    : QStatusBar(window), mWarningLabel(new QLabel(this)), mIconLabel(new QLabel(this)),
+    : QStatusBar(window), mWarningLabel(new QLabel(this)), mNoteLabel(new QLabel(this)),
+      mNoteTimer(new QTimer(this)), mIconLabel(new QLabel(this)),
       mTextLabel(new QLabel(this)), mSpinner(new GSpinner(this)),
       mProgressBar(new QProgressBar(this))
 {
@@ -18,6 +20,16 @@ StatusBar::StatusBar(QMainWindow* window)
     mWarningLabel->setTextFormat(Qt::PlainText);
     mWarningLabel->hide();
     addWidget(mWarningLabel, 1);
+    mNoteLabel->setTextFormat(Qt::PlainText);
+    mNoteLabel->hide();
+    addWidget(mNoteLabel, 1);
+    mNoteTimer->setSingleShot(true);
+    mNoteTimer->setInterval(kNoteMs);
+    connect(mNoteTimer, &QTimer::timeout, this, [this] {
+        mNoteLabel->clear();
+        mNoteLabel->hide();
+        Q_EMIT noteChanged();
+    });
     addPermanentWidget(mIconLabel);
     addPermanentWidget(mTextLabel);
     addPermanentWidget(mSpinner);
@@ -83,4 +95,17 @@ void StatusBar::setWarning(const QString& text)
 QString StatusBar::warning() const
 {
     return mWarningLabel->text();
+}
+
+void StatusBar::showNote(const QString& text)
+{
+    mNoteLabel->setText(text);
+    mNoteLabel->show();
+    mNoteTimer->start();
+    Q_EMIT noteChanged();
+}
+
+QString StatusBar::note() const
+{
+    return mNoteLabel->text();
 }

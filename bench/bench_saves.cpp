@@ -75,7 +75,7 @@ std::unique_ptr<ProjectController> controllerWith(const QString& folder, int cou
     }
     project->setFiles(files);
     project->setSmartFolders({"/home/user/Designs"}, "add folder");
-    project->undoStack()->resetClean();
+    project->undoStack()->markUnsaved();
     return controller;
 }
 
@@ -144,7 +144,7 @@ std::unique_ptr<ProjectController> usedLibraryWith(const QString& folder, int co
     tagNames.sort();
     project->setAllTags(tagNames);
     project->setSmartFolders(places, "add folder");
-    project->undoStack()->resetClean();
+    project->undoStack()->markUnsaved();
     return controller;
 }
 

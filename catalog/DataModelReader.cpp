@@ -291,7 +291,7 @@ void DataModelReader::readWithDomUpgrade(Project* project, QFile& file, const QS
     // An upgraded catalog counts as modified, so that the next save rewrites it in the
     // current form.
     if (changed)
-        project->undoStack()->resetClean();
+        project->undoStack()->markUnsaved();
 }
 
 void DataModelReader::readWithStreamUpgrade(Project* project, QIODevice& file, bool upgrade)
@@ -309,7 +309,7 @@ void DataModelReader::readWithStreamUpgrade(Project* project, QIODevice& file, b
     // An upgraded catalog counts as modified, so that the next save rewrites it in the
     // current form.
     if (upgrade)
-        project->undoStack()->resetClean();
+        project->undoStack()->markUnsaved();
 }
 
 namespace {

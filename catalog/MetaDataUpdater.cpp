@@ -23,7 +23,7 @@ void machineEdit(Project* project, Edit edit)
         throw;
     }
     changes->finishBulkOperation();
-    project->undoStack()->resetClean();
+    project->undoStack()->markUnsaved();
 }
 
 } // namespace

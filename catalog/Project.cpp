@@ -65,6 +65,9 @@ QByteArray Project::catalogBytes(QByteArray buffer)
 
 void Project::clear()
 {
+    // No step survives an emptied catalog: the history goes first, so that it is not asked
+    // about every record that leaves.
+    undoStack()->clear();
     // The records first: with the folders emptied before them, every record would for a moment
     // lie in a folder no longer marked missing, and the views would show them all.
     mFiles->setValueWithoutUndoAndAnnounceChange({});
@@ -73,7 +76,6 @@ void Project::clear()
     mMissingSmartFolders->setValueWithoutUndoAndAnnounceChange({});
     mUnreadableFolders->setValueWithoutUndoAndAnnounceChange({});
     mAllTags->setValueWithoutUndoAndAnnounceChange({});
-    undoStack()->clear();
 }
 
 QStringList Project::smartFolders() const

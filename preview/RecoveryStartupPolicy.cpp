@@ -69,6 +69,6 @@ int RecoveryStartupPolicy::keepVerifiedHashes(Project* project,
     for (const auto& [file, md5] : changes)
         file->setContentHash(md5);
     changeManager->finishBulkOperation();
-    project->undoStack()->resetClean();
+    project->undoStack()->markUnsaved();
     return int(changes.size());
 }

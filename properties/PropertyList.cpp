@@ -1,10 +1,14 @@
 #include "properties/PropertyList.h"
 
+#include "properties/GProject.h"
 #include "properties/PropertyVisitor.h"
 
 #include "foundation/PausePoints.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -132,6 +136,7 @@ void PropertyList::removeWithoutUndo(int index)
 {
     QSharedPointer<Property> item = mItems.takeAt(index);
     item->setParent(nullptr);
+    letHistoryGoOf({item});
     announceChange();
 }
 
@@ -189,10 +194,28 @@ void PropertyList::setValue(const Items& items, const QString& undoText)
 
 void PropertyList::setValueWithoutUndoAndAnnounceChange(const Items& items)
 {
-    for (const QSharedPointer<Property>& item : std::as_const(mItems))
+    // Kept until the undo history has let go of what leaves.
+    const Items before = std::exchange(mItems, items);
+    for (const QSharedPointer<Property>& item : before)
         item->setParent(nullptr);
-    mItems = items;
     for (const QSharedPointer<Property>& item : std::as_const(mItems))
         item->setParent(this);
+    letHistoryGoOf(before);
     announceChange();
+}
+
+void PropertyList::letHistoryGoOf(const Items& before) const
+{
+    // Items that leave while a step is done or undone leave through that step, which keeps
+    // them for the way back; the others are gone for the history too, and may be freed as
+    // soon as this list lets go of them.
+    GUndoStack* stack = project() ? project()->undoStack() : nullptr;
+    if (!stack || stack->count() == 0 || stack->isTakingStep())
+        return;
+    QSet<const Property*> departed;
+    for (const QSharedPointer<Property>& item : before) {
+        if (!item->parent())
+            departed.insert(item.data());
+    }
+    stack->letGoOf(departed);
 }

@@ -63,6 +63,8 @@ protected:
 
 private:
     void pushItems(const Items& newItems, const QString& undoText);
+    // Tells the undo history which of the items before a change without undo have left.
+    void letHistoryGoOf(const Items& before) const;
 
     bool mSorted;
     QString mItemTagName;

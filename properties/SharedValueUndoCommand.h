@@ -46,7 +46,7 @@ public:
     bool mergeWith(const QUndoCommand* other) override
     {
         const auto* o = dynamic_cast<const SharedValueUndoCommand*>(other);
-        if (!o || o->mSetter != mSetter || o->mTargets != mTargets)
+        if (!o || mTargets.isEmpty() || o->mSetter != mSetter || o->mTargets != mTargets)
             return false;
         for (const Value& old : o->mOldValues) {
             if (!PropertyValueEquality::equal(old, mNewValue))
@@ -56,6 +56,17 @@ public:
         setText(o->text());
         return true;
     }
+
+    void letGoOf(const QSet<const Property*>& departed) override
+    {
+        for (qsizetype i = mTargets.size() - 1; i >= 0; --i) {
+            if (liesWithin(mTargets.at(i), departed)) {
+                mTargets.removeAt(i);
+                mOldValues.removeAt(i);
+            }
+        }
+    }
+    bool isHollow() const override { return mTargets.isEmpty(); }
 
     const QList<Target*>& targets() const { return mTargets; }
     const Value& newValue() const { return mNewValue; }

@@ -16,6 +16,14 @@ CatalogWriter::CatalogWriter(OutcomeHandler handler, QObject* parent)
 CatalogWriter::~CatalogWriter()
 {
     finish();
+    // The thread may still be on its way out after its last outcome; it touches this object.
+    mPool.waitForDone();
+}
+
+void CatalogWriter::setAfterHandOver(std::function<void()> pause)
+{
+    finish();
+    mAfterHandOver = std::move(pause);
 }
 
 void CatalogWriter::setWriteFunction(WriteFunction write)
@@ -90,11 +98,25 @@ void CatalogWriter::drain()
             outcome.reason = QString::fromLocal8Bit(e.what());
         }
         job.content = nullptr;
+        // The outcome and whether more follows are published together: whoever takes the
+        // outcome and finds the writer idle may count on no outcome coming after it (a save
+        // that waits for the writer is started then, or never).
+        bool idle = false;
         {
             std::lock_guard lock(mMutex);
             mOutcomes.push_back(std::move(outcome));
+            if (!mWaiting) {
+                replaced.swap(mReplaced);
+                mRunning = false;
+                idle = true;
+                mIdle.notify_all();
+            }
         }
         QMetaObject::invokeMethod(this, &CatalogWriter::deliver, Qt::QueuedConnection);
+        if (mAfterHandOver)
+            mAfterHandOver();
+        if (idle)
+            return;
     }
 }
 

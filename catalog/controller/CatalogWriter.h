@@ -45,6 +45,11 @@ public:
     // The atomic write of FileTools unless replaced (a slow or failing disk in tests).
     void setWriteFunction(WriteFunction write);
 
+    // Runs on the writer's thread right after each outcome is handed over, before the thread
+    // looks for more work or ends: a test holds the thread there, while the thread that asked
+    // for the writes takes the outcome.
+    void setAfterHandOver(std::function<void()> pause);
+
     // Queues the bytes for path; the returned ticket names the write in its outcome.
     quint64 submit(const QString& path, QByteArray bytes);
     quint64 submit(const QString& path, Content content);
@@ -78,4 +83,5 @@ private:
     // The bytes of the last write, touched on the writer's thread only.
     QByteArray mWrittenMemory;
     quint64 mLastTicket = 0;
+    std::function<void()> mAfterHandOver;
 };

@@ -400,7 +400,7 @@ QString ProjectController::restoreProject(const QString& archivePath, const QStr
 
         // The user chose to replace the catalog, edits in memory included. The bytes are those
         // that just read in full, so the catalog in memory cannot be left half read.
-        mProject->undoStack()->setClean();
+        mProject->undoStack()->markSaved();
         reportSaved();
         // The views let go of the catalog in memory first. Then they follow the restored one
         // once, its absent folders already marked missing: shown before, every design of such

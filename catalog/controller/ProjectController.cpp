@@ -207,7 +207,7 @@ void ProjectController::normaliseSmartFolders()
     if (normalised == stored)
         return;
     mProject->smartFoldersProp()->setValueWithoutUndoAndAnnounceChange(normalised);
-    mProject->undoStack()->resetClean();
+    mProject->undoStack()->markUnsaved();
 }
 
 QStringList ProjectController::sortAndRemoveSubdirectories(QStringList list)
@@ -297,7 +297,7 @@ bool ProjectController::saveProjectIfModified()
     GUndoStack* stack = mProject->undoStack();
     // Undoing back to what was last written leaves nothing unsaved either; a save that still
     // waits for the writer (held by a sync) has not written its edits yet.
-    if (stack->isClean() && !mSaveWaitsForWriter) {
+    if (stack->isSaved() && !mSaveWaitsForWriter) {
         reportSaved();
         return true;
     }
@@ -305,13 +305,13 @@ bool ProjectController::saveProjectIfModified()
         mProject->save(mProjectFilePath);
     } catch (const Error& e) {
         if (mSaveWaitsForWriter)
-            stack->resetClean();
+            stack->markUnsaved();
         mSaveWaitsForWriter = false;
         reportSaveFailure(e.toString());
         return false;
     }
     mSaveWaitsForWriter = false;
-    stack->setClean();
+    stack->markSaved();
     rememberFileTime();
     reportSaved();
     return true;
@@ -333,7 +333,7 @@ void ProjectController::saveProjectInBackground()
     if (!mProject)
         return;
     GUndoStack* stack = mProject->undoStack();
-    if (stack->isClean() && !mSaveWaitsForWriter) {
+    if (stack->isSaved() && !mSaveWaitsForWriter) {
         // A write under way reports its own outcome.
         if (!mWriter->isBusy())
             reportSaved();
@@ -344,7 +344,7 @@ void ProjectController::saveProjectInBackground()
     // meanwhile could only be written after it anyway, and then holds every edit made until
     // then, while copies made in between would only take memory and time.
     if (mWriter->isBusy()) {
-        stack->setClean();
+        stack->markSaved();
         mSaveWaitsForWriter = true;
         return;
     }
@@ -366,7 +366,7 @@ void ProjectController::saveProjectInBackground()
         content = [bytes = mProject->catalogBytes()](QByteArray) { return bytes; };
     }
     // The copy may hold edits made while it waited for the writer.
-    stack->setClean();
+    stack->markSaved();
     mLastSaveTicket = mWriter->submit(mProjectFilePath, std::move(content));
 }
 
@@ -383,6 +383,11 @@ void ProjectController::setCatalogWriteFunction(CatalogWriter::WriteFunction wri
     mWriter->setWriteFunction(std::move(write));
 }
 
+void ProjectController::setAfterCatalogWriteHandOver(std::function<void()> pause)
+{
+    mWriter->setAfterHandOver(std::move(pause));
+}
+
 void ProjectController::takeWriteOutcome(const CatalogWriter::Outcome& outcome)
 {
     // Only the last write asked for says whether the catalog in memory is on disk: a later
@@ -395,7 +400,7 @@ void ProjectController::takeWriteOutcome(const CatalogWriter::Outcome& outcome)
             reportSaved();
     } else {
         if (last && mProject)
-            mProject->undoStack()->resetClean();
+            mProject->undoStack()->markUnsaved();
         reportSaveFailure(outcome.reason);
     }
     // Not into a catalog a sync is half-way through: the sync's end saves.
@@ -405,8 +410,9 @@ void ProjectController::takeWriteOutcome(const CatalogWriter::Outcome& outcome)
 
 void ProjectController::reloadProjectIfNewerOnDisk()
 {
-    // The file of a write under way is the catalog in memory, not someone else's change.
-    if (mSyncInProgress || !mProject || mWriter->isBusy())
+    // The file of a write under way is the catalog in memory, not someone else's change; a
+    // save that waits for the writer holds edits marked saved but not yet written.
+    if (mSyncInProgress || !mProject || mWriter->isBusy() || mSaveWaitsForWriter)
         return;
     const QDateTime onDisk = modificationTime(mProjectFilePath);
     if (!onDisk.isValid())
@@ -415,7 +421,7 @@ void ProjectController::reloadProjectIfNewerOnDisk()
         return;
     // Another process's catalog must not silently replace edits that were never saved; the
     // in-memory catalog is kept and written out by the next save.
-    if (!mProject->undoStack()->isClean()) {
+    if (!mProject->undoStack()->isSaved()) {
         GDebug(kProjectControllerFacility, GDebug::Warning)
             << "reload skipped:" << QStringLiteral("the catalog in memory has unsaved changes");
         return;
@@ -555,7 +561,7 @@ void ProjectController::markChangedRecords(const FileSync& sync)
 {
     if (sync.numChangedFiles() <= 0)
         return;
-    mProject->undoStack()->resetClean();
+    mProject->undoStack()->markUnsaved();
     PreviewCache::instance()->clear();
 }
 
@@ -745,7 +751,7 @@ void ProjectController::applyRelocation(const RelocationPlan& plan)
     // The folder list changed outside the undo history: undoing an earlier folder step would
     // put back a list without the new folder and take the moved records along with it.
     mProject->undoStack()->clear();
-    mProject->undoStack()->resetClean();
+    mProject->undoStack()->markUnsaved();
     PreviewCache::instance()->clear();
     finishOperation();
 }
@@ -795,7 +801,7 @@ void ProjectController::relocateMissingSmartFolders(const QString& homeFolder)
             sortAndRemoveSubdirectories(folders));
         mUpdater->invalidatePathIndex();
     }
-    mProject->undoStack()->resetClean();
+    mProject->undoStack()->markUnsaved();
 }
 
 QString ProjectController::rebaseOntoHome(const QString& path, const QString& homeFolder)

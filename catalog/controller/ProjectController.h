@@ -100,6 +100,8 @@ public:
     void finishPendingSaves();
     // Replaces how the catalog file is written (a slow or failing disk).
     void setCatalogWriteFunction(CatalogWriter::WriteFunction write);
+    // Holds the writer's thread right after each outcome it hands over (tests of the hand-over).
+    void setAfterCatalogWriteHandOver(std::function<void()> pause);
     void reloadProjectIfNewerOnDisk();
     bool processPendingFilesForExport(const IFileList& files);
     void setMissingSmartFolders(const QStringList& list);

@@ -1010,6 +1010,14 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
         <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
         <translation>Beheben Sie das Problem und versuchen Sie es erneut, oder speichern Sie eine Sicherung Ihrer Bibliothek an einem anderen Ort.</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln change(s) to designs no longer in your library can no longer be undone.</source>
+        <extracomment>Status bar note after designs left the library (a rescan removed files that are gone); their earlier changes left the Undo history with them.</extracomment>
+        <translation>
+            <numerusform>%Ln Änderung an Stickmustern, die nicht mehr in Ihrer Bibliothek sind, kann nicht mehr rückgängig gemacht werden.</numerusform>
+            <numerusform>%Ln Änderungen an Stickmustern, die nicht mehr in Ihrer Bibliothek sind, können nicht mehr rückgängig gemacht werden.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlatformTexts</name>
@@ -1142,6 +1150,11 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Undo and Redo are not available until this is done.</source>
+        <extracomment>Shown in the progress sheet when Undo or Redo is pressed while an operation on the library (a scan, a restore...) runs.</extracomment>
+        <translation>Rückgängig und Wiederholen sind erst verfügbar, wenn dieser Vorgang abgeschlossen ist.</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,17 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message numerus="yes">
+        <source>%Ln change(s) to designs no longer in your library can no longer be undone.</source>
+        <extracomment>Status bar note after designs left the library (a rescan removed files that are gone); their earlier changes left the Undo history with them.</extracomment>
+        <translation>
+            <numerusform>%Ln change to designs no longer in your library can no longer be undone.</numerusform>
+            <numerusform>%Ln changes to designs no longer in your library can no longer be undone.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PropertiesBox</name>
     <message numerus="yes">
         <source>%Ln selected</source>

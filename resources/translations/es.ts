@@ -1010,6 +1010,14 @@ Se borrarán tu lista de carpetas, tus etiquetas y tus favoritos.</translation>
         <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
         <translation>Soluciona el problema e inténtalo de nuevo, o guarda una copia de seguridad de tu biblioteca en otra ubicación.</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln change(s) to designs no longer in your library can no longer be undone.</source>
+        <extracomment>Status bar note after designs left the library (a rescan removed files that are gone); their earlier changes left the Undo history with them.</extracomment>
+        <translation>
+            <numerusform>%Ln cambio en diseños que ya no están en tu biblioteca ya no se puede deshacer.</numerusform>
+            <numerusform>%Ln cambios en diseños que ya no están en tu biblioteca ya no se pueden deshacer.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlatformTexts</name>
@@ -1142,6 +1150,11 @@ Se borrarán tu lista de carpetas, tus etiquetas y tus favoritos.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Undo and Redo are not available until this is done.</source>
+        <extracomment>Shown in the progress sheet when Undo or Redo is pressed while an operation on the library (a scan, a restore...) runs.</extracomment>
+        <translation>Deshacer y Rehacer no están disponibles hasta que esto termine.</translation>
     </message>
 </context>
 <context>

@@ -1010,6 +1010,14 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
         <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
         <translation>Résolvez le problème et réessayez, ou enregistrez une sauvegarde de votre bibliothèque à un autre emplacement.</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln change(s) to designs no longer in your library can no longer be undone.</source>
+        <extracomment>Status bar note after designs left the library (a rescan removed files that are gone); their earlier changes left the Undo history with them.</extracomment>
+        <translation>
+            <numerusform>%Ln modification de motifs qui ne sont plus dans votre bibliothèque ne peut plus être annulée.</numerusform>
+            <numerusform>%Ln modifications de motifs qui ne sont plus dans votre bibliothèque ne peuvent plus être annulées.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlatformTexts</name>
@@ -1142,6 +1150,11 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo and Redo are not available until this is done.</source>
+        <extracomment>Shown in the progress sheet when Undo or Redo is pressed while an operation on the library (a scan, a restore...) runs.</extracomment>
+        <translation>Annuler et Rétablir ne sont pas disponibles tant que cette opération n&apos;est pas terminée.</translation>
     </message>
 </context>
 <context>

@@ -1010,6 +1010,14 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
         <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
         <translation>Risolvi il problema e riprova, oppure salva un backup della libreria in un&apos;altra posizione.</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln change(s) to designs no longer in your library can no longer be undone.</source>
+        <extracomment>Status bar note after designs left the library (a rescan removed files that are gone); their earlier changes left the Undo history with them.</extracomment>
+        <translation>
+            <numerusform>%Ln modifica a disegni non più nella tua libreria non può più essere annullata.</numerusform>
+            <numerusform>%Ln modifiche a disegni non più nella tua libreria non possono più essere annullate.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlatformTexts</name>
@@ -1142,6 +1150,11 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Undo and Redo are not available until this is done.</source>
+        <extracomment>Shown in the progress sheet when Undo or Redo is pressed while an operation on the library (a scan, a restore...) runs.</extracomment>
+        <translation>Annulla e Ripeti non sono disponibili finché questa operazione non è terminata.</translation>
     </message>
 </context>
 <context>

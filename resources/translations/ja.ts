@@ -981,6 +981,13 @@ This will remove your folder list, tags, and favorites.</source>
         <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
         <translation>問題を解決してからもう一度お試しいただくか、ライブラリのバックアップを別の場所に保存してください。</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln change(s) to designs no longer in your library can no longer be undone.</source>
+        <extracomment>Status bar note after designs left the library (a rescan removed files that are gone); their earlier changes left the Undo history with them.</extracomment>
+        <translation>
+            <numerusform>ライブラリにないデザインへの変更 %Ln 件は、元に戻せなくなりました。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlatformTexts</name>
@@ -1113,6 +1120,11 @@ This will remove your folder list, tags, and favorites.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Undo and Redo are not available until this is done.</source>
+        <extracomment>Shown in the progress sheet when Undo or Redo is pressed while an operation on the library (a scan, a restore...) runs.</extracomment>
+        <translation>この処理が終わるまで、「元に戻す」と「やり直し」は使えません。</translation>
     </message>
 </context>
 <context>

@@ -1010,6 +1010,14 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
         <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
         <translation>Los het probleem op en probeer het opnieuw, of sla een back-up van je bibliotheek op een andere locatie op.</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln change(s) to designs no longer in your library can no longer be undone.</source>
+        <extracomment>Status bar note after designs left the library (a rescan removed files that are gone); their earlier changes left the Undo history with them.</extracomment>
+        <translation>
+            <numerusform>%Ln wijziging aan ontwerpen die niet meer in je bibliotheek staan, kan niet meer ongedaan worden gemaakt.</numerusform>
+            <numerusform>%Ln wijzigingen aan ontwerpen die niet meer in je bibliotheek staan, kunnen niet meer ongedaan worden gemaakt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlatformTexts</name>
@@ -1142,6 +1150,11 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Undo and Redo are not available until this is done.</source>
+        <extracomment>Shown in the progress sheet when Undo or Redo is pressed while an operation on the library (a scan, a restore...) runs.</extracomment>
+        <translation>Ongedaan maken en Opnieuw zijn pas beschikbaar als dit klaar is.</translation>
     </message>
 </context>
 <context>

@@ -1010,6 +1010,14 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
         <extracomment>Below the system&apos;s reason why the library could not be saved.</extracomment>
         <translation>Resolva o problema e tente novamente, ou salve um backup da sua biblioteca em outro local.</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln change(s) to designs no longer in your library can no longer be undone.</source>
+        <extracomment>Status bar note after designs left the library (a rescan removed files that are gone); their earlier changes left the Undo history with them.</extracomment>
+        <translation>
+            <numerusform>%Ln alteração em matrizes que não estão mais na sua biblioteca não pode mais ser desfeita.</numerusform>
+            <numerusform>%Ln alterações em matrizes que não estão mais na sua biblioteca não podem mais ser desfeitas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlatformTexts</name>
@@ -1142,6 +1150,11 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Undo and Redo are not available until this is done.</source>
+        <extracomment>Shown in the progress sheet when Undo or Redo is pressed while an operation on the library (a scan, a restore...) runs.</extracomment>
+        <translation>Desfazer e Refazer não estão disponíveis até que isto termine.</translation>
     </message>
 </context>
 <context>

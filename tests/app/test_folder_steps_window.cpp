@@ -2,6 +2,7 @@
 // follows the disk, and the grid always shows a folder of the library.
 #include "app/LibraryOperations.h"
 #include "app/MainWindow.h"
+#include "app/ProgressDialog.h"
 #include "app/QuilloryApplication.h"
 
 #include "browser/CenterView.h"
@@ -11,6 +12,11 @@
 #include "browser/GridListView.h"
 #include "browser/LeftSidebar.h"
 #include "browser/PreviewBrowser.h"
+#include "browser/PropertiesBox.h"
+#include "browser/RightSidebar.h"
+#include "app/StatusBar.h"
+#include "catalog/ISelectionModel.h"
+#include "editors/PropertyStringMultilineEdit.h"
 #include "catalog/FilterSelectionModel.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/IFilterModel.h"
@@ -36,6 +42,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -269,7 +277,119 @@ private Q_SLOTS:
         QTRY_COMPARE(gridRows(), 2);
     }
 
+    // Undo after a design left the library outside the history, by a rescan or by the sync
+    // after a folder step: the change made to it leaves the history with it (its record is
+    // freed; the step used to go on naming it, and Undo crashed the program), the window says
+    // so, and Undo and Redo take the steps that are left.
+    void undoAfterADesignLeftTheLibrary_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("rescan removes it") << "rescan";
+        QTest::newRow("folder step undone without it") << "folder step";
+    }
+    void undoAfterADesignLeftTheLibrary()
+    {
+        QFETCH(QString, way);
+        for (const char* name : {"a/rose.dst", "a/tulip.dst", "a/lily.dst"})
+            pvtest::writeFile(path(name), pvtest::dstDesign(20, qHash(QByteArray(name)) % 50));
+        openWindow();
+        mWindow->addFolders({path("a")});
+        filter()->setDirectory(path("a"));
+        QTRY_COMPARE(gridRows(), 3);
+        QWeakPointer<IFile> rose = recordAt(*project(), path("a/rose.dst"));
+        mWindow->filterSelectionModel()->selection()->setSelection({rose.toStrongRef()});
+        typeNotes(QStringLiteral("abc"));
+        QCOMPARE(rose.toStrongRef()->notes(), QStringLiteral("abc"));
+        // Written, as the window writes after a pause in the typing.
+        mWindow->projectController()->saveProjectInBackground();
+        mWindow->projectController()->finishPendingSaves();
+
+        QVERIFY(QFile::remove(path("a/rose.dst")));
+        if (way == "rescan") {
+            QTest::keySequence(grid(), QKeySequence::Refresh);
+        } else {
+            filter()->setDirectory(path("a"));
+            mWindow->removeSelectedDirectory();
+            QVERIFY(project()->smartFolders().isEmpty());
+            undo();
+        }
+        QTRY_VERIFY(!mWindow->libraryOperations()->isBusy());
+        QTRY_COMPARE(sortedRecordPaths(*project()),
+                     QStringList({path("a/lily.dst"), path("a/tulip.dst")}));
+        QTRY_VERIFY(rose.isNull());
+        // The English plural forms come from the English catalogue, which this test has not.
+        const QString note = mWindow->statusBarWidget()->note();
+        QVERIFY2(note.startsWith(QStringLiteral("1 change")) && note.endsWith("undone."),
+                 qPrintable(note));
+        QVERIFY(mWindow->statusBarWidget()->isVisible());
+
+        // What is left of the history: the folder's addition.
+        QVERIFY(mWindow->action("undo")->isEnabled());
+        undo();
+        QTRY_VERIFY(project()->smartFolders().isEmpty());
+        QVERIFY(!mWindow->action("undo")->isEnabled());
+        undo();
+        undo();
+        QVERIFY(project()->smartFolders().isEmpty());
+        redo();
+        QTRY_COMPARE(project()->smartFolders(), QStringList{path("a")});
+        QTRY_COMPARE(sortedRecordPaths(*project()),
+                     QStringList({path("a/lily.dst"), path("a/tulip.dst")}));
+    }
+
+    // Undo and Redo pressed while a rescan runs behind the progress sheet: the sheet says that
+    // they are not available, nothing is undone in the middle of the scan, and both work once
+    // it is over.
+    void undoKeysDuringARescanAreRefusedVisibly()
+    {
+        pvtest::writeFile(path("a/rose.dst"), pvtest::dstDesign(20, 1));
+        pvtest::writeFile(path("a/tulip.dst"), pvtest::dstDesign(20, 2));
+        openWindow();
+        mWindow->addFolders({path("a")});
+        filter()->setDirectory(path("a"));
+        // A design the scan adds: it reads it, with a step of progress.
+        pvtest::writeFile(path("a/lily.dst"), pvtest::dstDesign(20, 3));
+        ProgressDialog* sheet = mWindow->progressDialog();
+        // Every step of the scan lets the window handle its events, the keys among them.
+        sheet->setClock([now = qint64(0)]() mutable { return now += 1000; });
+        QWidget* view = grid();
+        QString shown;
+        QStringList foldersMeanwhile;
+        bool busyMeanwhile = false;
+        QTimer::singleShot(0, sheet, [&] {
+            // The window manager hands the keyboard to the sheet.
+            QApplication::setActiveWindow(sheet);
+            QWidget* keys = sheet->focusWidget() ? sheet->focusWidget() : sheet;
+            QTest::keySequence(keys, QKeySequence::Undo);
+            QTest::keySequence(keys, QKeySequence::keyBindings(QKeySequence::Redo).first());
+            busyMeanwhile = mWindow->libraryOperations()->isBusy();
+            shown = sheet->refusalLabel()->isVisible() ? sheet->refusalLabel()->text() : QString();
+            foldersMeanwhile = project()->smartFolders();
+        });
+        QTest::keySequence(view, QKeySequence::Refresh);
+        QTRY_VERIFY(!mWindow->libraryOperations()->isBusy());
+        QVERIFY(busyMeanwhile);
+        QCOMPARE(shown, QStringLiteral("Undo and Redo are not available until this is done."));
+        QCOMPARE(foldersMeanwhile, QStringList{path("a")});
+        QVERIFY(!sheet->refusalLabel()->isVisible());
+        undo();
+        QTRY_VERIFY(project()->smartFolders().isEmpty());
+        redo();
+        QTRY_COMPARE(project()->smartFolders(), QStringList{path("a")});
+    }
+
 private:
+    void typeNotes(const QString& text)
+    {
+        auto* notes = qobject_cast<QTextEdit*>(
+            mWindow->rightSidebar()->propertiesBox()->notesEditor()->widget());
+        QVERIFY(notes);
+        QApplication::setActiveWindow(mWindow);
+        QVERIFY(QTest::qWaitForWindowActive(mWindow));
+        notes->setFocus();
+        QTRY_VERIFY(notes->hasFocus());
+        QTest::keyClicks(notes, text);
+    }
     void openWindow()
     {
         mWindow = new MainWindow;

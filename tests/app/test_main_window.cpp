@@ -247,10 +247,10 @@ private Q_SLOTS:
             mWindow->projectController()->finishPendingSaves();
         }
         QCOMPARE(mWindow->statusBarWidget()->warning(), saveWarning());
-        QVERIFY(!project()->undoStack()->isClean());
+        QVERIFY(!project()->undoStack()->isSaved());
         mWindow->applicationStateChanged(Qt::ApplicationInactive);
         mWindow->projectController()->finishPendingSaves();
-        QVERIFY(project()->undoStack()->isClean());
+        QVERIFY(project()->undoStack()->isSaved());
         QVERIFY(mWindow->statusBarWidget()->warning().isEmpty());
         Project saved;
         saved.load(mWindow->projectController()->projectFilePath());
@@ -287,7 +287,7 @@ private Q_SLOTS:
             save();
             mWindow->projectController()->finishPendingSaves();
         }
-        QVERIFY(!project()->undoStack()->isClean());
+        QVERIFY(!project()->undoStack()->isSaved());
         QCOMPARE(bar->warning(), saveWarning());
         QVERIFY(bar->isVisible());
         QVERIFY(bar->warningLabel()->isVisible());
@@ -302,7 +302,7 @@ private Q_SLOTS:
         project()->addTag(QStringLiteral("lilies"));
         save();
         mWindow->projectController()->finishPendingSaves();
-        QVERIFY(project()->undoStack()->isClean());
+        QVERIFY(project()->undoStack()->isSaved());
         QVERIFY(bar->warning().isEmpty());
         QVERIFY(!bar->isVisible());
         Project saved;
@@ -323,8 +323,8 @@ private Q_SLOTS:
         QTRY_VERIFY(passOver.size() > 0);
         project()->addTag(QStringLiteral("roses"));
         project()->addTag(QStringLiteral("lilies"));
-        QVERIFY(!project()->undoStack()->isClean());
-        QTRY_VERIFY_WITH_TIMEOUT(project()->undoStack()->isClean(),
+        QVERIFY(!project()->undoStack()->isSaved());
+        QTRY_VERIFY_WITH_TIMEOUT(project()->undoStack()->isSaved(),
                                  5 * MainWindow::kEditSaveDelayMs);
         mWindow->projectController()->finishPendingSaves();
         Project saved;
@@ -382,9 +382,9 @@ private Q_SLOTS:
             LibraryOperations::Busy busy(*mWindow->libraryOperations());
             project()->setSmartFolders({"/mine"}, QStringLiteral("add directory"));
             mWindow->saveAfterEdits();
-            QVERIFY(!project()->undoStack()->isClean());
+            QVERIFY(!project()->undoStack()->isSaved());
         }
-        QTRY_VERIFY_WITH_TIMEOUT(project()->undoStack()->isClean(),
+        QTRY_VERIFY_WITH_TIMEOUT(project()->undoStack()->isSaved(),
                                  5 * MainWindow::kEditSaveDelayMs);
         mWindow->projectController()->finishPendingSaves();
         Project saved;
@@ -586,7 +586,7 @@ private Q_SLOTS:
             });
         };
         QVERIFY(edited());
-        QTRY_VERIFY_WITH_TIMEOUT(project()->undoStack()->isClean(),
+        QTRY_VERIFY_WITH_TIMEOUT(project()->undoStack()->isSaved(),
                                  5 * MainWindow::kEditSaveDelayMs);
 
         QTest::keySequence(field, QKeySequence::Undo);
@@ -595,7 +595,7 @@ private Q_SLOTS:
         if (notes)
             QTRY_COMPARE(qobject_cast<QTextEdit*>(field)->toPlainText(), QString());
         // An undo is saved like any edit.
-        QTRY_VERIFY_WITH_TIMEOUT(project()->undoStack()->isClean(),
+        QTRY_VERIFY_WITH_TIMEOUT(project()->undoStack()->isSaved(),
                                  5 * MainWindow::kEditSaveDelayMs);
         mWindow->projectController()->finishPendingSaves();
         {
@@ -653,19 +653,26 @@ private Q_SLOTS:
         QCOMPARE(notes->toPlainText(), QStringLiteral("X"));
         QVERIFY(notesAre(QStringLiteral("X")));
 
-        // Once saved, what follows is a step of its own; taking it back leaves the cursor
-        // after the text before it.
-        QTRY_VERIFY_WITH_TIMEOUT(project()->undoStack()->isClean(),
-                                 5 * MainWindow::kEditSaveDelayMs);
+        // The window saves after a pause in the typing and during a long run of it; the run
+        // stays one step whatever the saves did meanwhile, and taking it back leaves the
+        // cursor where the run began.
+        const auto waitForTheSave = [this] {
+            return QTest::qWaitFor([this] { return project()->undoStack()->isSaved(); },
+                                   5 * MainWindow::kEditSaveDelayMs);
+        };
+        QVERIFY(waitForTheSave());
         QTest::keyClicks(notes, QStringLiteral(" world"));
         QVERIFY(notesAre(QStringLiteral("X world")));
+        QVERIFY(!project()->undoStack()->isSaved());
+        QVERIFY(waitForTheSave());
+        QTest::keyClicks(notes, QStringLiteral("!"));
         undoKey();
-        QVERIFY(notesAre(QStringLiteral("X")));
-        QTRY_COMPARE(notes->toPlainText(), QStringLiteral("X"));
-        QCOMPARE(notes->textCursor().position(), 1);
+        QVERIFY(notesAre(QString()));
+        QTRY_COMPARE(notes->toPlainText(), QString());
+        QCOMPARE(notes->textCursor().position(), 0);
         QTest::keyClicks(notes, QStringLiteral("Y"));
-        QCOMPARE(notes->toPlainText(), QStringLiteral("XY"));
-        QVERIFY(notesAre(QStringLiteral("XY")));
+        QCOMPARE(notes->toPlainText(), QStringLiteral("Y"));
+        QVERIFY(notesAre(QStringLiteral("Y")));
     }
 
     void droppedFoldersBecomeLibraryActions()

@@ -397,7 +397,7 @@ void TestCatalogFile::roundTripText()
     QCOMPARE(pathsOf(loaded.files()), QStringList({"/d/Designs/plain.dst", "/d/Designs/rose.pes"}));
     QVERIFY(loaded.valueEquals(original));
     QCOMPARE(loaded.undoStack()->count(), 0);
-    QVERIFY(loaded.undoStack()->isClean());
+    QVERIFY(loaded.undoStack()->isSaved());
 
     const IFilePtr rose = loaded.files().at(1);
     QCOMPARE(rose->fileSize(), 123456789012ull);
@@ -439,7 +439,7 @@ void TestCatalogFile::roundTripXml()
     Project loaded;
     loaded.load(path);
     QVERIFY(loaded.valueEquals(original));
-    QVERIFY(loaded.undoStack()->isClean());
+    QVERIFY(loaded.undoStack()->isSaved());
     QCOMPARE(loaded.files().at(1)->threads().size(), 3);
 }
 
@@ -719,7 +719,7 @@ void TestCatalogFile::currentXmlIsStreamed()
     QCOMPARE(idsOf(project.files().first()), QList<int>({2, 4, 2}));
     QCOMPARE(project.threadPool()->nextId(), 5);
     QCOMPARE(project.threadPool()->threadById(4)->colorName(), QStringLiteral("c4"));
-    QVERIFY(project.undoStack()->isClean());
+    QVERIFY(project.undoStack()->isSaved());
 }
 
 void TestCatalogFile::recordsInAnyOrderLoadInPathOrder_data()
@@ -768,7 +768,7 @@ void TestCatalogFile::olderXmlWithoutUpgradeIsReadClean()
     Project project;
     project.load(path);
     QCOMPARE(idsOf(project.files().first()), QList<int>({0}));
-    QVERIFY(project.undoStack()->isClean());
+    QVERIFY(project.undoStack()->isSaved());
 }
 
 void TestCatalogFile::legacyUpgradeMergesThreadSpellings()
@@ -842,7 +842,7 @@ void TestCatalogFile::legacyCatalogLoadsAndCountsAsModified()
                                        legacyFileXml("/d/c.pes", {}, false))));
     Project project;
     project.load(path);
-    QVERIFY(!project.undoStack()->isClean());
+    QVERIFY(!project.undoStack()->isSaved());
     QCOMPARE(project.smartFolders(), QStringList({"/d"}));
     QCOMPARE(project.allTags(), QStringList({"red"}));
     QCOMPARE(pathsOf(project.files()), QStringList({"/d/a.pes", "/d/b.pes", "/d/c.pes"}));
@@ -932,7 +932,7 @@ void TestCatalogFile::olderXmlReadsAsItsParsedTree()
     QCOMPARE(DataModelWriter().buildTextBytes(&streamed),
              DataModelWriter().buildTextBytes(&parsed));
     QCOMPARE(streamed.threadPool()->nextId(), parsed.threadPool()->nextId());
-    QCOMPARE(streamed.undoStack()->isClean(), parsed.undoStack()->isClean());
+    QCOMPARE(streamed.undoStack()->isSaved(), parsed.undoStack()->isSaved());
 }
 
 void TestCatalogFile::xmlNestedTooDeepFails_data()
@@ -1175,7 +1175,7 @@ void TestCatalogFile::catalogInMemoryReadsAsItsFile()
         QCOMPARE(error, fileError);
         QVERIFY(project->valueEquals(fromFile));
         QCOMPARE(pathsOf(project->files()), pathsOf(fromFile.files()));
-        QCOMPARE(project->undoStack()->isClean(), fromFile.undoStack()->isClean());
+        QCOMPARE(project->undoStack()->isSaved(), fromFile.undoStack()->isSaved());
     }
     QCOMPARE(readFile(catalogPath()), bytes);
 }

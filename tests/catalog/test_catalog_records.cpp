@@ -163,7 +163,7 @@ void TestCatalogRecords::setAllTagsSortsWithoutUndo()
     project.setAllTags({"tag 10", "Beta", "tag 9", "alpha"});
     QCOMPARE(project.allTags(), QStringList({"alpha", "Beta", "tag 9", "tag 10"}));
     QCOMPARE(project.undoStack()->count(), 0);
-    QVERIFY(project.undoStack()->isClean());
+    QVERIFY(project.undoStack()->isSaved());
 }
 
 void TestCatalogRecords::setFilesSortsByPathWithoutUndo()
@@ -173,7 +173,7 @@ void TestCatalogRecords::setFilesSortsByPathWithoutUndo()
                       makeFile(project, "/d/a.pes")});
     QCOMPARE(pathsOf(project.files()), QStringList({"/d/a.pes", "/d/B 2.pes", "/d/b 10.pes"}));
     QCOMPARE(project.undoStack()->count(), 0);
-    QVERIFY(project.undoStack()->isClean());
+    QVERIFY(project.undoStack()->isSaved());
     // A sorted insertion keeps the order.
     project.filesProp()->addSharedWithoutUndo(makeFile(project, "/d/b 3.pes"));
     QCOMPARE(pathsOf(project.files()),
@@ -255,7 +255,7 @@ void TestCatalogRecords::clearEmptiesEverything()
     project.setFiles({file});
     project.threadPool()->getOrAddThread(Qt::red, "Red", "");
     file->setThreadIds({0});
-    QVERIFY(!project.undoStack()->isClean());
+    QVERIFY(!project.undoStack()->isSaved());
 
     // The records go first: a view that follows the folders must never find a record in a
     // folder that is no longer marked missing.
@@ -283,7 +283,7 @@ void TestCatalogRecords::clearEmptiesEverything()
     QCOMPARE(project.threadPool()->count(), 0);
     QCOMPARE(project.threadPool()->nextId(), 0);
     QCOMPARE(project.undoStack()->count(), 0);
-    QVERIFY(project.undoStack()->isClean());
+    QVERIFY(project.undoStack()->isSaved());
     // A record taken out of the list is no longer parented to it.
     QCOMPARE(file->parent(), nullptr);
 }

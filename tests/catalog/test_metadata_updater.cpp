@@ -99,7 +99,7 @@ void TestMetaDataUpdater::metadataIsStoredWithoutUndo()
 {
     const auto record = addRecord(kPath);
     auto u = updater();
-    QVERIFY(mProject->undoStack()->isClean());
+    QVERIFY(mProject->undoStack()->isSaved());
     u->applyMetadata(metadataFor(kPath));
     QCOMPARE(record->name(), QStringLiteral("Rose"));
     QCOMPARE(record->designSize(), QSizeF(12.5, 30));
@@ -110,7 +110,7 @@ void TestMetaDataUpdater::metadataIsStoredWithoutUndo()
     QVERIFY(ids.at(0) != ids.at(1));
     QCOMPARE(mProject->threadPool()->threadById(ids.at(1))->color(), QColor(0, 255, 0));
     QCOMPARE(mProject->undoStack()->count(), 0);
-    QVERIFY(!mProject->undoStack()->isClean());
+    QVERIFY(!mProject->undoStack()->isSaved());
     QCOMPARE(u->processedCount(), 1);
 }
 
@@ -137,7 +137,7 @@ void TestMetaDataUpdater::otherFileVersionIsDropped()
     m.readFailed = true;
     u->applyMetadata(m);
     QCOMPARE(record->stitchCount(), 0);
-    QVERIFY(mProject->undoStack()->isClean());
+    QVERIFY(mProject->undoStack()->isSaved());
     QCOMPARE(u->processedCount(), 0);
     QCOMPARE(u->formatErrorCount(), 0);
 }
@@ -153,7 +153,7 @@ void TestMetaDataUpdater::readFailureOnlyCounts()
     QCOMPARE(record->name(), QStringLiteral("Old"));
     QCOMPARE(u->formatErrorCount(), 1);
     QCOMPARE(u->processedCount(), 0);
-    QVERIFY(mProject->undoStack()->isClean());
+    QVERIFY(mProject->undoStack()->isSaved());
 }
 
 void TestMetaDataUpdater::contentHashOfAProvisionalRequest()
@@ -163,7 +163,7 @@ void TestMetaDataUpdater::contentHashOfAProvisionalRequest()
     const QByteArray hash(16, '\x5a');
     u->onDesignProcessed(QByteArray("path:") + kPath.toUtf8(), hash, 5, 6);
     QCOMPARE(record->contentHash(), hash);
-    QVERIFY(!mProject->undoStack()->isClean());
+    QVERIFY(!mProject->undoStack()->isSaved());
     QCOMPARE(mProject->undoStack()->count(), 0);
     // A stale stat leaves the record alone.
     const auto other = addRecord(QStringLiteral("/designs/b.pes"), 5, 6);
@@ -189,7 +189,7 @@ void TestMetaDataUpdater::designProcessedIgnoresNothingNew()
     mSyncing = true; // not even buffered
     u->onDesignProcessed(requestKey, contentHash, 0, 0);
     QCOMPARE(u->bufferedCount(), 0);
-    QVERIFY(mProject->undoStack()->isClean());
+    QVERIFY(mProject->undoStack()->isSaved());
 }
 
 void TestMetaDataUpdater::syncHoldsDeliveriesBackInOrder()

@@ -560,7 +560,7 @@ void TestPreviewCache::folderOfDesignsEndToEnd()
     QCOMPARE(copy->contentHash(), md5(contents.first()));
     QCOMPARE(broken->contentHash(), md5("#PES0001 but nothing else"));
     QCOMPARE(broken->stitchCount(), 0);
-    QVERIFY(!mCatalog->project()->undoStack()->isClean());
+    QVERIFY(!mCatalog->project()->undoStack()->isSaved());
     QCOMPARE(saves, 1);
     QCOMPARE(event.value("num processed").toInt() + event.value("num format errors").toInt(),
              int(records.size()));

@@ -42,7 +42,7 @@ void TestRecoveryCatalog::clearedFilesAreNotScannedAgain()
     auto hung = catalog.add("/d/hung.dst");
     auto c = catalog.add("/d/c.dst");
     auto known = catalog.add("/d/known.dst", QByteArray(16, '\x22'));
-    catalog.project()->undoStack()->setClean();
+    catalog.project()->undoStack()->markSaved();
 
     VerificationScanEngine::Result result;
     result.state = VerificationScanEngine::Completed;
@@ -58,7 +58,7 @@ void TestRecoveryCatalog::clearedFilesAreNotScannedAgain()
     QCOMPARE(c->contentHash(), QByteArray::fromHex(QByteArray(32, 'c')));
     QCOMPARE(known->contentHash(), QByteArray(16, '\x22'));
     QVERIFY(hung->contentHash().isEmpty());
-    QVERIFY(!catalog.project()->undoStack()->isClean());
+    QVERIFY(!catalog.project()->undoStack()->isSaved());
     QVERIFY(!catalog.project()->undoStack()->canUndo());
     QCOMPARE(RecoveryStartupPolicy::scanList(catalog.project()->files(), {}),
              QList<QString>{"/d/hung.dst"});

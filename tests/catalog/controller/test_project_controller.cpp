@@ -16,6 +16,7 @@
 #include "preview/PreviewCache.h"
 #include "properties/ChangeManager.h"
 #include "properties/GUndoStack.h"
+#include "support/EventWaits.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProcessThreads.h"
 #include "support/RecordingProgress.h"
@@ -32,6 +33,7 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QTest>
 #include <QTimer>
 
@@ -268,6 +270,7 @@ private Q_SLOTS:
     void unreachableDataFolderIsNotTakenForAnEmptyOne();
     void backgroundSavesLandInTheirOrder();
     void backgroundSaveWritesTheCatalogOfItsMoment();
+    void waitingSaveIsWrittenHoweverLateTheWriterLooksForMore();
     void laterSavesWriteTheirOwnBytesIntoWrittenMemory();
     void backgroundSaveOutcomes_data();
     void backgroundSaveOutcomes();
@@ -386,7 +389,7 @@ void TestProjectController::firstStartCreatesOneEmptyCatalog()
     controller->project()->setSmartFolders({"/designs"}, "add directory");
     QVERIFY(controller->saveProjectIfModified());
     QVERIFY(QFileInfo::exists(catalogPath()));
-    QVERIFY(controller->project()->undoStack()->isClean());
+    QVERIFY(controller->project()->undoStack()->isSaved());
 }
 
 // A save that fails, here the one at the end of a preview pass, is written to the log with its
@@ -414,7 +417,7 @@ void TestProjectController::failedSavesAreLoggedAndReported()
         QVERIFY2(reason.contains(catalogPath()), qPrintable(reason));
     }
     QVERIFY(controller->saveFailureStands());
-    QVERIFY(!controller->project()->undoStack()->isClean());
+    QVERIFY(!controller->project()->undoStack()->isSaved());
     QString log = QString::fromUtf8(readFile(logPath));
     QCOMPARE(log.count(QStringLiteral("project save failed:")), 2);
     QVERIFY2(log.contains(told.first().second), qPrintable(log));
@@ -506,7 +509,7 @@ void TestProjectController::backgroundSavesLandInTheirOrder()
     disk.hold(StandInDisk::Hold::BeforeWriting);
     project->addTag(QStringLiteral("first"));
     controller->saveProjectInBackground();
-    QVERIFY(project->undoStack()->isClean());
+    QVERIFY(project->undoStack()->isSaved());
     QTRY_COMPARE(disk.started(), 1);
     project->addTag(QStringLiteral("second"));
     controller->saveProjectInBackground();
@@ -520,7 +523,7 @@ void TestProjectController::backgroundSavesLandInTheirOrder()
     QCOMPARE(written.size(), 2);
     QCOMPARE(readFile(catalogPath()), written.last());
     QCOMPARE(tagsOnDisk(catalogPath()), QStringList({"first", "second", "third"}));
-    QVERIFY(project->undoStack()->isClean());
+    QVERIFY(project->undoStack()->isSaved());
     QCOMPARE(told, QList<bool>());
     QVERIFY(!controller->saveFailureStands());
 }
@@ -543,12 +546,45 @@ void TestProjectController::backgroundSaveWritesTheCatalogOfItsMoment()
     controller->finishPendingSaves();
     QCOMPARE(disk.written(), QList<QByteArray>{asked});
     QCOMPARE(readFile(catalogPath()), asked);
-    QVERIFY(!project->undoStack()->isClean());
+    QVERIFY(!project->undoStack()->isSaved());
 
     controller->saveProjectInBackground();
     controller->finishPendingSaves();
     QCOMPARE(tagsOnDisk(catalogPath()), QStringList({"asked", "meanwhile"}));
-    QVERIFY(project->undoStack()->isClean());
+    QVERIFY(project->undoStack()->isSaved());
+}
+
+// A save asked for while a write is under way waits for that write; it is written once the
+// write's outcome is taken, even when the writer's thread is slow to look for more work after
+// handing the outcome over (the thread is held there until the outcome has been taken).
+void TestProjectController::waitingSaveIsWrittenHoweverLateTheWriterLooksForMore()
+{
+    StandInDisk disk;
+    auto controller = loadedController();
+    controller->setCatalogWriteFunction(disk.function());
+    std::atomic<int> handOvers = 0;
+    QSemaphore outcomeTaken;
+    controller->setAfterCatalogWriteHandOver([&] {
+        if (++handOvers == 1)
+            outcomeTaken.acquire();
+    });
+    Project* project = controller->project().data();
+
+    disk.hold(StandInDisk::Hold::BeforeWriting);
+    project->addTag(QStringLiteral("first"));
+    controller->saveProjectInBackground();
+    QTRY_COMPARE(disk.started(), 1);
+    project->addTag(QStringLiteral("second"));
+    controller->saveProjectInBackground();
+    disk.release();
+    QTRY_COMPARE(handOvers.load(), 1);
+    QVERIFY(EventWaits::drainPostedEvents());
+    outcomeTaken.release();
+
+    QTRY_COMPARE(disk.written().size(), 2);
+    controller->finishPendingSaves();
+    QCOMPARE(tagsOnDisk(catalogPath()), QStringList({"first", "second"}));
+    QVERIFY(project->undoStack()->isSaved());
 }
 
 // A save after one that is on disk writes into that one's memory, and writes its own bytes.
@@ -632,7 +668,7 @@ void TestProjectController::backgroundSaveOutcomes()
 
     QCOMPARE(disk.started(), failures.size());
     QCOMPARE(controller->saveFailureStands(), stands);
-    QCOMPARE(project->undoStack()->isClean(), !stands);
+    QCOMPARE(project->undoStack()->isSaved(), !stands);
     QVERIFY(!told.isEmpty());
     QCOMPARE(told.last().first, stands);
     for (const auto& [failing, reason] : std::as_const(told))
@@ -656,7 +692,7 @@ void TestProjectController::ownWriteUnderWayIsNotReloaded()
     controller->setCatalogWriteFunction(disk.function());
     Project* project = controller->project().data();
     fillCatalog(*project, {"/designs/a"});
-    project->undoStack()->resetClean();
+    project->undoStack()->markUnsaved();
     // Held, so that a record read anew cannot take its place in memory.
     const IFilePtr record = project->files().first();
 
@@ -772,7 +808,7 @@ void TestProjectController::storedFolderListIsNormalised()
 
     auto controller = loadedController();
     QCOMPARE(controller->project()->smartFolders(), expected);
-    QCOMPARE(controller->project()->undoStack()->isClean(), stored == expected);
+    QCOMPARE(controller->project()->undoStack()->isSaved(), stored == expected);
     QVERIFY(controller->saveProjectIfModified());
     Project reread;
     reread.load(catalogPath());
@@ -856,7 +892,7 @@ void TestProjectController::addingFoldersScansAndKeepsTheListClean()
     QCOMPARE(recordPaths(*controller->project()), QStringList({tree.path("a/sub/tulip.pes")}));
     QCOMPARE(stack->count(), 1);
     QCOMPARE(stack->undoText(), QStringLiteral("add directory"));
-    QVERIFY(stack->isClean());
+    QVERIFY(stack->isSaved());
     QVERIFY(!controller->isSyncInProgress());
     QVERIFY(!filterOf(*controller)->inBulkUpdate());
     QCOMPARE(filterOf(*controller)->filteredFiles().size(), 1);
@@ -1143,7 +1179,7 @@ void TestProjectController::relocationMovesTheFolderAndItsRecords()
     const IFilePtr moved = findRecord(*controller->project(), tree.path("new/rose.pes"));
     QVERIFY(moved);
     QCOMPARE(moved->notes(), QStringLiteral("kept"));
-    QVERIFY(controller->project()->undoStack()->isClean());
+    QVERIFY(controller->project()->undoStack()->isSaved());
     // Undoing the addition of the old folder would now take the moved records away.
     QVERIFY(!controller->project()->undoStack()->canUndo());
 
@@ -1243,7 +1279,7 @@ void TestProjectController::exportThenRestoreGivesAnEqualCatalog()
     const QString notes = QStringLiteral("line \"%1\"\n").repeated(notesLength / 10);
     for (int i = 2; i < folders.size(); ++i)
         controller->project()->files().at(i)->setNotes(notes.arg(i));
-    controller->project()->undoStack()->resetClean();
+    controller->project()->undoStack()->markUnsaved();
     const QByteArray before = catalogText(*controller->project());
     const QString archive = mHome->filePath("backups/deep/quillory-backup-2026-01-02-030405.qlb");
 
@@ -1310,7 +1346,7 @@ void TestProjectController::brokenBackupKeepsTheCatalog()
     QFETCH(QString, error);
     auto controller = loadedController();
     fillCatalog(*controller->project(), {"/designs/kept"});
-    controller->project()->undoStack()->resetClean();
+    controller->project()->undoStack()->markUnsaved();
     QVERIFY(controller->saveProjectIfModified());
     const QByteArray onDisk = readFile(catalogPath());
     const QString path = mHome->filePath("broken.qlb");
@@ -1436,7 +1472,7 @@ void TestProjectController::restoreNamesWhyTheCatalogCannotBeUnpacked()
     writeFile(path, zipOf({{"quillory-organizer.qkl", catalog}}));
     auto controller = loadedController();
     fillCatalog(*controller->project(), {"/designs/kept"});
-    controller->project()->undoStack()->resetClean();
+    controller->project()->undoStack()->markUnsaved();
     QVERIFY(controller->saveProjectIfModified());
 
     QString problem;
@@ -1824,9 +1860,9 @@ void TestProjectController::exportPreparationWithNothingPending()
 {
     auto controller = loadedController();
     IFilePtr record = addRecord(*controller->project(), "/d/a.pes", 1, 1, QByteArray(16, 'x'));
-    controller->project()->undoStack()->resetClean();
+    controller->project()->undoStack()->markUnsaved();
     QVERIFY(!controller->processPendingFilesForExport({record}));
-    QVERIFY(!controller->project()->undoStack()->isClean());
+    QVERIFY(!controller->project()->undoStack()->isSaved());
 }
 
 void TestProjectController::exportPreparationStopsWhenCancelled()
@@ -1837,7 +1873,7 @@ void TestProjectController::exportPreparationStopsWhenCancelled()
                               QByteArray(16, 'x'));
     IFilePtr first = addRecordForFile(*controller->project(), tree.write("a/first.pes", "f"), false);
     IFilePtr second = addRecordForFile(*controller->project(), tree.write("a/second.pes", "s"), false);
-    controller->project()->undoStack()->resetClean();
+    controller->project()->undoStack()->markUnsaved();
     RecordingProgress progress;
     progress.abortAfter(1);
     controller->setProgressAbortListener(&progress);
@@ -1846,7 +1882,7 @@ void TestProjectController::exportPreparationStopsWhenCancelled()
     QCOMPARE(progress.steps(), QList<int>({2}));
     QCOMPARE(progress.texts(), QStringList({"Preparing first.pes"}));
     // What was gathered is saved also after a cancel.
-    QVERIFY(controller->project()->undoStack()->isClean());
+    QVERIFY(controller->project()->undoStack()->isSaved());
 }
 
 QY_TEST_MAIN(TestProjectController)
