@@ -13,12 +13,12 @@
 
 class Property;
 
-// The undo stack of one project. Its clean state is the document's "not modified" state.
+// The undo stack of one project. Its saved state is the document's "not modified" state.
 //
-// Beside Qt's clean index the stack keeps the state that was last saved: a save in the middle
-// of a run of typing must not split the run, and Qt merges no command into the one at its
-// clean index. The document's owner marks and asks the saved state; the clean index stays the
-// stack's own.
+// The saved state is kept beside Qt's clean index rather than in it: a save in the middle of a
+// run of typing must not split the run, and Qt merges no command into the one at its clean
+// index. The document's owner marks and asks the saved state; the clean index and its test
+// stay as Qt and isClean have them.
 class GUndoStack : public QUndoStack
 {
     Q_OBJECT
