@@ -247,6 +247,40 @@ void BM_RemoveSelectedDesigns(benchmark::State& state)
 }
 BENCHMARK(BM_RemoveSelectedDesigns)->Arg(40000)->Unit(benchmark::kMillisecond);
 
+// One design of the catalog leaves it outside the undo history (a rescan dropped its deleted
+// file), with and without a history of a tag and a note given to every design: the history lets
+// go of the design in each of its steps. Each iteration is the change of the catalog's list; the
+// design comes back outside the measured time.
+void BM_DesignLeavesTheLibrary(benchmark::State& state)
+{
+    SelectionFixture fixture(int(state.range(0)));
+    if (state.range(1) != 0) {
+        fixture.tagWidget()->addTag(kBlossoms);
+        auto* notes =
+            qobject_cast<QTextEdit*>(fixture.sidebar->propertiesBox()->notesEditor()->widget());
+        notes->setPlainText(QStringLiteral("stitched"));
+        settle();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        IFileList files = fixture.project->files();
+        const IFilePtr gone = files.takeLast();
+        state.ResumeTiming();
+        fixture.project->setFiles(files);
+        settle();
+        state.PauseTiming();
+        files.append(gone);
+        fixture.project->setFiles(files);
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["steps"] = double(fixture.undoStack()->count());
+}
+BENCHMARK(BM_DesignLeavesTheLibrary)
+    ->Args({40000, 0})
+    ->Args({40000, 1})
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
