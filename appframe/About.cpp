@@ -39,21 +39,36 @@ QString paragraph(const QString& html)
     return QStringLiteral("<p>") + html + QStringLiteral("</p>");
 }
 
+// What the shipped program is built with, in the order, with the names, addresses and licences
+// of the acknowledgements document (resources/documents); tools that only build, test or
+// measure the program are not shipped and are not named.
+struct Credit
+{
+    const char* name;
+    const char* address;
+    const char* licence; // translated; %1 is the linked name
+};
+const Credit kCredits[] = {
+    {"Qt", "https://www.qt.io/",
+     QT_TRANSLATE_NOOP("About", "%1, under the GNU Lesser General Public License, version 3")},
+    {"ICU", "https://icu.unicode.org/", QT_TRANSLATE_NOOP("About", "%1, under the ICU licence")},
+    {"zlib", "https://zlib.net/", QT_TRANSLATE_NOOP("About", "%1, under the zlib licence")},
+    {"ISA-L", "https://github.com/intel/isa-l",
+     QT_TRANSLATE_NOOP("About", "%1, under the BSD 3-clause licence")},
+};
+
 } // namespace
 
 QString About::creditsHtml()
 {
     // Each sentence is translated on its own; the names of the components and of the maker
     // stay as they are. Addresses come from the settings and are escaped like any outside text.
-    const QString credits =
-        QStringLiteral("<ul><li>%1</li><li>%2</li></ul>")
-            .arg(tr("%1, under the GNU Lesser General Public License 3")
-                     .toHtmlEscaped()
-                     .arg(link(QStringLiteral("https://www.qt.io/"), QStringLiteral("Qt"))),
-                 tr("%1 (development only), under the Apache License 2.0")
-                     .toHtmlEscaped()
-                     .arg(link(QStringLiteral("https://github.com/google/benchmark"),
-                               QStringLiteral("Google Benchmark"))));
+    QString credits;
+    for (const Credit& credit : kCredits)
+        credits += QStringLiteral("<li>%1</li>")
+                       .arg(tr(credit.licence)
+                                .toHtmlEscaped()
+                                .arg(link(QLatin1String(credit.address), QLatin1String(credit.name))));
 
     // The imprint holds only what is known: the maker's name, and the support and web
     // addresses once they are configured.
@@ -71,7 +86,7 @@ QString About::creditsHtml()
         + paragraph(tr("%1 contains code licensed from others.")
                         .arg(QCoreApplication::applicationName())
                         .toHtmlEscaped())
-        + credits
+        + QStringLiteral("<ul>") + credits + QStringLiteral("</ul>")
         + paragraph(tr("See the acknowledgements document for the full licence texts.").toHtmlEscaped())
         + paragraph(tr("All trademarks are the property of their respective owners.").toHtmlEscaped())
         + paragraph(imprint.join(QStringLiteral("<br/>"))) + QStringLiteral("</body></html>");

@@ -72,11 +72,12 @@ struct ListedKind
 };
 
 // Qt sizes the columns of its list and its side bar for English words, American dates and
-// short place names, which cuts what a file's type ("PDF document"), its size, a date or a
-// place ("Computer" in Japanese) reads in the chosen language. They are widened to what they
-// show, once the dialog is up and again whenever the list has new rows, and the dialog grows
-// with them as far as the screen allows, so that no column runs off its right edge. Nothing
-// is narrowed, and a dialog the user made narrower grows again only for a wider column.
+// short place names, which cuts what a file's type ("PDF document"), its size, a date, a
+// column's heading or a place ("Computer" in Japanese) reads in the chosen language. They are
+// widened to what they show, once the dialog is up and again whenever the list has new rows,
+// and the dialog grows with them as far as the screen allows, so that no column runs off its
+// right edge. Nothing is narrowed, and a dialog the user made narrower grows again only for a
+// wider column.
 class ContentFitter : public QObject
 {
 public:
@@ -166,18 +167,24 @@ private:
     }
 
     // The columns as wide as the rows they show (the view looks at a bounded number of rows,
-    // those in sight first, so a large folder costs no more than a small one).
-    bool widenColumnsToRows()
+    // those in sight first, so a large folder costs no more than a small one), and every column
+    // as wide as its heading: "Date Modified" runs longer than any date in French or Spanish.
+    // The header's own measure of a heading keeps room for the sort arrow, which shows on
+    // whichever column the list is sorted by.
+    bool widenColumnsToContents()
     {
         bool widened = false;
         for (int column : {kSizeColumn, kTypeColumn, kDateColumn})
             widened |= widen(column, static_cast<const QAbstractItemView*>(mView)->sizeHintForColumn(column) + air());
+        QHeaderView* header = mView->header();
+        for (int column = 0; column < header->count(); ++column)
+            widened |= widen(column, header->sectionSizeHint(column));
         return widened;
     }
 
     void fit()
     {
-        bool widened = mView && widenColumnsToRows();
+        bool widened = mView && widenColumnsToContents();
         const QScreen* screen = mDialog.screen();
         const int room = screen ? screen->availableGeometry().width() : QWIDGETSIZE_MAX;
         if (mSideBar && mSplitter && mSplitter->count() == 2) {

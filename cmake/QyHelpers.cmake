@@ -117,6 +117,41 @@ function(qy_install_libraries_of component)
     endif()
 endfunction()
 
+# qy_install_desktop_file(<template> DESTINATION <dir> [COMPONENT <component>]): installs a
+# desktop file (a menu entry, a thumbnailer) made from <template> with its last suffix (".in")
+# dropped, into <dir> below the prefix. Such a file names the installed programs by their full
+# path: @QY_INSTALLED_BINDIR@ in the template stands for their folder, the other @VARIABLE@s for
+# the caller's variables. The file is made in the build folder for the configured prefix and
+# installed by an ordinary rule, so that install_manifest.txt lists it and it goes when the
+# installation is removed; as `cmake --install --prefix` may choose another prefix, the
+# installed copy is then written again for the prefix of that install (DESTDIR stays out of the
+# programs' path).
+function(qy_install_desktop_file template)
+    cmake_parse_arguments(ARG "" "DESTINATION;COMPONENT" "" ${ARGN})
+    if(ARG_UNPARSED_ARGUMENTS OR NOT ARG_DESTINATION)
+        message(FATAL_ERROR "qy_install_desktop_file(${template}) in ${CMAKE_CURRENT_SOURCE_DIR}: "
+            "DESTINATION <dir> [COMPONENT <component>] follow the template")
+    endif()
+    include(GNUInstallDirs)
+    get_filename_component(_name "${template}" NAME_WLE)
+    set(_made "${CMAKE_CURRENT_BINARY_DIR}/${_name}")
+    # Everything but the programs' folder first, which only the install knows for certain.
+    set(QY_INSTALLED_BINDIR "@QY_INSTALLED_BINDIR@")
+    configure_file("${template}" "${_made}.in" @ONLY)
+    set(QY_INSTALLED_BINDIR "${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}")
+    configure_file("${_made}.in" "${_made}" @ONLY)
+    set(_component "")
+    if(ARG_COMPONENT)
+        set(_component COMPONENT ${ARG_COMPONENT})
+    endif()
+    install(FILES "${_made}" DESTINATION "${ARG_DESTINATION}" ${_component})
+    install(CODE "
+        set(QY_INSTALLED_BINDIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+        configure_file(\"${_made}.in\"
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ARG_DESTINATION}/${_name}\" @ONLY)
+    " ${_component})
+endfunction()
+
 # The folder's main.cpp as a program of the given name, linked with the given libraries.
 function(qy_add_program name)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})

@@ -96,6 +96,19 @@ QHash<QString, Expected> expectations()
     };
 }
 
+// The headings of a file dialog's list that their columns cut, measured as the header
+// measures them (with room for the sort arrow, which any column may carry).
+QStringList cutHeadings(const QTreeView& view)
+{
+    QStringList cut;
+    const QHeaderView* header = view.header();
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->sectionSize(column) < header->sectionSizeHint(column))
+            cut << view.model()->headerData(column, Qt::Horizontal).toString();
+    }
+    return cut;
+}
+
 } // namespace
 
 class TestTranslatedInterface : public QObject
@@ -181,7 +194,7 @@ private slots:
     }
 
     // The folder dialog's list names a folder in the language, and its type and date columns
-    // are wide enough for what they show in it.
+    // are wide enough for what they show in it and for their headings.
     void folderDialogListsInTheLanguage()
     {
         QTemporaryDir folder;
@@ -212,6 +225,8 @@ private slots:
                 if (view->header()->sectionSize(column) < metrics.horizontalAdvance(text) + margins)
                     cut << text;
             }
+            if (!QTest::qWaitFor([&] { return cutHeadings(*view).isEmpty(); }, 2000))
+                cut << cutHeadings(*view);
             dialog->reject();
         });
         GFileDialog::getExistingDirectory(nullptr, "Folder", folder.path(),
@@ -224,8 +239,8 @@ private slots:
     }
 
     // The file dialog's columns are as wide as the size, type and date they show in the
-    // language, its side bar as wide as its places, and the dialog wide enough that no column
-    // runs off its right edge (as far as the screen goes).
+    // language and as their headings, its side bar as wide as its places, and the dialog wide
+    // enough that no column runs off its right edge (as far as the screen goes).
     void fileDialogFitsWhatItShows()
     {
         QTemporaryDir folder;
@@ -264,6 +279,7 @@ private slots:
                     if (sideBar->viewport()->width() < sideBar->sizeHintForIndex(place).width())
                         found << place.data().toString();
                 }
+                found << cutHeadings(*view);
                 const int screen = dialog->screen()->availableGeometry().width();
                 if (view->header()->length() > view->viewport()->width() &&
                     dialog->width() < screen)

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
+#include <QTextList>
 #include <QTranslator>
 #include <QtTest>
 
@@ -44,6 +47,71 @@ public:
 QStringList shownLines(const About& about)
 {
     return about.form()->textBrowser->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A component as the acknowledgements document or the About box names it: its name, the
+// address its name links to, and what is said of it (single spaces).
+struct Component
+{
+    QString name;
+    QString address;
+    QString text;
+};
+
+QStringList namesAndAddresses(const QList<Component>& components)
+{
+    QStringList found;
+    for (const Component& component : components)
+        found << component.name + QStringLiteral(" <") + component.address + QLatin1Char('>');
+    return found;
+}
+
+// The components the program itself uses, as the acknowledgements document gives them: each
+// has a section of its own whose heading links to it and which says under which licence it is
+// used ("ICU – International Components for Unicode" is ICU); the libraries that come along
+// with Qt are listed together in a section of their own.
+QList<Component> acknowledgedComponents()
+{
+    QFile file(qEnvironmentVariable("QY_SOURCE_DIR")
+               + QStringLiteral("/resources/documents/Acknowledgements.html"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString html = QString::fromUtf8(file.readAll());
+    static const QRegularExpression section(
+        QStringLiteral("<h2>(.*?)</h2>(.*?)(?=<h2>|</body>)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    QList<Component> found;
+    for (const QRegularExpressionMatch& match : section.globalMatch(html)) {
+        const QString body =
+            QTextDocumentFragment::fromHtml(match.captured(2)).toPlainText().simplified();
+        if (!body.contains(QStringLiteral("Used under the ")))
+            continue;
+        const QString heading = QTextDocumentFragment::fromHtml(match.captured(1)).toPlainText();
+        found << Component{heading.section(QStringLiteral(" \u2013 "), 0, 0).trimmed(),
+                           href.match(match.captured(1)).captured(1), body};
+    }
+    return found;
+}
+
+// The credits of the About box: its list items, each with the name its link shows.
+QList<Component> shownCredits(const About& about)
+{
+    QList<Component> found;
+    const QTextDocument* document = about.form()->textBrowser->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (!block.textList())
+            continue;
+        Component credit{QString(), QString(), block.text().simplified()};
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().isAnchor()) {
+                credit.name += fragment.fragment().text();
+                credit.address = fragment.fragment().charFormat().anchorHref();
+            }
+        }
+        found << credit;
+    }
+    return found;
 }
 
 } // namespace
@@ -160,6 +228,26 @@ private slots:
                 continue;
             QVERIFY2(line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')),
                      qPrintable(line));
+        }
+    }
+
+    // The credits name what the shipped program is built with, as the acknowledgements do: the
+    // same components in the same order, linked to the same addresses, under the same
+    // licences; nothing that only builds or measures the program.
+    void creditsFollowTheAcknowledgements()
+    {
+        TempHome home;
+        const QList<Component> documented = acknowledgedComponents();
+        QVERIFY(!documented.isEmpty());
+        About about(nullptr);
+        const QList<Component> shown = shownCredits(about);
+        QCOMPARE(namesAndAddresses(shown), namesAndAddresses(documented));
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const QString lead = shown.at(i).name + QStringLiteral(", under the ");
+            QVERIFY2(shown.at(i).text.startsWith(lead), qPrintable(shown.at(i).text));
+            const QString licence = shown.at(i).text.mid(lead.size());
+            QVERIFY2(documented.at(i).text.contains(QStringLiteral("Used under the ") + licence),
+                     qPrintable(shown.at(i).name + QStringLiteral(": ") + licence));
         }
     }
 

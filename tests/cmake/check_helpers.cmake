@@ -163,3 +163,38 @@ else()
         endif()
     endif()
 endif()
+
+# A desktop file names the installed programs by the prefix of the install, whichever prefix
+# `cmake --install` chose and wherever DESTDIR stages it, and the install manifest lists it.
+set(dir "${WORK}/desktop_file")
+write_project("${dir}" NONE [=[
+set(OTHER "kept")
+qy_install_desktop_file("${CMAKE_CURRENT_SOURCE_DIR}/tool.desktop.in"
+    DESTINATION share/applications COMPONENT menu)
+]=])
+file(WRITE "${dir}/tool.desktop.in" "Exec=@QY_INSTALLED_BINDIR@/tool @OTHER@\n")
+configure("${dir}" rc output)
+if(NOT rc EQUAL 0)
+    fail("desktop_file: configuring failed:\n${output}")
+else()
+    set(stage "${dir}/stage")
+    set(prefix "/opt/chosen")
+    file(REMOVE_RECURSE "${stage}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${stage}"
+        "${CMAKE_COMMAND}" --install "${dir}/build" --component menu --prefix "${prefix}"
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    set(installed "${stage}${prefix}/share/applications/tool.desktop")
+    if(NOT rc EQUAL 0 OR NOT EXISTS "${installed}")
+        fail("desktop_file: installing failed:\n${out}${err}")
+    else()
+        file(READ "${installed}" content)
+        file(STRINGS "${dir}/build/install_manifest_menu.txt" listed)
+        if(NOT content STREQUAL "Exec=${prefix}/bin/tool kept\n")
+            fail("desktop_file: the installed file reads '${content}'")
+        elseif(NOT listed STREQUAL "${prefix}/share/applications/tool.desktop")
+            fail("desktop_file: the manifest lists '${listed}'")
+        else()
+            message(STATUS "desktop_file: names the chosen prefix and is in the manifest")
+        endif()
+    endif()
+endif()

@@ -20,14 +20,6 @@
         <translation>Über %1</translation>
     </message>
     <message>
-        <source>%1, under the GNU Lesser General Public License 3</source>
-        <translation>%1, unter der GNU Lesser General Public License 3</translation>
-    </message>
-    <message>
-        <source>%1 (development only), under the Apache License 2.0</source>
-        <translation>%1 (nur zur Entwicklung), unter der Apache License 2.0</translation>
-    </message>
-    <message>
         <source>Support: %1</source>
         <translation>Support: %1</translation>
     </message>
@@ -39,6 +31,22 @@
         <source>%1 contains code licensed from others.</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
         <translation>%1 enthält Code, der von Dritten lizenziert wurde.</translation>
+    </message>
+    <message>
+        <source>%1, under the GNU Lesser General Public License, version 3</source>
+        <translation>%1, unter der GNU Lesser General Public License, Version 3</translation>
+    </message>
+    <message>
+        <source>%1, under the ICU licence</source>
+        <translation>%1, unter der ICU-Lizenz</translation>
+    </message>
+    <message>
+        <source>%1, under the zlib licence</source>
+        <translation>%1, unter der zlib-Lizenz</translation>
+    </message>
+    <message>
+        <source>%1, under the BSD 3-clause licence</source>
+        <translation>%1, unter der 3-Klausel-BSD-Lizenz</translation>
     </message>
 </context>
 <context>

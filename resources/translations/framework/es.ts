@@ -20,14 +20,6 @@
         <translation>Acerca de %1</translation>
     </message>
     <message>
-        <source>%1, under the GNU Lesser General Public License 3</source>
-        <translation>%1, bajo la GNU Lesser General Public License 3</translation>
-    </message>
-    <message>
-        <source>%1 (development only), under the Apache License 2.0</source>
-        <translation>%1 (solo para desarrollo), bajo la Apache License 2.0</translation>
-    </message>
-    <message>
         <source>Support: %1</source>
         <translation>Soporte: %1</translation>
     </message>
@@ -39,6 +31,22 @@
         <source>%1 contains code licensed from others.</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
         <translation>%1 contiene código de terceros usado bajo licencia.</translation>
+    </message>
+    <message>
+        <source>%1, under the GNU Lesser General Public License, version 3</source>
+        <translation>%1, bajo la GNU Lesser General Public License, versión 3</translation>
+    </message>
+    <message>
+        <source>%1, under the ICU licence</source>
+        <translation>%1, bajo la licencia ICU</translation>
+    </message>
+    <message>
+        <source>%1, under the zlib licence</source>
+        <translation>%1, bajo la licencia zlib</translation>
+    </message>
+    <message>
+        <source>%1, under the BSD 3-clause licence</source>
+        <translation>%1, bajo la licencia BSD de 3 cláusulas</translation>
     </message>
 </context>
 <context>

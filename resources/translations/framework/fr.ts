@@ -20,14 +20,6 @@
         <translation>À propos de %1</translation>
     </message>
     <message>
-        <source>%1, under the GNU Lesser General Public License 3</source>
-        <translation>%1, sous la GNU Lesser General Public License 3</translation>
-    </message>
-    <message>
-        <source>%1 (development only), under the Apache License 2.0</source>
-        <translation>%1 (développement uniquement), sous l&apos;Apache License 2.0</translation>
-    </message>
-    <message>
         <source>Support: %1</source>
         <translation>Assistance&#xa0;: %1</translation>
     </message>
@@ -39,6 +31,22 @@
         <source>%1 contains code licensed from others.</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
         <translation>%1 contient du code utilisé sous licence de tiers.</translation>
+    </message>
+    <message>
+        <source>%1, under the GNU Lesser General Public License, version 3</source>
+        <translation>%1, sous la GNU Lesser General Public License, version 3</translation>
+    </message>
+    <message>
+        <source>%1, under the ICU licence</source>
+        <translation>%1, sous la licence ICU</translation>
+    </message>
+    <message>
+        <source>%1, under the zlib licence</source>
+        <translation>%1, sous la licence zlib</translation>
+    </message>
+    <message>
+        <source>%1, under the BSD 3-clause licence</source>
+        <translation>%1, sous la licence BSD à 3 clauses</translation>
     </message>
 </context>
 <context>

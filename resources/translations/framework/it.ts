@@ -20,14 +20,6 @@
         <translation>Informazioni su %1</translation>
     </message>
     <message>
-        <source>%1, under the GNU Lesser General Public License 3</source>
-        <translation>%1, con licenza GNU Lesser General Public License 3</translation>
-    </message>
-    <message>
-        <source>%1 (development only), under the Apache License 2.0</source>
-        <translation>%1 (solo per lo sviluppo), con licenza Apache License 2.0</translation>
-    </message>
-    <message>
         <source>Support: %1</source>
         <translation>Supporto: %1</translation>
     </message>
@@ -39,6 +31,22 @@
         <source>%1 contains code licensed from others.</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
         <translation>%1 contiene codice concesso in licenza da terzi.</translation>
+    </message>
+    <message>
+        <source>%1, under the GNU Lesser General Public License, version 3</source>
+        <translation>%1, con licenza GNU Lesser General Public License, versione 3</translation>
+    </message>
+    <message>
+        <source>%1, under the ICU licence</source>
+        <translation>%1, con licenza ICU</translation>
+    </message>
+    <message>
+        <source>%1, under the zlib licence</source>
+        <translation>%1, con licenza zlib</translation>
+    </message>
+    <message>
+        <source>%1, under the BSD 3-clause licence</source>
+        <translation>%1, con licenza BSD a 3 clausole</translation>
     </message>
 </context>
 <context>

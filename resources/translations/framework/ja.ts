@@ -20,14 +20,6 @@
         <translation>%1 について</translation>
     </message>
     <message>
-        <source>%1, under the GNU Lesser General Public License 3</source>
-        <translation>%1 (GNU Lesser General Public License 3 に基づく)</translation>
-    </message>
-    <message>
-        <source>%1 (development only), under the Apache License 2.0</source>
-        <translation>%1 (開発時のみ使用、Apache License 2.0 に基づく)</translation>
-    </message>
-    <message>
         <source>Support: %1</source>
         <translation>サポート: %1</translation>
     </message>
@@ -39,6 +31,22 @@
         <source>%1 contains code licensed from others.</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
         <translation>%1 には、他者からライセンスを受けたコードが含まれています。</translation>
+    </message>
+    <message>
+        <source>%1, under the GNU Lesser General Public License, version 3</source>
+        <translation>%1 (GNU Lesser General Public License バージョン 3 に基づく)</translation>
+    </message>
+    <message>
+        <source>%1, under the ICU licence</source>
+        <translation>%1 (ICU ライセンスに基づく)</translation>
+    </message>
+    <message>
+        <source>%1, under the zlib licence</source>
+        <translation>%1 (zlib ライセンスに基づく)</translation>
+    </message>
+    <message>
+        <source>%1, under the BSD 3-clause licence</source>
+        <translation>%1 (3 条項 BSD ライセンスに基づく)</translation>
     </message>
 </context>
 <context>

@@ -20,14 +20,6 @@
         <translation>%1 정보</translation>
     </message>
     <message>
-        <source>%1, under the GNU Lesser General Public License 3</source>
-        <translation>%1, GNU Lesser General Public License 3에 따라 사용</translation>
-    </message>
-    <message>
-        <source>%1 (development only), under the Apache License 2.0</source>
-        <translation>%1(개발 전용), Apache License 2.0에 따라 사용</translation>
-    </message>
-    <message>
         <source>Support: %1</source>
         <translation>지원: %1</translation>
     </message>
@@ -39,6 +31,22 @@
         <source>%1 contains code licensed from others.</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
         <translation>%1에는 다른 곳에서 라이선스를 받은 코드가 포함되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1, under the GNU Lesser General Public License, version 3</source>
+        <translation>%1, GNU Lesser General Public License 버전 3에 따라 사용</translation>
+    </message>
+    <message>
+        <source>%1, under the ICU licence</source>
+        <translation>%1, ICU 라이선스에 따라 사용</translation>
+    </message>
+    <message>
+        <source>%1, under the zlib licence</source>
+        <translation>%1, zlib 라이선스에 따라 사용</translation>
+    </message>
+    <message>
+        <source>%1, under the BSD 3-clause licence</source>
+        <translation>%1, 3-조항 BSD 라이선스에 따라 사용</translation>
     </message>
 </context>
 <context>

@@ -20,14 +20,6 @@
         <translation>Over %1</translation>
     </message>
     <message>
-        <source>%1, under the GNU Lesser General Public License 3</source>
-        <translation>%1, onder de GNU Lesser General Public License 3</translation>
-    </message>
-    <message>
-        <source>%1 (development only), under the Apache License 2.0</source>
-        <translation>%1 (alleen voor ontwikkeling), onder de Apache License 2.0</translation>
-    </message>
-    <message>
         <source>Support: %1</source>
         <translation>Ondersteuning: %1</translation>
     </message>
@@ -39,6 +31,22 @@
         <source>%1 contains code licensed from others.</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
         <translation>%1 bevat code die onder licentie van anderen wordt gebruikt.</translation>
+    </message>
+    <message>
+        <source>%1, under the GNU Lesser General Public License, version 3</source>
+        <translation>%1, onder de GNU Lesser General Public License, versie 3</translation>
+    </message>
+    <message>
+        <source>%1, under the ICU licence</source>
+        <translation>%1, onder de ICU-licentie</translation>
+    </message>
+    <message>
+        <source>%1, under the zlib licence</source>
+        <translation>%1, onder de zlib-licentie</translation>
+    </message>
+    <message>
+        <source>%1, under the BSD 3-clause licence</source>
+        <translation>%1, onder de BSD-licentie met 3 clausules</translation>
     </message>
 </context>
 <context>

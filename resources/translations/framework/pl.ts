@@ -20,14 +20,6 @@
         <translation>O programie %1</translation>
     </message>
     <message>
-        <source>%1, under the GNU Lesser General Public License 3</source>
-        <translation>%1, na licencji GNU Lesser General Public License 3</translation>
-    </message>
-    <message>
-        <source>%1 (development only), under the Apache License 2.0</source>
-        <translation>%1 (tylko przy tworzeniu programu), na licencji Apache License 2.0</translation>
-    </message>
-    <message>
         <source>Support: %1</source>
         <translation>Pomoc techniczna: %1</translation>
     </message>
@@ -39,6 +31,22 @@
         <source>%1 contains code licensed from others.</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
         <translation>%1 zawiera kod licencjonowany od innych autorów.</translation>
+    </message>
+    <message>
+        <source>%1, under the GNU Lesser General Public License, version 3</source>
+        <translation>%1, na licencji GNU Lesser General Public License, wersja 3</translation>
+    </message>
+    <message>
+        <source>%1, under the ICU licence</source>
+        <translation>%1, na licencji ICU</translation>
+    </message>
+    <message>
+        <source>%1, under the zlib licence</source>
+        <translation>%1, na licencji zlib</translation>
+    </message>
+    <message>
+        <source>%1, under the BSD 3-clause licence</source>
+        <translation>%1, na 3-klauzulowej licencji BSD</translation>
     </message>
 </context>
 <context>

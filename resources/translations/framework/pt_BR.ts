@@ -20,14 +20,6 @@
         <translation>Sobre o %1</translation>
     </message>
     <message>
-        <source>%1, under the GNU Lesser General Public License 3</source>
-        <translation>%1, sob a GNU Lesser General Public License 3</translation>
-    </message>
-    <message>
-        <source>%1 (development only), under the Apache License 2.0</source>
-        <translation>%1 (somente para desenvolvimento), sob a Apache License 2.0</translation>
-    </message>
-    <message>
         <source>Support: %1</source>
         <translation>Suporte: %1</translation>
     </message>
@@ -39,6 +31,22 @@
         <source>%1 contains code licensed from others.</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
         <translation>O %1 contém código licenciado de terceiros.</translation>
+    </message>
+    <message>
+        <source>%1, under the GNU Lesser General Public License, version 3</source>
+        <translation>%1, sob a GNU Lesser General Public License, versão 3</translation>
+    </message>
+    <message>
+        <source>%1, under the ICU licence</source>
+        <translation>%1, sob a licença ICU</translation>
+    </message>
+    <message>
+        <source>%1, under the zlib licence</source>
+        <translation>%1, sob a licença zlib</translation>
+    </message>
+    <message>
+        <source>%1, under the BSD 3-clause licence</source>
+        <translation>%1, sob a licença BSD de 3 cláusulas</translation>
     </message>
 </context>
 <context>

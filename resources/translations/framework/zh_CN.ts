@@ -20,14 +20,6 @@
         <translation>关于 %1</translation>
     </message>
     <message>
-        <source>%1, under the GNU Lesser General Public License 3</source>
-        <translation>%1，采用 GNU Lesser General Public License 3 许可</translation>
-    </message>
-    <message>
-        <source>%1 (development only), under the Apache License 2.0</source>
-        <translation>%1（仅用于开发），采用 Apache License 2.0 许可</translation>
-    </message>
-    <message>
         <source>Support: %1</source>
         <translation>技术支持：%1</translation>
     </message>
@@ -39,6 +31,22 @@
         <source>%1 contains code licensed from others.</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
         <translation>%1 包含经他人授权使用的代码。</translation>
+    </message>
+    <message>
+        <source>%1, under the GNU Lesser General Public License, version 3</source>
+        <translation>%1，采用 GNU Lesser General Public License 第 3 版许可</translation>
+    </message>
+    <message>
+        <source>%1, under the ICU licence</source>
+        <translation>%1，采用 ICU 许可</translation>
+    </message>
+    <message>
+        <source>%1, under the zlib licence</source>
+        <translation>%1，采用 zlib 许可</translation>
+    </message>
+    <message>
+        <source>%1, under the BSD 3-clause licence</source>
+        <translation>%1，采用 3 条款 BSD 许可</translation>
     </message>
 </context>
 <context>

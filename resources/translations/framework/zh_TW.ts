@@ -20,14 +20,6 @@
         <translation>關於 %1</translation>
     </message>
     <message>
-        <source>%1, under the GNU Lesser General Public License 3</source>
-        <translation>%1，採用 GNU Lesser General Public License 3 授權</translation>
-    </message>
-    <message>
-        <source>%1 (development only), under the Apache License 2.0</source>
-        <translation>%1（僅供開發使用），採用 Apache License 2.0 授權</translation>
-    </message>
-    <message>
         <source>Support: %1</source>
         <translation>技術支援：%1</translation>
     </message>
@@ -39,6 +31,22 @@
         <source>%1 contains code licensed from others.</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
         <translation>%1 包含經他人授權使用的程式碼。</translation>
+    </message>
+    <message>
+        <source>%1, under the GNU Lesser General Public License, version 3</source>
+        <translation>%1，採用 GNU Lesser General Public License 第 3 版授權</translation>
+    </message>
+    <message>
+        <source>%1, under the ICU licence</source>
+        <translation>%1，採用 ICU 授權</translation>
+    </message>
+    <message>
+        <source>%1, under the zlib licence</source>
+        <translation>%1，採用 zlib 授權</translation>
+    </message>
+    <message>
+        <source>%1, under the BSD 3-clause licence</source>
+        <translation>%1，採用 3 條款 BSD 授權</translation>
     </message>
 </context>
 <context>
