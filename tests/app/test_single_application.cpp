@@ -15,8 +15,10 @@
 #include <QSharedMemory>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -45,6 +47,26 @@ int runChild(int argc, char** argv)
                           qEnvironmentVariable("QY_GUARD_CHILD"));
     std::puts("primary");
     return kChildIsPrimary;
+}
+
+void say(const char* line)
+{
+    std::puts(line);
+    std::fflush(stdout);
+}
+
+// A running first instance in a process of its own, run as a child of this test: it says
+// "primary" once its event loop runs and "taken" each time its GUI thread takes a later start.
+int runPrimary(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    setNames();
+    SingleApplicationPrivate guard(kGuardMode, qEnvironmentVariable("QY_GUARD_PRIMARY"));
+    if (guard.start(false, 1000) != SingleApplicationPrivate::Outcome::Primary)
+        return 1;
+    QObject::connect(&guard, &SingleApplicationPrivate::instanceStarted, [] { say("taken"); });
+    QTimer::singleShot(0, [] { say("primary"); });
+    return app.exec();
 }
 
 QByteArray header(qint64 length)
@@ -124,6 +146,34 @@ private:
         child->setProcessEnvironment(env);
         child->start(QCoreApplication::applicationFilePath(), {});
         return child;
+    }
+
+    // A first instance in a child process (runPrimary), running its event loop once this
+    // returns true; parented to scope, which ends it when the test does.
+    QProcess* startPrimary(QObject& scope, const QString& data, QByteArray& output)
+    {
+        auto* primary = new QProcess(&scope);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QY_GUARD_PRIMARY"), data);
+        primary->setProcessEnvironment(env);
+        primary->start(QCoreApplication::applicationFilePath(), {});
+        return waitForText(primary, QProcess::StandardOutput, output, "primary\n") ? primary
+                                                                                  : nullptr;
+    }
+
+    // Until the process has written the text on the channel, whose output it gathers, or has
+    // ended; whether the text came.
+    static bool waitForText(QProcess* process, QProcess::ProcessChannel channel,
+                            QByteArray& output, const QByteArray& text)
+    {
+        QTest::qWaitFor(
+            [&] {
+                process->setReadChannel(channel);
+                output += process->readAll();
+                return output.contains(text) || process->state() == QProcess::NotRunning;
+            },
+            30000);
+        return output.contains(text);
     }
 
     // Connects a raw client to the primary and sends one framed init message.
@@ -228,6 +278,39 @@ private slots:
         QCOMPARE(child->exitCode(), 0);
         QCOMPARE(started.count(), 0);
         QTRY_COMPARE(started.count(), 1);
+    }
+
+    // A first instance stopped for a moment (kill -STOP, a debugger, a machine that swaps) and
+    // let go on takes the start: the later start waits for it, ends with 0 and does not tell the
+    // user that the first does not respond.
+    void stoppedPrimaryThatGoesOnTakesTheStart()
+    {
+        TempHome home;
+        const QString data = uniqueData();
+        QObject scope;
+        QByteArray output;
+        QProcess* primary = startPrimary(scope, data, output);
+        QVERIFY(primary);
+        const pid_t pid = pid_t(primary->processId());
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+
+        QProcess* child = startChild(data);
+        child->setParent(&scope);
+        QSignalSpy finished(child, &QProcess::finished);
+        // The first stays stopped for 3 s, longer than a round of the guard's timeout and
+        // shorter than a primary without progress is waited for: the time is the case under test.
+        QVERIFY(!finished.wait(3000));
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+
+        QByteArray error;
+        QVERIFY2(!waitForText(child, QProcess::StandardError, error, "does not respond"),
+                 error.constData());
+        QCOMPARE(child->state(), QProcess::NotRunning);
+        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child->exitCode(), 0);
+        QVERIFY(waitForText(primary, QProcess::StandardOutput, output, "taken\n"));
+        primary->kill();
+        QVERIFY(primary->waitForFinished());
     }
 
     // A primary that lives but neither answers nor runs (a deadlock, a stopped process) is
@@ -499,6 +582,8 @@ QY_TEST_MAIN_FUNCTION(TestSingleApplication)
 {
     if (qEnvironmentVariableIsSet("QY_GUARD_CHILD"))
         return runChild(argc, argv);
+    if (qEnvironmentVariableIsSet("QY_GUARD_PRIMARY"))
+        return runPrimary(argc, argv);
     QApplication app(argc, argv);
     TestSingleApplication test;
     return QTest::qExec(&test, argc, argv);
