@@ -160,8 +160,8 @@ private:
         return child;
     }
 
-    // A first instance in a child process (runPrimary), running its event loop once this
-    // returns true; parented to scope, which ends it when the test does.
+    // A first instance in a child process (runPrimary), whose event loop runs once this returns
+    // it (null when it did not get that far); parented to scope, which ends it with the test.
     QProcess* startPrimary(QObject& scope, const QString& data, const QString& window,
                            QByteArray& output)
     {
