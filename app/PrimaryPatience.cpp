@@ -9,8 +9,9 @@ PrimaryPatience::PrimaryPatience(int roundMs, qint64 primaryPid)
 {
     mTotal.start();
     mRound.start();
+    mSinceProgress.start();
     if (mPid > 0)
-        mTicksAtRoundStart = processorTicks(mPid);
+        mTicks = mainThreadTicks(mPid);
 }
 
 int PrimaryPatience::remainingMs()
@@ -18,23 +19,30 @@ int PrimaryPatience::remainingMs()
     const qint64 left = mRoundMs - mRound.elapsed();
     if (left > 0)
         return int(left);
-    if (mPid <= 0 || mTicksAtRoundStart < 0 || mTotal.elapsed() >= kLongestWaitMs)
+    if (mPid <= 0 || mTicks < 0)
         return 0;
-    const qint64 ticks = processorTicks(mPid);
-    if (ticks <= mTicksAtRoundStart)
+    const qint64 ticks = mainThreadTicks(mPid);
+    if (ticks < 0)
         return 0;
-    qInfo().noquote() << "SingleApplication: the primary instance (PID:" << mPid
-                      << ") has not answered yet but is running; waiting on.";
-    mTicksAtRoundStart = ticks;
+    if (ticks > mTicks) {
+        mTicks = ticks;
+        mSinceProgress.start();
+        qInfo().noquote() << "SingleApplication: the primary instance (PID:" << mPid
+                          << ") has not taken the start yet but is running; waiting on.";
+    }
+    const qint64 wait =
+        qMin<qint64>(kNoProgressMs - mSinceProgress.elapsed(), kLongestWaitMs - mTotal.elapsed());
+    if (wait <= 0)
+        return 0;
     mRound.start();
-    return int(qMin<qint64>(mRoundMs, kLongestWaitMs - mTotal.elapsed()));
+    return int(qMin<qint64>(mRoundMs, wait));
 }
 
-// The processor time the process has used so far, in clock ticks; -1 when it is gone, a
-// zombie or stopped (it then runs no more until someone lets it go on).
-qint64 PrimaryPatience::processorTicks(qint64 pid)
+qint64 PrimaryPatience::mainThreadTicks(qint64 pid)
 {
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    // The main thread's own entry: the process's figures would count its other threads, which
+    // run whether or not the window does (the previews, the guard's server).
+    QFile file(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
     if (!file.open(QIODevice::ReadOnly))
         return -1;
     const QByteArray stat = file.readAll();
@@ -46,8 +54,9 @@ qint64 PrimaryPatience::processorTicks(qint64 pid)
     // From the state on: state, then ten fields, then the user and the system time.
     if (fields.size() < 13)
         return -1;
+    // A stopped process is still there: it makes no progress until someone lets it go on.
     const QByteArray state = fields.at(0);
-    if (state == "Z" || state == "X" || state == "x" || state == "T" || state == "t")
+    if (state == "Z" || state == "X" || state == "x")
         return -1;
     bool userOk = false;
     bool systemOk = false;

@@ -10,9 +10,9 @@ class SingleApplicationPrivate;
 // The application object of an interactive run that allows one instance per user (or per
 // machine, by its mode). Its constructor decides whether this process is the primary
 // instance; a later start hands over to the primary and ends the process inside the
-// constructor, before the program builds anything else. The primary answers on a thread of its
-// own, so a busy window does not turn a start away; a primary that is truly hung is told to
-// the user in a message box. Only a process that goes on runs the application's start-up
+// constructor, before the program builds anything else, once the primary's window has taken
+// the start; a busy window is waited for, and a primary that makes no progress is told to the
+// user in a message box. Only a process that goes on runs the application's start-up
 // (migration of an older installation, the launch).
 class SingleApplication : public QuilloryApplication
 {

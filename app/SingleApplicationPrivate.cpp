@@ -219,7 +219,7 @@ SingleApplicationPrivate::Outcome SingleApplicationPrivate::start(bool allowSeco
                 // Kept so that a primary that does not answer can be named without locking.
                 mSeenPrimaryPid = info->primaryPid;
                 unlockOrLog("at end of execution.");
-                // A primary that is busy but runs gets longer than the timeout to answer.
+                // A primary whose window is busy but runs gets longer than the timeout.
                 PrimaryPatience patience(timeout, mSeenPrimaryPid);
                 return connectToPrimary(patience, ExitingInstance) ? Outcome::HandedOver
                                                                    : Outcome::PrimaryNotResponding;

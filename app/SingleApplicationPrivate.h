@@ -11,8 +11,9 @@ class SingleApplicationServer;
 
 // The machinery behind the single-instance guard: the block of shared memory that names the
 // primary instance and the framed, acknowledged messages a later instance sends to the
-// primary's local server (SingleApplicationServer, which answers on a thread of its own). Usable on its own over any Qt application object; the names of the application
-// and its organisation must be set before the block name is made.
+// primary's local server (SingleApplicationServer, which reads them on a thread of its own).
+// Usable on its own over any Qt application object; the names of the application and its
+// organisation must be set before the block name is made.
 class SingleApplicationPrivate : public QObject
 {
     Q_OBJECT
@@ -46,7 +47,7 @@ public:
         Primary,
         Secondary,
         HandedOver,           // a primary runs and acknowledged this start
-        PrimaryNotResponding, // a primary lives but is hung: it did not answer (PrimaryPatience)
+        PrimaryNotResponding, // a primary lives but did not take the start (PrimaryPatience)
         Failed,               // the shared memory could not be used
     };
 
@@ -75,8 +76,9 @@ public:
     ~SingleApplicationPrivate() override;
 
     // Decides whether this process is the primary instance (see the class comment); blocks the
-    // calling thread for at most a little over 5 s plus the timeout, or, while a primary that
-    // has not answered yet runs, up to PrimaryPatience::kLongestWaitMs.
+    // calling thread for at most a little over 5 s plus the timeout, or, while a primary's
+    // window that has not taken the start yet makes progress, up to
+    // PrimaryPatience::kLongestWaitMs.
     Outcome start(bool allowSecondary, int timeout);
 
     bool isPrimary() const { return mServer != nullptr; }

@@ -64,6 +64,8 @@ public:
         }
         mOwner->mFullServerName = mServer->fullServerName();
         connect(mServer, &QLocalServer::newConnection, this, &Connections::take);
+        // Emitted on the GUI thread, run on this one.
+        connect(mOwner, &SingleApplicationServer::startTaken, this, &Connections::acknowledgeStart);
         return true;
     }
 
@@ -88,6 +90,8 @@ private:
             connect(socket, &QObject::destroyed, this, [this, socket]() {
                 if (mConnections.remove(socket))
                     --mOwner->mConnectionCount;
+                mAwaitingWindow.removeIf(
+                    [socket](const auto& entry) { return entry.value() == socket; });
             });
             connect(socket, &QLocalSocket::readyRead, this, [this, socket]() { read(socket); });
         }
@@ -179,12 +183,26 @@ private:
 
         it->instanceId = quint32(instanceId);
         it->stage = SingleApplicationPrivate::MessageHeaderStage;
-        writeAck(socket);
 
-        if (connectionType == SingleApplicationPrivate::ExitingInstance
-            || (connectionType == SingleApplicationPrivate::RunningSecondary
-                && (mOwner->mMode & SingleApplicationPrivate::NotifySecondaryStart)))
+        if (connectionType == SingleApplicationPrivate::ExitingInstance) {
+            // The start ends on the acknowledgement: it comes once the window has the start.
+            const quint64 connection = ++mLastConnection;
+            mAwaitingWindow.insert(connection, socket);
+            emit mOwner->startAnnounced(connection);
+            return;
+        }
+        // A secondary that keeps running, or one that sends a message, hands nothing over.
+        writeAck(socket);
+        if (connectionType == SingleApplicationPrivate::RunningSecondary
+            && (mOwner->mMode & SingleApplicationPrivate::NotifySecondaryStart))
             emit mOwner->instanceStarted();
+    }
+
+    void acknowledgeStart(quint64 connection)
+    {
+        // A start that gave up waiting has closed its connection; nothing is left to answer.
+        if (QLocalSocket* socket = mAwaitingWindow.take(connection))
+            writeAck(socket);
     }
 
     void readMessageBody(QLocalSocket* socket, quint32 instanceId)
@@ -208,6 +226,9 @@ private:
     SingleApplicationServer* mOwner;
     QLocalServer* mServer = nullptr;
     QHash<QLocalSocket*, Info> mConnections;
+    // Starts announced to the GUI thread and not yet taken there, by their number.
+    QHash<quint64, QLocalSocket*> mAwaitingWindow;
+    quint64 mLastConnection = 0;
 };
 
 // Runs the server's event loop; the server is made and destroyed on it.
@@ -243,6 +264,8 @@ private:
 SingleApplicationServer::SingleApplicationServer(const QString& name, int mode, QObject* parent)
     : QObject(parent), mName(name), mMode(mode)
 {
+    connect(this, &SingleApplicationServer::startAnnounced, this,
+            &SingleApplicationServer::takeStart, Qt::QueuedConnection);
 }
 
 SingleApplicationServer::~SingleApplicationServer()
@@ -260,4 +283,13 @@ bool SingleApplicationServer::listen()
     mThread = std::make_unique<Thread>(this);
     mThread->setObjectName(QStringLiteral("SingleApplicationServer"));
     return mThread->startListening();
+}
+
+void SingleApplicationServer::takeStart(quint64 connection)
+{
+    emit instanceStarted();
+    // The program raises its window from a call that instanceStarted queued on this thread;
+    // queued after it, the acknowledgement leaves once the window has been raised.
+    QMetaObject::invokeMethod(
+        this, [this, connection] { emit startTaken(connection); }, Qt::QueuedConnection);
 }

@@ -7,10 +7,13 @@
 #include <atomic>
 #include <memory>
 
-// The primary instance's local server. It takes the connections of later starts and
-// acknowledges their frames on a thread of its own, so that a start hands over while the GUI
-// thread is busy (loading or saving a large catalog, a restore, a loaded machine); what a
-// start asks for reaches the GUI thread as this object's signals, queued there.
+// The primary instance's local server. It takes the connections of later starts and reads
+// their frames on a thread of its own, so that a start is not turned away while the GUI thread
+// is busy (loading or saving a large catalog, a restore, a loaded machine); what a start asks
+// for reaches the GUI thread as this object's signals, queued there. A start that ends once it
+// has handed over is acknowledged only after the GUI thread has taken it (takeStart): until
+// then the program has done nothing for the user, and the start waits as long as that thread
+// makes progress (PrimaryPatience).
 class SingleApplicationServer : public QObject
 {
     Q_OBJECT
@@ -31,9 +34,16 @@ Q_SIGNALS:
     void instanceStarted();
     void receivedMessage(quint32 instanceId, const QByteArray& message);
 
+    // Between the two threads, by the number of the connection: a start that ends once handed
+    // over has announced itself (server thread), the GUI thread has taken it (GUI thread).
+    void startAnnounced(quint64 connection);
+    void startTaken(quint64 connection);
+
 private:
     class Connections;
     class Thread;
+
+    void takeStart(quint64 connection);
 
     QString mName;
     int mMode = 0;

@@ -99,8 +99,8 @@ int renderServer(int argc, char** argv)
 const char* const kMetricsSiteId = "10000001";
 constexpr int kGuardMode = SingleApplication::UserScope | SingleApplication::IgnoreAppVersion
                            | SingleApplication::IgnoreAppPath;
-// How long a later start waits for the running instance's answer, which comes from a thread
-// of its own, before it looks whether that instance still runs (PrimaryPatience).
+// How often a later start, waiting for the running instance's window to take it, looks whether
+// that window still makes progress (PrimaryPatience).
 constexpr int kGuardTimeoutMs = 1000;
 
 // Runs while the event loop shuts down: the preview threads stop before anything they report

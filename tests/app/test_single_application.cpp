@@ -15,12 +15,16 @@
 #include <QSharedMemory>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +49,36 @@ int runChild(int argc, char** argv)
                           qEnvironmentVariable("QY_GUARD_CHILD"));
     std::puts("primary");
     return kChildIsPrimary;
+}
+
+void say(const char* line)
+{
+    std::puts(line);
+    std::fflush(stdout);
+}
+
+// A running first instance in a process of its own, run as a child of this test: it says
+// "primary" once its event loop runs and "taken" each time its GUI thread takes a later start.
+// With QY_GUARD_PRIMARY_WINDOW=blocked that thread then waits for ever on its standard input,
+// which the test never writes: a window hung for good, with the guard's server running.
+int runPrimary(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    setNames();
+    SingleApplicationPrivate guard(kGuardMode, qEnvironmentVariable("QY_GUARD_PRIMARY"));
+    if (guard.start(false, 1000) != SingleApplicationPrivate::Outcome::Primary)
+        return 1;
+    QObject::connect(&guard, &SingleApplicationPrivate::instanceStarted, [] { say("taken"); });
+    const bool blocked =
+        qEnvironmentVariable("QY_GUARD_PRIMARY_WINDOW") == QLatin1String("blocked");
+    QTimer::singleShot(0, [blocked] {
+        say("primary");
+        if (blocked) {
+            char byte = 0;
+            [[maybe_unused]] const ssize_t got = ::read(STDIN_FILENO, &byte, 1);
+        }
+    });
+    return app.exec();
 }
 
 QByteArray header(qint64 length)
@@ -124,6 +158,36 @@ private:
         child->setProcessEnvironment(env);
         child->start(QCoreApplication::applicationFilePath(), {});
         return child;
+    }
+
+    // A first instance in a child process (runPrimary), whose event loop runs once this returns
+    // it (null when it did not get that far); parented to scope, which ends it with the test.
+    QProcess* startPrimary(QObject& scope, const QString& data, const QString& window,
+                           QByteArray& output)
+    {
+        auto* primary = new QProcess(&scope);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QY_GUARD_PRIMARY"), data);
+        env.insert(QStringLiteral("QY_GUARD_PRIMARY_WINDOW"), window);
+        primary->setProcessEnvironment(env);
+        primary->start(QCoreApplication::applicationFilePath(), {});
+        return waitForText(primary, QProcess::StandardOutput, output, "primary\n") ? primary
+                                                                                  : nullptr;
+    }
+
+    // Until the process has written the text on the channel, whose output it gathers, or has
+    // ended; whether the text came.
+    static bool waitForText(QProcess* process, QProcess::ProcessChannel channel,
+                            QByteArray& output, const QByteArray& text)
+    {
+        QTest::qWaitFor(
+            [&] {
+                process->setReadChannel(channel);
+                output += process->readAll();
+                return output.contains(text) || process->state() == QProcess::NotRunning;
+            },
+            30000);
+        return output.contains(text);
     }
 
     // Connects a raw client to the primary and sends one framed init message.
@@ -210,8 +274,9 @@ private slots:
                  primaryRunning ? 0 : 150);
     }
 
-    // The primary's GUI thread may be busy for long (loading or saving a large catalog): the
-    // hand-over is answered all the same, and what it asks for waits for the GUI thread.
+    // The primary's GUI thread may be busy for a while (loading or saving a large catalog). The
+    // later start is handed over only once that thread has taken it and raised the window: until
+    // then the program has done nothing the user can see.
     void busyPrimaryTakesTheHandOver()
     {
         TempHome home;
@@ -219,15 +284,97 @@ private slots:
         SingleApplicationPrivate primary(kGuardMode, data);
         QCOMPARE(primary.start(false, 1000), SingleApplicationPrivate::Outcome::Primary);
         QSignalSpy started(&primary, &SingleApplicationPrivate::instanceStarted);
+        // As the program raises its window: from a call that instanceStarted queues.
+        bool raised = false;
+        connect(
+            &primary, &SingleApplicationPrivate::instanceStarted, this,
+            [&raised] { raised = true; }, Qt::QueuedConnection);
 
-        // This thread handles no events until the second start has ended, however long it
-        // waits: the primary's GUI thread is busy throughout.
         QProcess* child = startChild(data);
-        QVERIFY(child->waitForFinished(60000));
+        // This thread handles no events for 4 s, as a window busy for that long: the time is
+        // the case under test, longer than the later start takes to announce itself and shorter
+        // than a window without progress is waited for.
+        QVERIFY(!child->waitForFinished(4000));
+        QCOMPARE(started.count(), 0);
+        QSignalSpy finished(child, &QProcess::finished);
+        QVERIFY(finished.wait(30000));
         QCOMPARE(child->exitStatus(), QProcess::NormalExit);
         QCOMPARE(child->exitCode(), 0);
-        QCOMPARE(started.count(), 0);
-        QTRY_COMPARE(started.count(), 1);
+        QCOMPARE(started.count(), 1);
+        QVERIFY(raised);
+    }
+
+    // A first instance stopped for a moment (kill -STOP, a debugger, a machine that swaps) and
+    // let go on takes the start: the later start waits for it, ends with 0 and does not tell the
+    // user that the first does not respond.
+    void stoppedPrimaryThatGoesOnTakesTheStart()
+    {
+        TempHome home;
+        const QString data = uniqueData();
+        QObject scope;
+        QByteArray output;
+        QProcess* primary = startPrimary(scope, data, QStringLiteral("runs"), output);
+        QVERIFY(primary);
+        const pid_t pid = pid_t(primary->processId());
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+
+        QProcess* child = startChild(data);
+        child->setParent(&scope);
+        QSignalSpy finished(child, &QProcess::finished);
+        // The first stays stopped for 3 s, longer than a round of the guard's timeout and
+        // shorter than a primary without progress is waited for: the time is the case under test.
+        QVERIFY(!finished.wait(3000));
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+
+        QByteArray error;
+        QVERIFY2(!waitForText(child, QProcess::StandardError, error, "does not respond"),
+                 error.constData());
+        QCOMPARE(child->state(), QProcess::NotRunning);
+        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child->exitCode(), 0);
+        QVERIFY(waitForText(primary, QProcess::StandardOutput, output, "taken\n"));
+        primary->kill();
+        QVERIFY(primary->waitForFinished());
+    }
+
+    // A first instance that makes no progress for good, its window hung with the guard's server
+    // still running or the whole process stopped: the later start does not end as if handed
+    // over but tells the user that the first does not respond.
+    void primaryWithoutProgressIsReported_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("window hung") << false;
+        QTest::newRow("process stopped") << true;
+    }
+    void primaryWithoutProgressIsReported()
+    {
+        QFETCH(bool, stopped);
+        TempHome home;
+        const QString data = uniqueData();
+        QObject scope;
+        QByteArray output;
+        QProcess* primary = startPrimary(
+            scope, data, stopped ? QStringLiteral("runs") : QStringLiteral("blocked"), output);
+        QVERIFY(primary);
+        if (stopped)
+            QCOMPARE(::kill(pid_t(primary->processId()), SIGSTOP), 0);
+
+        QProcess* child = startChild(data);
+        child->setParent(&scope);
+        QByteArray error;
+        QVERIFY2(waitForText(child, QProcess::StandardError, error,
+                             "the user is told in a message box"),
+                 error.constData());
+        QVERIFY(error.contains("does not respond"));
+        QVERIFY(error.contains(QByteArray::number(primary->processId())));
+        // The message box waits for the user.
+        QCOMPARE(child->state(), QProcess::Running);
+        output += primary->readAllStandardOutput();
+        QVERIFY(!output.contains("taken"));
+        child->kill();
+        QVERIFY(child->waitForFinished());
+        primary->kill();
+        QVERIFY(primary->waitForFinished());
     }
 
     // A primary that lives but neither answers nor runs (a deadlock, a stopped process) is
@@ -499,6 +646,8 @@ QY_TEST_MAIN_FUNCTION(TestSingleApplication)
 {
     if (qEnvironmentVariableIsSet("QY_GUARD_CHILD"))
         return runChild(argc, argv);
+    if (qEnvironmentVariableIsSet("QY_GUARD_PRIMARY"))
+        return runPrimary(argc, argv);
     QApplication app(argc, argv);
     TestSingleApplication test;
     return QTest::qExec(&test, argc, argv);
