@@ -10,11 +10,11 @@
 #include <QString>
 #include <QStringList>
 
-class FlowLayout;
 class Project;
 class PropertyStringList;
 class QComboBox;
 class QPushButton;
+class TagChipsArea;
 class TagLabel;
 
 // The tags of the selected designs as chips, each set on all or only some of them, with a
@@ -38,6 +38,7 @@ public:
     // design counts twice).
     static QHash<QString, int> histogram(const QList<PropertyStringList*>& lists);
 
+    TagChipsArea* chipsArea() const { return mChipsArea; }
     QComboBox* field() const { return mField; }
     QPushButton* addButton() const { return mAddButton; }
     const QList<TagLabel*>& chips() const { return mChips; }
@@ -63,7 +64,7 @@ private:
     bool dropDownShows(const QStringList& tags) const;
     void finishEdit();
 
-    FlowLayout* mFlowLayout;
+    TagChipsArea* mChipsArea;
     QComboBox* mField;
     QPushButton* mAddButton;
     QList<TagLabel*> mChips;

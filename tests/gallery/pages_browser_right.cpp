@@ -1,5 +1,6 @@
 // Gallery pages of the browsing interface's right side and centre: the right side bar with one
-// design selected, the preview sheet, the folder hint pictures and the centre view.
+// design selected (one with many tags), the preview sheet, the folder hint pictures and the
+// centre view.
 
 #include "Gallery.h"
 
@@ -99,6 +100,22 @@ GALLERY_PAGE(rightSidebar, "browser-right-sidebar")
     auto* sidebar = new RightSidebar(nullptr, catalog, nullptr);
     sidebar->onSelectionChanged(selection);
     sidebar->resize(320, 640);
+    return sidebar;
+}
+
+// At the window's first height: the chips of many tags scroll above the tag field.
+GALLERY_PAGE(rightSidebarManyTags, "browser-right-sidebar-many-tags")
+{
+    IFileList selection;
+    const QSharedPointer<Project> catalog = selectedCatalog(&selection);
+    QStringList tags;
+    for (int i = 1; i <= 20; ++i)
+        tags.append(QStringLiteral("tag %1").arg(i));
+    catalog->setAllTags(tags);
+    selection.first()->setTags(tags);
+    auto* sidebar = new RightSidebar(nullptr, catalog, nullptr);
+    sidebar->onSelectionChanged(selection);
+    sidebar->resize(220, 620);
     return sidebar;
 }
 

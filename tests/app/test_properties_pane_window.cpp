@@ -1,0 +1,190 @@
+// The Properties pane of the program's window, for designs picked in the grid with the keys:
+// its tag field beside many tags.
+#include "app/MainWindow.h"
+#include "app/QuilloryApplication.h"
+
+#include "browser/CenterView.h"
+#include "browser/EmbroideryGridModel.h"
+#include "browser/GridListView.h"
+#include "browser/PreviewBrowser.h"
+#include "browser/PropertiesBox.h"
+#include "browser/RightSidebar.h"
+#include "browser/TagLabel.h"
+#include "browser/TagWidget.h"
+#include "catalog/FilterSelectionModel.h"
+#include "catalog/GlobalSettings.h"
+#include "catalog/IFilterModel.h"
+#include "catalog/ISelectionModel.h"
+#include "catalog/Project.h"
+#include "foundation/GSettings.h"
+#include "preview/PreviewCache.h"
+#include "support/TempHome.h"
+#include "tests/preview/preview_fixture.h"
+#include "support/main/TestMain.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTest>
+
+namespace {
+
+QStringList numberedTags(int count)
+{
+    QStringList tags;
+    for (int i = 1; i <= count; ++i)
+        tags.append(QStringLiteral("tag number %1").arg(i));
+    return tags;
+}
+
+} // namespace
+
+class TestPropertiesPaneWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(mHome.isValid());
+        registerDataModelPrototypes();
+    }
+    void init()
+    {
+        ++mRun;
+        GlobalSettings().setApplicationDataPath(mHome.filePath(QStringLiteral("data%1").arg(mRun)));
+        GSettings().remove(QStringLiteral("windowSettings"));
+        mDesigns = mHome.filePath(QStringLiteral("designs%1").arg(mRun));
+        QDir().mkpath(mDesigns);
+    }
+    void cleanup()
+    {
+        delete mWindow;
+        PreviewCache::instance()->clear();
+        PreviewCache::instance()->stopSweeper();
+    }
+    void cleanupTestCase() { PreviewCache::shutdown(); }
+
+    void tagFieldStaysInView_data()
+    {
+        QTest::addColumn<int>("tags");
+        QTest::newRow("3 tags") << 3;
+        QTest::newRow("8 tags") << 8;
+        QTest::newRow("20 tags") << 20;
+        QTest::newRow("100 tags") << 100;
+    }
+    // At the window's first size, a design with many tags shows its file's name at the top of
+    // the Properties pane and the tag field whole below the chips, before and after a tag is
+    // typed in; a few tags show without scrolling.
+    void tagFieldStaysInView()
+    {
+        QFETCH(int, tags);
+        pvtest::writeFile(mDesigns + QStringLiteral("/rose.dst"), pvtest::dstDesign(40, 1));
+        openWindowOnTheDesigns(1);
+        const IFilePtr file = project()->files().first();
+        const QStringList names = numberedTags(tags);
+        project()->setAllTags(names);
+        file->setTags(names);
+
+        QTest::keySequence(grid(), QKeySequence::SelectAll);
+        QTRY_COMPARE(selectedNames(), QStringList{QStringLiteral("rose.dst")});
+        TagWidget* editor = box()->tagWidget();
+        QTRY_COMPARE(editor->chips().size(), tags);
+        // Laid out: the chips, wider than half the pane, stand one to a row.
+        QTRY_VERIFY(editor->chips().last()->y() > editor->chips().first()->y());
+        QTRY_VERIFY(tagFieldShowsWhole());
+        QVERIFY(showsWhole(box()->fileValue()));
+        if (tags <= 3) {
+            for (QWidget* chip : editor->chips())
+                QTRY_VERIFY(showsWhole(chip));
+        }
+
+        QTest::keyClicks(editor->field(), QStringLiteral("one more"));
+        QTest::keyClick(editor->field(), Qt::Key_Return);
+        QCOMPARE(file->tags().size(), tags + 1);
+        QTRY_COMPARE(editor->chips().size(), tags + 1);
+        QTRY_VERIFY(editor->chips().last()->y() > editor->chips().first()->y());
+        QTRY_VERIFY(tagFieldShowsWhole());
+    }
+
+private:
+    void openWindowOnTheDesigns(int count)
+    {
+        mWindow = new MainWindow;
+        mWindow->show();
+        QApplication::setActiveWindow(mWindow);
+        QVERIFY(QTest::qWaitForWindowActive(mWindow));
+        mWindow->addFolders({mDesigns});
+        mWindow->filterSelectionModel()->filter()->setDirectory(mDesigns);
+        QTRY_COMPARE(tiles()->rowCount(), count);
+        // The keys move among the tiles once they are laid out.
+        QAbstractItemView* view = mWindow->centerView()->previewBrowser()->view();
+        QTRY_VERIFY(view->visualRect(tiles()->index(count - 1)).isValid());
+    }
+    // The grid with the focus, in the active window: where the keys that pick a design go.
+    QWidget* grid() const
+    {
+        QApplication::setActiveWindow(mWindow);
+        if (!QTest::qWaitForWindowActive(mWindow))
+            qWarning("the window is not active: the keys go nowhere");
+        QWidget* view = mWindow->centerView()->previewBrowser()->view();
+        view->setFocus();
+        return view;
+    }
+    EmbroideryGridModel* tiles() const { return mWindow->centerView()->previewBrowser()->model(); }
+    PropertiesBox* box() const { return mWindow->rightSidebar()->propertiesBox(); }
+    Project* project() const { return mWindow->project().data(); }
+    QStringList selectedNames() const
+    {
+        QStringList names;
+        for (const IFilePtr& file : mWindow->filterSelectionModel()->selection()->selectedFiles())
+            names.append(QFileInfo(file->absoluteFilePath()).fileName());
+        return names;
+    }
+    // Whether all of the widget shows in the Properties pane, inside the window.
+    bool showsWhole(QWidget* widget) const
+    {
+        if (!widget->isVisible())
+            return false;
+        const QRect rect(QPoint(0, 0), widget->size());
+        const QWidget* pane = box()->scrollArea()->viewport();
+        const QRect inPane(widget->mapTo(pane, QPoint(0, 0)), widget->size());
+        const QRect inWindow(widget->mapTo(mWindow, QPoint(0, 0)), widget->size());
+        return pane->rect().contains(inPane) && mWindow->rect().contains(inWindow) &&
+               widget->visibleRegion().boundingRect() == rect;
+    }
+
+    // The tag field shows whole, and no chip is drawn over it.
+    bool tagFieldShowsWhole() const
+    {
+        QWidget* field = box()->tagWidget()->field();
+        if (!showsWhole(field))
+            return false;
+        const QRect fieldInWindow(field->mapTo(mWindow, QPoint(0, 0)), field->size());
+        for (TagLabel* chip : box()->tagWidget()->chips()) {
+            const QRegion shown =
+                chip->visibleRegion().translated(chip->mapTo(mWindow, QPoint(0, 0)));
+            if (shown.intersects(fieldInWindow))
+                return false;
+        }
+        return true;
+    }
+
+    TempHome mHome;
+    QPointer<MainWindow> mWindow;
+    QString mDesigns;
+    int mRun = 0;
+};
+
+QY_TEST_MAIN_FUNCTION(TestPropertiesPaneWindow)
+{
+    QuilloryApplication app(argc, argv, true);
+    TestPropertiesPaneWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_properties_pane_window.moc"
