@@ -362,14 +362,6 @@
     </message>
 </context>
 <context>
-    <name>EmbroideryGridModel</name>
-    <message>
-        <source>Cannot be read: %1</source>
-        <extracomment>Second line of a design tile&apos;s tooltip, under the file name; %1 is the reason, often the system&apos;s own words (&quot;Permission denied&quot;).</extracomment>
-        <translation>Impossibile leggere: %1</translation>
-    </message>
-</context>
-<context>
     <name>ExportDialog</name>
     <message>
         <source>%1 MB</source>
@@ -1453,6 +1445,14 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
         <source>Please contact %1.</source>
         <extracomment>%1 is the support&apos;s e-mail address.</extracomment>
         <translation>Contatta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadFailureNote</name>
+    <message>
+        <source>Cannot be read: %1</source>
+        <extracomment>Said of a design in its tile&apos;s tooltip, under the file name, and in the Properties box; %1 is the reason, often the system&apos;s own words (&quot;Permission denied&quot;).</extracomment>
+        <translation>Impossibile leggere: %1</translation>
     </message>
 </context>
 <context>

@@ -350,14 +350,6 @@
     </message>
 </context>
 <context>
-    <name>EmbroideryGridModel</name>
-    <message>
-        <source>Cannot be read: %1</source>
-        <extracomment>Second line of a design tile&apos;s tooltip, under the file name; %1 is the reason, often the system&apos;s own words (&quot;Permission denied&quot;).</extracomment>
-        <translation>読み込めません: %1</translation>
-    </message>
-</context>
-<context>
     <name>ExportDialog</name>
     <message>
         <source>%1 MB</source>
@@ -1421,6 +1413,14 @@ This will remove your folder list, tags, and favorites.</source>
         <source>Please contact %1.</source>
         <extracomment>%1 is the support&apos;s e-mail address.</extracomment>
         <translation>%1 までお問い合わせください。</translation>
+    </message>
+</context>
+<context>
+    <name>ReadFailureNote</name>
+    <message>
+        <source>Cannot be read: %1</source>
+        <extracomment>Said of a design in its tile&apos;s tooltip, under the file name, and in the Properties box; %1 is the reason, often the system&apos;s own words (&quot;Permission denied&quot;).</extracomment>
+        <translation>読み込めません: %1</translation>
     </message>
 </context>
 <context>

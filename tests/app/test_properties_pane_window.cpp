@@ -1,5 +1,5 @@
 // The Properties pane of the program's window, for designs picked in the grid with the keys:
-// its tag field beside many tags.
+// what it says of a design that cannot be read, and its tag field beside many tags.
 #include "app/MainWindow.h"
 #include "app/QuilloryApplication.h"
 
@@ -19,6 +19,7 @@
 #include "foundation/GSettings.h"
 #include "preview/PreviewCache.h"
 #include "support/TempHome.h"
+#include "support/UnreadableFile.h"
 #include "tests/preview/preview_fixture.h"
 #include "support/main/TestMain.h"
 
@@ -27,11 +28,26 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTest>
 
+#include <cerrno>
+
 namespace {
+
+// The texts of the labels a widget shows, in no particular order.
+QStringList shownTexts(const QWidget& widget)
+{
+    QStringList texts;
+    for (const QLabel* label : widget.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&widget) && !label->text().isEmpty())
+            texts.append(label->text());
+    }
+    return texts;
+}
 
 QStringList numberedTags(int count)
 {
@@ -68,6 +84,40 @@ private Q_SLOTS:
         PreviewCache::instance()->stopSweeper();
     }
     void cleanupTestCase() { PreviewCache::shutdown(); }
+
+    // A design that cannot be read shows its file's name, "-" for what no read told, and why
+    // it cannot be read in the words of its tile's tooltip; the design beside it shows its
+    // values and no such words.
+    void unreadableDesignSaysWhatIsKnownAndWhy()
+    {
+        pvtest::writeFile(mDesigns + QStringLiteral("/a-rose.dst"), pvtest::dstDesign(40, 1));
+        QString why;
+        if (!makeUnreadableFile(mDesigns + QStringLiteral("/b-locked.dst"),
+                                pvtest::dstDesign(40, 2), &why))
+            QSKIP(qPrintable(why));
+        openWindowOnTheDesigns(2);
+
+        QTest::keyClick(grid(), Qt::Key_End);
+        QTRY_COMPARE(selectedNames(), QStringList{QStringLiteral("b-locked.dst")});
+        const QString note = QStringLiteral("Cannot be read: ") + qt_error_string(EACCES);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts(*box()).contains(note), 20000);
+        QCOMPARE(tiles()->index(1).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("b-locked.dst\n") + note);
+        QCOMPARE(box()->fileValue()->text(), QStringLiteral("b-locked.dst"));
+        for (QLabel* value :
+             {box()->nameValue(), box()->sizeValue(), box()->stitchesValue(), box()->colorsValue()}) {
+            QVERIFY(value->isVisible());
+            QCOMPARE(value->text(), QStringLiteral("-"));
+        }
+
+        QTest::keyClick(grid(), Qt::Key_Home);
+        QTRY_COMPARE(selectedNames(), QStringList{QStringLiteral("a-rose.dst")});
+        const IFilePtr rose = tiles()->fileAt(0);
+        QTRY_VERIFY(rose->stitchCount() > 0);
+        QCOMPARE(box()->stitchesValue()->text(), QLocale().toString(rose->stitchCount()));
+        QVERIFY(!shownTexts(*box()).contains(note));
+        QVERIFY(box()->sizeValue()->text().endsWith(QStringLiteral("mm")));
+    }
 
     void tagFieldStaysInView_data()
     {

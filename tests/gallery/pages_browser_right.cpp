@@ -1,6 +1,6 @@
 // Gallery pages of the browsing interface's right side and centre: the right side bar with one
-// design selected (one with many tags), the preview sheet, the folder hint pictures and the
-// centre view.
+// design selected (one with many tags, one that cannot be read), the preview sheet, the folder
+// hint pictures and the centre view.
 
 #include "Gallery.h"
 
@@ -19,6 +19,7 @@
 #include "preview/PreviewCache.h"
 #include "preview/PreviewPlaceholders.h"
 #include "preview/PreviewRender.h"
+#include "preview/PreviewRequestQueue.h"
 #include "uikit/GMessageBox.h"
 
 #include <QCryptographicHash>
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -115,6 +117,25 @@ GALLERY_PAGE(rightSidebarManyTags, "browser-right-sidebar-many-tags")
     selection.first()->setTags(tags);
     auto* sidebar = new RightSidebar(nullptr, catalog, nullptr);
     sidebar->onSelectionChanged(selection);
+    sidebar->resize(220, 620);
+    return sidebar;
+}
+
+// A design never read, whose tile is the error tile: the system's reason below its values.
+GALLERY_PAGE(rightSidebarUnreadable, "browser-right-sidebar-unreadable")
+{
+    IFileList selection;
+    const QSharedPointer<Project> catalog = selectedCatalog(&selection);
+    IFilePtr cat;
+    for (const IFilePtr& file : catalog->files()) {
+        if (file->absoluteFilePath().endsWith(QStringLiteral("/Cat.jef")))
+            cat = file;
+    }
+    PreviewCache::instance()->requestQueue().markFailed(
+        PreviewRequestQueue::provisionalKeyForPath(cat->absoluteFilePath()),
+        qt_error_string(EACCES));
+    auto* sidebar = new RightSidebar(nullptr, catalog, nullptr);
+    sidebar->onSelectionChanged({cat});
     sidebar->resize(220, 620);
     return sidebar;
 }
