@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -254,6 +255,16 @@ void PropertiesBox::updateUnits()
 {
     if (mFiles.size() == 1)
         mSizeValue->setText(sizeText(*mFiles.first()));
+}
+
+void PropertiesBox::changeEvent(QEvent* event)
+{
+    GSideBarBox::changeEvent(event);
+    // The language chosen in the preferences speaks at once wherever a text is made anew,
+    // the grid's tiles among them: the values here are made anew with them, so that a size
+    // is never written in two ways side by side.
+    if (event->type() == QEvent::LanguageChange)
+        showValues();
 }
 
 void PropertiesBox::updateNameRowVisibility()

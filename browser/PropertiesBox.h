@@ -53,6 +53,9 @@ public Q_SLOTS:
     // Shows the design's size again in the unit the preferences now name.
     void updateUnits();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     // The rows of the shown designs: one design's values, or their count.
     void showValues();

@@ -134,11 +134,6 @@
         <extracomment>Progress text: the number of the design being drawn and the number of all.</extracomment>
         <translation>Borduurontwerp %1/%2 exporteren...</translation>
     </message>
-    <message>
-        <source>%1mm x %2mm</source>
-        <extracomment>A design&apos;s width and height in millimetres, under its name on a card a quarter of the page wide.</extracomment>
-        <translation>%1 mm x %2 mm</translation>
-    </message>
 </context>
 <context>
     <name>ColorsBox</name>
@@ -847,7 +842,7 @@
     <name>LocaleAwareFunctions</name>
     <message>
         <source>%1mm x %2mm</source>
-        <extracomment>A design&apos;s width and height in millimetres, in the grid under the design&apos;s name and in the properties box.</extracomment>
+        <extracomment>A design&apos;s width and height in millimetres, in the grid under the design&apos;s name, in the properties box and on the cards of the PDF catalog.</extracomment>
         <translation>%1 mm x %2 mm</translation>
     </message>
     <message>

@@ -1,8 +1,12 @@
 // The Properties pane of the program's window, for designs picked in the grid with the keys:
-// what it says of a design that cannot be read, and its tag field beside many tags.
+// what it says of a design that cannot be read, its tag field beside many tags, and the size
+// notation after another language was chosen in the preferences.
 #include "app/MainWindow.h"
+#include "app/PreferencesDialog.h"
 #include "app/QuilloryApplication.h"
+#include "app/Ui_PreferencesDialog.h"
 
+#include "appframe/GTranslationLoader.h"
 #include "browser/CenterView.h"
 #include "browser/EmbroideryGridModel.h"
 #include "browser/GridListView.h"
@@ -20,11 +24,13 @@
 #include "preview/PreviewCache.h"
 #include "support/TempHome.h"
 #include "support/UnreadableFile.h"
+#include "tests/appframe/modalbox_fixture.h"
 #include "tests/preview/preview_fixture.h"
 #include "support/main/TestMain.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -161,6 +167,44 @@ private Q_SLOTS:
         QTRY_VERIFY(tagFieldShowsWhole());
     }
 
+    // With inches on, choosing another language in the preferences leaves one notation of
+    // sizes in the window: the selected design's Properties and the grid's tiles write them
+    // alike, in the notation of the language chosen.
+    void oneSizeNotationAfterALanguageChoice()
+    {
+        pvtest::writeFile(mDesigns + QStringLiteral("/rose.dst"), pvtest::dstDesign(40, 1));
+        openWindowOnTheDesigns(1);
+        QTest::keySequence(grid(), QKeySequence::SelectAll);
+        QTRY_COMPARE(selectedNames(), QStringList{QStringLiteral("rose.dst")});
+        QTRY_VERIFY(project()->files().first()->designSize().width() > 0);
+
+        const QString language = GTranslationLoader::instance()->languageCode();
+        {
+            PreferencesDialog dialog(mWindow);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QCheckBox* imperial = dialog.ui()->useImperialUnits;
+            imperial->setFocus();
+            QTest::keyClick(imperial, Qt::Key_Space);
+            QVERIFY(GlobalSettings().imperialUnits());
+            QCOMPARE(box()->sizeValue()->text(), tileSizeText());
+
+            ModalBoxWatcher boxes;
+            QComboBox* languages = dialog.ui()->languageComboBox;
+            languages->setFocus();
+            // The last entry, Japanese, writes "×" between width and height.
+            QTest::keyClick(languages, Qt::Key_End);
+            QTRY_COMPARE(boxes.seen.size(), 1);
+        }
+        const QString shown = box()->sizeValue()->text();
+        const QString tile = tileSizeText();
+        GSettings().setUiLanguage(QString());
+        GTranslationLoader::instance()->switchLanguage(language);
+        GlobalSettings().setImperialUnits(false);
+        QVERIFY2(tile.contains(QChar(0x00d7)), qPrintable(tile));
+        QCOMPARE(shown, tile);
+    }
+
 private:
     void openWindowOnTheDesigns(int count)
     {
@@ -194,6 +238,10 @@ private:
         for (const IFilePtr& file : mWindow->filterSelectionModel()->selection()->selectedFiles())
             names.append(QFileInfo(file->absoluteFilePath()).fileName());
         return names;
+    }
+    QString tileSizeText() const
+    {
+        return tiles()->index(0).data(EmbroideryGridModel::SizeTextRole).toString();
     }
     // Whether all of the widget shows in the Properties pane, inside the window.
     bool showsWhole(QWidget* widget) const
