@@ -5,6 +5,7 @@
 #include "app/PreferencesDialog.h"
 #include "app/QuilloryApplication.h"
 #include "app/Ui_PreferencesDialog.h"
+#include "window_fixture.h"
 
 #include "appframe/GTranslationLoader.h"
 #include "browser/CenterView.h"
@@ -22,6 +23,7 @@
 #include "catalog/Project.h"
 #include "foundation/GSettings.h"
 #include "preview/PreviewCache.h"
+#include "support/ShownLabelTexts.h"
 #include "support/TempHome.h"
 #include "support/UnreadableFile.h"
 #include "tests/appframe/modalbox_fixture.h"
@@ -44,17 +46,6 @@
 
 namespace {
 
-// The texts of the labels a widget shows, in no particular order.
-QStringList shownTexts(const QWidget& widget)
-{
-    QStringList texts;
-    for (const QLabel* label : widget.findChildren<QLabel*>()) {
-        if (label->isVisibleTo(&widget) && !label->text().isEmpty())
-            texts.append(label->text());
-    }
-    return texts;
-}
-
 QStringList numberedTags(int count)
 {
     QStringList tags;
@@ -75,20 +66,8 @@ private Q_SLOTS:
         QVERIFY(mHome.isValid());
         registerDataModelPrototypes();
     }
-    void init()
-    {
-        ++mRun;
-        GlobalSettings().setApplicationDataPath(mHome.filePath(QStringLiteral("data%1").arg(mRun)));
-        GSettings().remove(QStringLiteral("windowSettings"));
-        mDesigns = mHome.filePath(QStringLiteral("designs%1").arg(mRun));
-        QDir().mkpath(mDesigns);
-    }
-    void cleanup()
-    {
-        delete mWindow;
-        PreviewCache::instance()->clear();
-        PreviewCache::instance()->stopSweeper();
-    }
+    void init() { mDesigns = windowtest::freshFolders(mHome, ++mRun); }
+    void cleanup() { windowtest::closeWindow(mWindow); }
     void cleanupTestCase() { PreviewCache::shutdown(); }
 
     // A design that cannot be read shows its file's name, "-" for what no read told, and why
@@ -106,7 +85,7 @@ private Q_SLOTS:
         QTest::keyClick(grid(), Qt::Key_End);
         QTRY_COMPARE(selectedNames(), QStringList{QStringLiteral("b-locked.dst")});
         const QString note = QStringLiteral("Cannot be read: ") + qt_error_string(EACCES);
-        QTRY_VERIFY_WITH_TIMEOUT(shownTexts(*box()).contains(note), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownLabelTexts(*box()).contains(note), 20000);
         QCOMPARE(tiles()->index(1).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("b-locked.dst\n") + note);
         QCOMPARE(box()->fileValue()->text(), QStringLiteral("b-locked.dst"));
@@ -121,7 +100,7 @@ private Q_SLOTS:
         const IFilePtr rose = tiles()->fileAt(0);
         QTRY_VERIFY(rose->stitchCount() > 0);
         QCOMPARE(box()->stitchesValue()->text(), QLocale().toString(rose->stitchCount()));
-        QVERIFY(!shownTexts(*box()).contains(note));
+        QVERIFY(!shownLabelTexts(*box()).contains(note));
         QVERIFY(box()->sizeValue()->text().endsWith(QStringLiteral("mm")));
     }
 
@@ -220,15 +199,7 @@ private:
         QTRY_VERIFY(view->visualRect(tiles()->index(count - 1)).isValid());
     }
     // The grid with the focus, in the active window: where the keys that pick a design go.
-    QWidget* grid() const
-    {
-        QApplication::setActiveWindow(mWindow);
-        if (!QTest::qWaitForWindowActive(mWindow))
-            qWarning("the window is not active: the keys go nowhere");
-        QWidget* view = mWindow->centerView()->previewBrowser()->view();
-        view->setFocus();
-        return view;
-    }
+    QWidget* grid() const { return windowtest::focusedGrid(mWindow); }
     EmbroideryGridModel* tiles() const { return mWindow->centerView()->previewBrowser()->model(); }
     PropertiesBox* box() const { return mWindow->rightSidebar()->propertiesBox(); }
     Project* project() const { return mWindow->project().data(); }

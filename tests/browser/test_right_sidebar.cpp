@@ -15,6 +15,7 @@
 #include "foundation/OnboardingHook.h"
 #include "preview/PreviewCache.h"
 #include "properties/PropertyValues.h"
+#include "support/ShownLabelTexts.h"
 #include "support/TempHome.h"
 #include "support/UnreadableFile.h"
 #include "uikit/ElidedLabel.h"
@@ -92,17 +93,6 @@ QLabel* shownToolTip()
             return qobject_cast<QLabel*>(top);
     }
     return nullptr;
-}
-
-// The texts of the labels a widget shows, in no particular order.
-QStringList shownLabelTexts(const QWidget& widget)
-{
-    QStringList texts;
-    for (const QLabel* label : widget.findChildren<QLabel*>()) {
-        if (label->isVisibleTo(&widget) && !label->text().isEmpty())
-            texts.append(label->text());
-    }
-    return texts;
 }
 
 } // namespace

@@ -93,16 +93,23 @@ QImage samplePreview()
     return PreviewPlaceholders::errorImage();
 }
 
+// The right side bar over the catalog, showing the selected designs.
+QWidget* rightSidebarShowing(const QSharedPointer<Project>& catalog, const IFileList& selected,
+                             const QSize& size)
+{
+    auto* sidebar = new RightSidebar(nullptr, catalog, nullptr);
+    sidebar->onSelectionChanged(selected);
+    sidebar->resize(size);
+    return sidebar;
+}
+
 } // namespace
 
 GALLERY_PAGE(rightSidebar, "browser-right-sidebar")
 {
     IFileList selection;
     const QSharedPointer<Project> catalog = selectedCatalog(&selection);
-    auto* sidebar = new RightSidebar(nullptr, catalog, nullptr);
-    sidebar->onSelectionChanged(selection);
-    sidebar->resize(320, 640);
-    return sidebar;
+    return rightSidebarShowing(catalog, selection, QSize(320, 640));
 }
 
 // At the window's first height: the chips of many tags scroll above the tag field.
@@ -115,10 +122,7 @@ GALLERY_PAGE(rightSidebarManyTags, "browser-right-sidebar-many-tags")
         tags.append(QStringLiteral("tag %1").arg(i));
     catalog->setAllTags(tags);
     selection.first()->setTags(tags);
-    auto* sidebar = new RightSidebar(nullptr, catalog, nullptr);
-    sidebar->onSelectionChanged(selection);
-    sidebar->resize(220, 620);
-    return sidebar;
+    return rightSidebarShowing(catalog, selection, QSize(220, 620));
 }
 
 // A design never read, whose tile is the error tile: the system's reason below its values.
@@ -134,10 +138,7 @@ GALLERY_PAGE(rightSidebarUnreadable, "browser-right-sidebar-unreadable")
     PreviewCache::instance()->requestQueue().markFailed(
         PreviewRequestQueue::provisionalKeyForPath(cat->absoluteFilePath()),
         qt_error_string(EACCES));
-    auto* sidebar = new RightSidebar(nullptr, catalog, nullptr);
-    sidebar->onSelectionChanged({cat});
-    sidebar->resize(220, 620);
-    return sidebar;
+    return rightSidebarShowing(catalog, {cat}, QSize(220, 620));
 }
 
 // The notice of designs that the desktop did not open, one line for each.
@@ -158,10 +159,7 @@ GALLERY_PAGE(rightSidebarSeveral, "browser-right-sidebar-several")
 {
     IFileList selection;
     const QSharedPointer<Project> catalog = selectedCatalog(&selection);
-    auto* sidebar = new RightSidebar(nullptr, catalog, nullptr);
-    sidebar->onSelectionChanged(catalog->files().mid(0, 2));
-    sidebar->resize(320, 520);
-    return sidebar;
+    return rightSidebarShowing(catalog, catalog->files().mid(0, 2), QSize(320, 520));
 }
 
 GALLERY_PAGE(previewSheet, "browser-preview-sheet")
