@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QResizeEvent>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -15,6 +14,7 @@ TagChipsArea::TagChipsArea(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidgetResizable(true);
+    // Never taller than its rows: what room the box has over goes below the tag field.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     // The chips sit on the box's own background.
     viewport()->setAutoFillBackground(false);

@@ -15,8 +15,6 @@ public:
     explicit TagChipsArea(QWidget* parent);
 
     FlowLayout* flowLayout() const { return mFlow; }
-    // The height of all rows at the area's present width.
-    int rowsHeight() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -27,6 +25,9 @@ protected:
 
 private:
     static constexpr int kRowsAlwaysShown = 2;
+
+    // The height of all rows at the area's present width.
+    int rowsHeight() const;
 
     FlowLayout* mFlow;
 };

@@ -38,7 +38,6 @@ public:
     // design counts twice).
     static QHash<QString, int> histogram(const QList<PropertyStringList*>& lists);
 
-    TagChipsArea* chipsArea() const { return mChipsArea; }
     QComboBox* field() const { return mField; }
     QPushButton* addButton() const { return mAddButton; }
     const QList<TagLabel*>& chips() const { return mChips; }
