@@ -1,6 +1,7 @@
 #include "browser/EmbroideryGridModel.h"
 
 #include "browser/GridUnitsRelay.h"
+#include "browser/ReadFailureNote.h"
 
 #include "catalog/GlobalSettings.h"
 #include "catalog/LocaleAwareFunctions.h"
@@ -32,18 +33,6 @@ bool readImperialUnits()
 {
     GlobalSettings settings;
     return settings.imperialUnits();
-}
-
-QString unreadableNote(const IFilePtr& file)
-{
-    const PreviewCache* cache = PreviewCache::liveInstance();
-    const QString reason = cache ? cache->failureReason(file) : QString();
-    if (reason.isEmpty())
-        return QString();
-    //: Second line of a design tile's tooltip, under the file name; %1 is the reason, often
-    //: the system's own words ("Permission denied").
-    return QLatin1Char('\n')
-           + QCoreApplication::translate("EmbroideryGridModel", "Cannot be read: %1").arg(reason);
 }
 
 } // namespace
@@ -109,10 +98,14 @@ QVariant EmbroideryGridModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case FileNameRole:
         return fileName(file);
-    case Qt::ToolTipRole:
+    case Qt::ToolTipRole: {
         // A tile cuts a long name short; its tooltip shows the whole of it, as written, and
         // under it why the design could not be read where its tile is the error tile.
-        return WidgetHelper::plainToolTip(fileName(file) + unreadableNote(file));
+        const QString readFailure = ReadFailureNote::of(file);
+        return WidgetHelper::plainToolTip(readFailure.isEmpty()
+                                              ? fileName(file)
+                                              : fileName(file) + QLatin1Char('\n') + readFailure);
+    }
     case SizeTextRole:
         return LocaleAwareFunctions::toString(file->designSize(), mImperialUnits);
     case FavoriteRole:

@@ -1,12 +1,15 @@
 #include "browser/PropertiesBox.h"
 
+#include "browser/ReadFailureNote.h"
 #include "browser/TagWidget.h"
+#include "browser/WrappedLabel.h"
 #include "catalog/GlobalSettings.h"
 #include "catalog/LocaleAwareFunctions.h"
 #include "catalog/Project.h"
 #include "editors/PropertyStringMultilineEdit.h"
 #include "foundation/Contexts.h"
 #include "foundation/OnboardingHook.h"
+#include "preview/PreviewCache.h"
 #include "properties/PropertyDescription.h"
 #include "properties/PropertyValues.h"
 #include "uikit/ElidedLabel.h"
@@ -15,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -39,6 +43,21 @@ ElidedLabel* valueLabel(QWidget* parent, QSizePolicy::Policy horizontal)
     label->setTextFormat(Qt::PlainText);
     label->setSizePolicy(horizontal, QSizePolicy::Fixed);
     return label;
+}
+
+// A read of a design gives its record a name, a size, a stitch count and threads together. A
+// record that holds none of them has not been read: it cannot be, or its preview is still to
+// come. What it would hold is unknown then, not none.
+bool holdsWhatAReadFound(const IFile& file)
+{
+    const QSizeF size = file.designSize();
+    return (size.width() >= 0 && size.height() >= 0) || file.stitchCount() > 0 ||
+           !file.threads().isEmpty() || !file.name().isEmpty();
+}
+
+QString unknownValue()
+{
+    return QStringLiteral("-");
 }
 
 } // namespace
@@ -88,6 +107,11 @@ PropertiesBox::PropertiesBox(QWidget* parent, const QSharedPointer<Project>& pro
         ++row;
     }
     mNameCaption = mCaptions.at(1);
+    // Why the one shown design could not be read, under its values, while its tile says so.
+    mReadFailure = new WrappedLabel(mScrollWidget);
+    mReadFailure->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    mReadFailure->hide();
+    mGrid->addWidget(mReadFailure, row, 0, 1, 2);
 
     mNotesDescription =
         new PropertyDescriptionString(QStringLiteral("notes"), tr("Notes"), tr("Notes"));
@@ -123,6 +147,10 @@ PropertiesBox::PropertiesBox(QWidget* parent, const QSharedPointer<Project>& pro
     QCoreApplication* app = QCoreApplication::instance();
     if (app && app->metaObject()->indexOfSignal("syncGlobalSettings()") >= 0)
         connect(app, SIGNAL(syncGlobalSettings()), this, SLOT(updateUnits()));
+    // The cache learns that a design cannot be read when it makes the design's tile, which
+    // may be after the design was selected.
+    if (PreviewCache* cache = PreviewCache::liveInstance())
+        connect(cache, &PreviewCache::designProcessed, this, [this] { showReadFailure(); });
 }
 
 PropertiesBox::~PropertiesBox()
@@ -155,19 +183,9 @@ void PropertiesBox::setFiles(const QList<IFilePtr>& files)
 {
     observeShownFile(false);
     mFiles = files;
-
-    if (mFiles.size() == 1) {
+    if (mFiles.size() == 1)
         observeShownFile(true);
-        observedObjectChanged(nullptr);
-    } else {
-        //: Shown in place of the file name when no design or several designs are selected.
-        mFileValue->setText(mFiles.isEmpty() ? tr("none selected")
-                                             : tr("%Ln selected", nullptr, int(mFiles.size())));
-        mFileValue->setToolTip(QString());
-        mNameValue->setToolTip(QString());
-        for (QLabel* value : {mNameValue, mSizeValue, mStitchesValue, mColorsValue})
-            value->setText(QStringLiteral("-"));
-    }
+    showValues();
 
     QList<Property*> notes;
     QList<PropertyStringList*> tagLists;
@@ -179,38 +197,74 @@ void PropertiesBox::setFiles(const QList<IFilePtr>& files)
     mTagWidget->setTagLists(tagLists);
 }
 
+void PropertiesBox::showValues()
+{
+    showReadFailure();
+    if (mFiles.size() == 1) {
+        observedObjectChanged(nullptr);
+        return;
+    }
+    //: Shown in place of the file name when no design or several designs are selected.
+    mFileValue->setText(mFiles.isEmpty() ? tr("none selected")
+                                         : tr("%Ln selected", nullptr, int(mFiles.size())));
+    mFileValue->setToolTip(QString());
+    mNameValue->setToolTip(QString());
+    for (QLabel* value : {mNameValue, mSizeValue, mStitchesValue, mColorsValue})
+        value->setText(unknownValue());
+}
+
 void PropertiesBox::observedObjectChanged(const Observable* changed)
 {
     if (mFiles.size() != 1)
         return;
     const IFilePtr file = mFiles.first();
-    const auto is = [changed](const Observable* property) {
-        return !changed || changed == property;
-    };
-    if (is(file->absoluteFilePathProp())) {
+    if (!changed || changed == file->absoluteFilePathProp()) {
         mFileValue->setText(QFileInfo(file->absoluteFilePath()).fileName());
         // The whole path, so the whole name too, however much of it the label shows.
         mFileValue->setToolTip(
             WidgetHelper::plainToolTip(QDir::toNativeSeparators(file->absoluteFilePath())));
     }
-    if (is(file->nameProp())) {
-        mNameValue->setText(file->name());
-        mNameValue->setToolTip(WidgetHelper::plainToolTip(file->name()));
+    // A read sets the other four together, and whether it happened decides each of them.
+    if (changed != file->absoluteFilePathProp()) {
+        const bool read = holdsWhatAReadFound(*file);
+        mNameValue->setText(read ? file->name() : unknownValue());
+        mNameValue->setToolTip(read ? WidgetHelper::plainToolTip(file->name()) : QString());
+        mSizeValue->setText(sizeText(*file));
+        mStitchesValue->setText(read ? QLocale().toString(file->stitchCount()) : unknownValue());
+        mColorsValue->setText(read ? QLocale().toString(file->threads().size()) : unknownValue());
     }
-    if (is(file->designSizeProp()))
-        mSizeValue->setText(LocaleAwareFunctions::toString(file->designSize(),
-                                                           GlobalSettings().imperialUnits()));
-    if (is(file->stitchCountProp()))
-        mStitchesValue->setText(QLocale().toString(file->stitchCount()));
-    if (is(file->threadsProp()))
-        mColorsValue->setText(QLocale().toString(file->threads().size()));
     updateNameRowVisibility();
+}
+
+QString PropertiesBox::sizeText(const IFile& file)
+{
+    const QString text =
+        LocaleAwareFunctions::toString(file.designSize(), GlobalSettings().imperialUnits());
+    return text.isEmpty() ? unknownValue() : text;
+}
+
+void PropertiesBox::showReadFailure()
+{
+    const QString note = mFiles.size() == 1 ? ReadFailureNote::of(mFiles.first()) : QString();
+    if (note != mReadFailure->text())
+        mReadFailure->setText(note);
+    mReadFailure->setVisible(!note.isEmpty());
 }
 
 void PropertiesBox::updateUnits()
 {
     if (mFiles.size() == 1)
-        observedObjectChanged(mFiles.first()->designSizeProp());
+        mSizeValue->setText(sizeText(*mFiles.first()));
+}
+
+void PropertiesBox::changeEvent(QEvent* event)
+{
+    GSideBarBox::changeEvent(event);
+    // The language chosen in the preferences speaks at once wherever a text is made anew,
+    // the grid's tiles among them: the values here are made anew with them, so that a size
+    // is never written in two ways side by side.
+    if (event->type() == QEvent::LanguageChange)
+        showValues();
 }
 
 void PropertiesBox::updateNameRowVisibility()

@@ -17,10 +17,12 @@ class QScrollArea;
 class QTimer;
 class QVBoxLayout;
 class TagWidget;
+class WrappedLabel;
 
 // The upper box of the right side bar: file, name, size, stitch count and number of colours
-// of one selected design (a count for several), the notes of all selected designs and their
-// tags. Follows the one shown design's record, so a rescan or a preview pass shows at once.
+// of one selected design (a count for several), "-" for what is not known of it, and why it
+// cannot be read where it cannot; the notes of all selected designs and their tags. Follows
+// the one shown design's record, so a rescan or a preview pass shows at once.
 class PropertiesBox : public GSideBarBox, public Observer
 {
     Q_OBJECT
@@ -51,7 +53,14 @@ public Q_SLOTS:
     // Shows the design's size again in the unit the preferences now name.
     void updateUnits();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The rows of the shown designs: one design's values, or their count.
+    void showValues();
+    void showReadFailure();
+    static QString sizeText(const IFile& file);
     void observeShownFile(bool observe);
     QList<const Observable*> shownFileProperties() const;
     void updateNameRowVisibility();
@@ -70,6 +79,7 @@ private:
     ElidedLabel* mStitchesValue = nullptr;
     ElidedLabel* mColorsValue = nullptr;
     QLabel* mNameCaption = nullptr;
+    WrappedLabel* mReadFailure = nullptr;
     TagWidget* mTagWidget = nullptr;
     PropertyDescriptionString* mNotesDescription;
     PropertyStringMultilineEdit* mNotesEdit;

@@ -1,6 +1,7 @@
 #include "browser/TagWidget.h"
 
 #include "browser/FlowLayout.h"
+#include "browser/TagChipsArea.h"
 #include "browser/TagLabel.h"
 #include "catalog/IFilterModel.h"
 #include "catalog/LocaleAwareFunctions.h"
@@ -23,14 +24,14 @@
 #include <algorithm>
 
 TagWidget::TagWidget(const QSharedPointer<Project>& project, QWidget* parent)
-    : QFrame(parent), mFlowLayout(new FlowLayout(0, 4, 4)), mField(new QComboBox(this)),
+    : QFrame(parent), mChipsArea(new TagChipsArea(this)), mField(new QComboBox(this)),
       //: Button beside the tag field: adds the tag to the selected designs (verb).
       mAddButton(new QPushButton(tr("Add"), this)), mProject(project)
 {
     auto* column = new QVBoxLayout(this);
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(mFlowLayout);
+    column->addWidget(mChipsArea);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
@@ -171,8 +172,8 @@ void TagWidget::refreshChips()
             chip->setText(tag);
             chip->setMultiSelect(state);
         } else {
-            auto* chip = new TagLabel(tag, state, this);
-            mFlowLayout->addWidget(chip);
+            auto* chip = new TagLabel(tag, state, mChipsArea->widget());
+            mChipsArea->flowLayout()->addWidget(chip);
             connect(chip, &TagLabel::removeTag, this, &TagWidget::removeTag);
             mChips.append(chip);
         }
@@ -183,7 +184,7 @@ void TagWidget::refreshChips()
     while (mChips.size() > reused) {
         TagLabel* chip = mChips.takeLast();
         chip->hide();
-        mFlowLayout->removeWidget(chip);
+        mChipsArea->flowLayout()->removeWidget(chip);
         chip->deleteLater();
     }
 }

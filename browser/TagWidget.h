@@ -10,11 +10,11 @@
 #include <QString>
 #include <QStringList>
 
-class FlowLayout;
 class Project;
 class PropertyStringList;
 class QComboBox;
 class QPushButton;
+class TagChipsArea;
 class TagLabel;
 
 // The tags of the selected designs as chips, each set on all or only some of them, with a
@@ -63,7 +63,7 @@ private:
     bool dropDownShows(const QStringList& tags) const;
     void finishEdit();
 
-    FlowLayout* mFlowLayout;
+    TagChipsArea* mChipsArea;
     QComboBox* mField;
     QPushButton* mAddButton;
     QList<TagLabel*> mChips;

@@ -102,8 +102,8 @@ QString LocaleAwareFunctions::toString(const QSizeF& sizeMm, bool imperial)
     // The numbers follow the user's locale (its decimal separator and digit grouping).
     const QLocale locale;
     if (!imperial) {
-        //: A design's width and height in millimetres, in the grid under the design's name and
-        //: in the properties box.
+        //: A design's width and height in millimetres, in the grid under the design's name, in
+        //: the properties box and on the cards of the PDF catalog.
         return QCoreApplication::translate("LocaleAwareFunctions", "%1mm x %2mm")
             .arg(locale.toString(w, 'f', 0), locale.toString(h, 'f', 0));
     }

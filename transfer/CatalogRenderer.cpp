@@ -1,6 +1,7 @@
 #include "transfer/CatalogRenderer.h"
 
 #include "catalog/FolderPath.h"
+#include "catalog/LocaleAwareFunctions.h"
 #include "foundation/IProgressAbortListener.h"
 #include "preview/PreviewCache.h"
 
@@ -232,12 +233,7 @@ void CatalogRenderer::renderThumbnailCard(const IFilePtr& file, qreal x, qreal y
         mTextMetrics.elidedText(name, Qt::ElideRight, qreal(std::round(w - 2 * mXHeight)));
     const qreal nameBaseline = y + w + mXHeight + mTextMetrics.ascent();
     mPainter.drawText(QPointF(x + mXHeight, nameBaseline), elided);
-    const QSizeF size = file->designSize();
-    const QLocale locale;
-    //: A design's width and height in millimetres, under its name on a card a quarter of the
-    //: page wide.
+    // In millimetres whatever the preferences say, written as the grid writes it.
     mPainter.drawText(QPointF(x + mXHeight, nameBaseline + mLineStep),
-                      tr("%1mm x %2mm")
-                          .arg(locale.toString(size.width(), 'f', 0),
-                               locale.toString(size.height(), 'f', 0)));
+                      LocaleAwareFunctions::toString(file->designSize(), false));
 }

@@ -134,11 +134,6 @@
         <extracomment>Progress text: the number of the design being drawn and the number of all.</extracomment>
         <translation>Exportation du motif de broderie %1/%2...</translation>
     </message>
-    <message>
-        <source>%1mm x %2mm</source>
-        <extracomment>A design&apos;s width and height in millimetres, under its name on a card a quarter of the page wide.</extracomment>
-        <translation>%1 mm × %2 mm</translation>
-    </message>
 </context>
 <context>
     <name>ColorsBox</name>
@@ -359,14 +354,6 @@
             <numerusform>%1 (%Ln motif)</numerusform>
             <numerusform>%1 (%Ln motifs)</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>EmbroideryGridModel</name>
-    <message>
-        <source>Cannot be read: %1</source>
-        <extracomment>Second line of a design tile&apos;s tooltip, under the file name; %1 is the reason, often the system&apos;s own words (&quot;Permission denied&quot;).</extracomment>
-        <translation>Lecture impossible&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -855,7 +842,7 @@
     <name>LocaleAwareFunctions</name>
     <message>
         <source>%1mm x %2mm</source>
-        <extracomment>A design&apos;s width and height in millimetres, in the grid under the design&apos;s name and in the properties box.</extracomment>
+        <extracomment>A design&apos;s width and height in millimetres, in the grid under the design&apos;s name, in the properties box and on the cards of the PDF catalog.</extracomment>
         <translation>%1 mm × %2 mm</translation>
     </message>
     <message>
@@ -1466,6 +1453,14 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
         <source>Please contact %1.</source>
         <extracomment>%1 is the support&apos;s e-mail address.</extracomment>
         <translation>Veuillez contacter %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadFailureNote</name>
+    <message>
+        <source>Cannot be read: %1</source>
+        <extracomment>Said of a design in its tile&apos;s tooltip, under the file name, and in the Properties box; %1 is the reason, often the system&apos;s own words (&quot;Permission denied&quot;).</extracomment>
+        <translation>Lecture impossible&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -129,11 +129,6 @@
         <extracomment>Progress text: the number of the design being drawn and the number of all.</extracomment>
         <translation>刺しゅうデザインをエクスポート中 %1/%2...</translation>
     </message>
-    <message>
-        <source>%1mm x %2mm</source>
-        <extracomment>A design&apos;s width and height in millimetres, under its name on a card a quarter of the page wide.</extracomment>
-        <translation>%1mm × %2mm</translation>
-    </message>
 </context>
 <context>
     <name>ColorsBox</name>
@@ -347,14 +342,6 @@
         <translation>
             <numerusform>%1 (%Ln 個のデザイン)</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>EmbroideryGridModel</name>
-    <message>
-        <source>Cannot be read: %1</source>
-        <extracomment>Second line of a design tile&apos;s tooltip, under the file name; %1 is the reason, often the system&apos;s own words (&quot;Permission denied&quot;).</extracomment>
-        <translation>読み込めません: %1</translation>
     </message>
 </context>
 <context>
@@ -826,7 +813,7 @@
     <name>LocaleAwareFunctions</name>
     <message>
         <source>%1mm x %2mm</source>
-        <extracomment>A design&apos;s width and height in millimetres, in the grid under the design&apos;s name and in the properties box.</extracomment>
+        <extracomment>A design&apos;s width and height in millimetres, in the grid under the design&apos;s name, in the properties box and on the cards of the PDF catalog.</extracomment>
         <translation>%1mm × %2mm</translation>
     </message>
     <message>
@@ -1433,6 +1420,14 @@ This will remove your folder list, tags, and favorites.</source>
         <source>Please contact %1.</source>
         <extracomment>%1 is the support&apos;s e-mail address.</extracomment>
         <translation>%1 までお問い合わせください。</translation>
+    </message>
+</context>
+<context>
+    <name>ReadFailureNote</name>
+    <message>
+        <source>Cannot be read: %1</source>
+        <extracomment>Said of a design in its tile&apos;s tooltip, under the file name, and in the Properties box; %1 is the reason, often the system&apos;s own words (&quot;Permission denied&quot;).</extracomment>
+        <translation>読み込めません: %1</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgressDialog.h"
 #include "app/QuilloryApplication.h"
+#include "window_fixture.h"
 
 #include "browser/CenterView.h"
 #include "browser/DirectoriesBox.h"
@@ -86,20 +87,8 @@ private Q_SLOTS:
         // The designs here need no pictures: the folders and records are under test.
         PreviewCache::instance()->paused = true;
     }
-    void init()
-    {
-        ++mRun;
-        GlobalSettings().setApplicationDataPath(mHome.filePath(QStringLiteral("data%1").arg(mRun)));
-        GSettings().remove(QStringLiteral("windowSettings"));
-        mDesigns = mHome.filePath(QStringLiteral("designs%1").arg(mRun));
-        QDir().mkpath(mDesigns);
-    }
-    void cleanup()
-    {
-        delete mWindow;
-        PreviewCache::instance()->clear();
-        PreviewCache::instance()->stopSweeper();
-    }
+    void init() { mDesigns = windowtest::freshFolders(mHome, ++mRun); }
+    void cleanup() { windowtest::closeWindow(mWindow); }
     void cleanupTestCase() { PreviewCache::shutdown(); }
 
     // A folder step undone or redone after designs were deleted, added and changed on disk:
@@ -407,15 +396,7 @@ private:
     void undo() { QTest::keySequence(grid(), QKeySequence::Undo); }
     void redo() { QTest::keySequence(grid(), QKeySequence::keyBindings(QKeySequence::Redo).first()); }
     // The progress sheet of an operation took the focus for a while.
-    QWidget* grid() const
-    {
-        QApplication::setActiveWindow(mWindow);
-        if (!QTest::qWaitForWindowActive(mWindow))
-            qWarning("the window is not active: the keys go nowhere");
-        QWidget* view = mWindow->centerView()->previewBrowser()->view();
-        view->setFocus();
-        return view;
-    }
+    QWidget* grid() const { return windowtest::focusedGrid(mWindow); }
     QString path(const QString& relative) const { return mDesigns + QLatin1Char('/') + relative; }
     Project* project() const { return mWindow->project().data(); }
     IFilterModel* filter() const { return mWindow->filterSelectionModel()->filter(); }

@@ -1,5 +1,6 @@
 #include "browser/ColorBoxPainter.h"
 #include "browser/ColorsBox.h"
+#include "browser/EmbroideryGridModel.h"
 #include "browser/PropertiesBox.h"
 #include "browser/RightSidebar.h"
 #include "browser/TagController.h"
@@ -12,8 +13,11 @@
 #include "catalog/SelectionModel.h"
 #include "editors/PropertyStringMultilineEdit.h"
 #include "foundation/OnboardingHook.h"
+#include "preview/PreviewCache.h"
 #include "properties/PropertyValues.h"
+#include "support/ShownLabelTexts.h"
 #include "support/TempHome.h"
+#include "support/UnreadableFile.h"
 #include "uikit/ElidedLabel.h"
 #include "uikit/WidgetHelper.h"
 #include "support/main/TestMain.h"
@@ -41,6 +45,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -119,6 +124,9 @@ private Q_SLOTS:
     void longNamesLoseTheirMiddle();
     void textsFromFilesShowAsWritten_data();
     void textsFromFilesShowAsWritten();
+    void unknownValuesShowAsUnknown_data();
+    void unknownValuesShowAsUnknown();
+    void readFailureShowsWhyAsTheTileDoes();
 
     void colorsOfOneDesign();
     void colorsEmptyForNoneOrSeveral_data();
@@ -519,6 +527,93 @@ void TestRightSidebar::textsFromFilesShowAsWritten()
     for (const auto& place : places)
         QVERIFY2(place.shown == place.expected,
                  qPrintable(QStringLiteral("%1 shows %2").arg(place.what, place.shown)));
+}
+
+void TestRightSidebar::unknownValuesShowAsUnknown_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<int>("stitches");
+    QTest::addColumn<int>("colors");
+    QTest::addColumn<QString>("name");
+    // Name (empty: the row is hidden), size, stitches, colours.
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("never read") << QSizeF(-1, -1) << 0 << 0 << ""
+                                << QStringList{"-", "-", "-", "-"};
+    QTest::newRow("read, no colours") << QSizeF(10, 20) << 50 << 0 << ""
+                                      << QStringList{"", "10mm x 20mm", "50", "0"};
+    QTest::newRow("read, colours without stitches") << QSizeF(-1, -1) << 0 << 1 << ""
+                                                    << QStringList{"", "-", "0", "1"};
+    QTest::newRow("read, only a name") << QSizeF(-1, -1) << 0 << 0 << "Rose"
+                                       << QStringList{"Rose", "-", "0", "0"};
+}
+
+// What a read of the design did not tell shows as unknown; a count of 0 that a read found
+// stays 0.
+void TestRightSidebar::unknownValuesShowAsUnknown()
+{
+    QFETCH(QSizeF, size);
+    QFETCH(int, stitches);
+    QFETCH(int, colors);
+    QFETCH(QString, name);
+    QFETCH(QStringList, shown);
+
+    const IFilePtr file = mCatalog->add("/d/rose.pes", size);
+    file->setStitchCount(stitches);
+    if (colors > 0)
+        setThreads(mCatalog->project.data(), file, {{Qt::red, "Red", "Madeira"}});
+    file->setName(name);
+    PropertiesBox box(nullptr, mCatalog->project);
+    box.show();
+    box.setFiles({file});
+    QCOMPARE(box.fileValue()->text(), QStringLiteral("rose.pes"));
+    QCOMPARE(box.nameValue()->isVisible(), !shown.at(0).isEmpty());
+    QCOMPARE(box.nameCaption()->isVisible(), !shown.at(0).isEmpty());
+    if (!shown.at(0).isEmpty())
+        QCOMPARE(box.nameValue()->text(), shown.at(0));
+    QCOMPARE(box.sizeValue()->text(), shown.at(1));
+    QCOMPARE(box.stitchesValue()->text(), shown.at(2));
+    QCOMPARE(box.colorsValue()->text(), shown.at(3));
+}
+
+// A design that cannot be read says why in its properties, in the words of its tile's
+// tooltip, also when that is found out after the design was selected. Other selections do not
+// show it.
+void TestRightSidebar::readFailureShowsWhyAsTheTileDoes()
+{
+    const QString path = mHome->filePath(QStringLiteral("designs/locked.dst"));
+    QString why;
+    if (!makeUnreadableFile(path, QByteArray("LA:locked"), &why))
+        QSKIP(qPrintable(why));
+    const IFilePtr locked = mCatalog->add(path);
+    const IFilePtr readable = mCatalog->add("/d/rose.pes", QSizeF(10, 20));
+    PreviewCache* cache = PreviewCache::instance();
+    PropertiesBox box(nullptr, mCatalog->project);
+    box.show();
+    box.setFiles({locked});
+    const QString note = QStringLiteral("Cannot be read: ") + qt_error_string(EACCES);
+    QVERIFY(!shownLabelTexts(box).contains(note));
+
+    EmbroideryGridModel tiles(nullptr);
+    tiles.setFiles({locked, readable});
+    cache->previewImage(locked, 200, &tiles);
+    QTRY_VERIFY_WITH_TIMEOUT(shownLabelTexts(box).contains(note), 20000);
+    QCOMPARE(tiles.index(0).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("locked.dst\n") + note);
+    QCOMPARE(box.fileValue()->text(), QStringLiteral("locked.dst"));
+    for (QLabel* value :
+         {box.nameValue(), box.sizeValue(), box.stitchesValue(), box.colorsValue()}) {
+        QVERIFY(value->isVisible());
+        QCOMPARE(value->text(), QStringLiteral("-"));
+    }
+
+    box.setFiles({readable});
+    QVERIFY(!shownLabelTexts(box).contains(note));
+    box.setFiles({locked, readable});
+    QVERIFY(!shownLabelTexts(box).contains(note));
+    box.setFiles({locked});
+    QVERIFY(shownLabelTexts(box).contains(note));
+    cache->clear();
 }
 
 void TestRightSidebar::colorsOfOneDesign()

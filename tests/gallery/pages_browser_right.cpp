@@ -1,5 +1,6 @@
 // Gallery pages of the browsing interface's right side and centre: the right side bar with one
-// design selected, the preview sheet, the folder hint pictures and the centre view.
+// design selected (one with many tags, one that cannot be read), the preview sheet, the folder
+// hint pictures and the centre view.
 
 #include "Gallery.h"
 
@@ -18,6 +19,7 @@
 #include "preview/PreviewCache.h"
 #include "preview/PreviewPlaceholders.h"
 #include "preview/PreviewRender.h"
+#include "preview/PreviewRequestQueue.h"
 #include "uikit/GMessageBox.h"
 
 #include <QCryptographicHash>
@@ -28,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -90,16 +93,52 @@ QImage samplePreview()
     return PreviewPlaceholders::errorImage();
 }
 
+// The right side bar over the catalog, showing the selected designs.
+QWidget* rightSidebarShowing(const QSharedPointer<Project>& catalog, const IFileList& selected,
+                             const QSize& size)
+{
+    auto* sidebar = new RightSidebar(nullptr, catalog, nullptr);
+    sidebar->onSelectionChanged(selected);
+    sidebar->resize(size);
+    return sidebar;
+}
+
 } // namespace
 
 GALLERY_PAGE(rightSidebar, "browser-right-sidebar")
 {
     IFileList selection;
     const QSharedPointer<Project> catalog = selectedCatalog(&selection);
-    auto* sidebar = new RightSidebar(nullptr, catalog, nullptr);
-    sidebar->onSelectionChanged(selection);
-    sidebar->resize(320, 640);
-    return sidebar;
+    return rightSidebarShowing(catalog, selection, QSize(320, 640));
+}
+
+// At the window's first height: the chips of many tags scroll above the tag field.
+GALLERY_PAGE(rightSidebarManyTags, "browser-right-sidebar-many-tags")
+{
+    IFileList selection;
+    const QSharedPointer<Project> catalog = selectedCatalog(&selection);
+    QStringList tags;
+    for (int i = 1; i <= 20; ++i)
+        tags.append(QStringLiteral("tag %1").arg(i));
+    catalog->setAllTags(tags);
+    selection.first()->setTags(tags);
+    return rightSidebarShowing(catalog, selection, QSize(220, 620));
+}
+
+// A design never read, whose tile is the error tile: the system's reason below its values.
+GALLERY_PAGE(rightSidebarUnreadable, "browser-right-sidebar-unreadable")
+{
+    IFileList selection;
+    const QSharedPointer<Project> catalog = selectedCatalog(&selection);
+    IFilePtr cat;
+    for (const IFilePtr& file : catalog->files()) {
+        if (file->absoluteFilePath().endsWith(QStringLiteral("/Cat.jef")))
+            cat = file;
+    }
+    PreviewCache::instance()->requestQueue().markFailed(
+        PreviewRequestQueue::provisionalKeyForPath(cat->absoluteFilePath()),
+        qt_error_string(EACCES));
+    return rightSidebarShowing(catalog, {cat}, QSize(220, 620));
 }
 
 // The notice of designs that the desktop did not open, one line for each.
@@ -120,10 +159,7 @@ GALLERY_PAGE(rightSidebarSeveral, "browser-right-sidebar-several")
 {
     IFileList selection;
     const QSharedPointer<Project> catalog = selectedCatalog(&selection);
-    auto* sidebar = new RightSidebar(nullptr, catalog, nullptr);
-    sidebar->onSelectionChanged(catalog->files().mid(0, 2));
-    sidebar->resize(320, 520);
-    return sidebar;
+    return rightSidebarShowing(catalog, catalog->files().mid(0, 2), QSize(320, 520));
 }
 
 GALLERY_PAGE(previewSheet, "browser-preview-sheet")

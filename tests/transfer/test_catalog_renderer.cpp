@@ -1,6 +1,7 @@
 #include "catalog_export_fixture.h"
 
 #include "catalog/GlobalSettings.h"
+#include "catalog/LocaleAwareFunctions.h"
 #include "catalog/Project.h"
 #include "preview/PreviewCache.h"
 #include "transfer/CatalogRenderer.h"
@@ -72,6 +73,7 @@ private slots:
     void cancelling_data();
     void cancelling();
     void noDesignsNoInk();
+    void sizesAsTheGridWritesThem();
 
 private:
     struct Rendered
@@ -404,6 +406,22 @@ void TestCatalogRenderer::noDesignsNoInk()
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)
             QCOMPARE(page.pixel(x, y), qRgb(255, 255, 255));
+}
+
+// Each card writes its design's size as the grid writes it, in millimetres whatever the
+// preferences say; a card whose design has no known size writes none.
+void TestCatalogRenderer::sizesAsTheGridWritesThem()
+{
+    const QSizeF known(40.4, 19.6);
+    const IFileList files{record(mProject.data(), "/lib/known.dst", known, 100),
+                          record(mProject.data(), "/lib/unread.dst", QSizeF(-1, -1), 0)};
+    GlobalSettings().setImperialUnits(true);
+    const Rendered pdf = renderPdf("sizes.pdf", files, {"/lib"});
+    GlobalSettings().setImperialUnits(false);
+    const QString text = pdfPageText(pdf.path, 1);
+    QVERIFY2(text.contains(LocaleAwareFunctions::toString(known, false)), qPrintable(text));
+    QVERIFY2(text.contains("unread.dst"), qPrintable(text));
+    QVERIFY2(!text.contains("-1mm"), qPrintable(text));
 }
 
 QY_TEST_MAIN(TestCatalogRenderer)
