@@ -195,11 +195,7 @@ private Q_SLOTS:
     // against the disk once that operation has ended, not in the middle of it.
     void folderStepUndoneDuringAnOperationFollowsTheDiskAfterIt()
     {
-        pvtest::writeFile(path("a/rose.dst"), pvtest::dstDesign(20, 1));
-        pvtest::writeFile(path("a/tulip.dst"), pvtest::dstDesign(20, 2));
-        openWindow();
-        mWindow->addFolders({path("a")});
-        filter()->setDirectory(path("a"));
+        openOnFolderA({"a/rose.dst", "a/tulip.dst"});
         mWindow->removeSelectedDirectory();
         QVERIFY(QFile::remove(path("a/tulip.dst")));
         {
@@ -279,11 +275,7 @@ private Q_SLOTS:
     void undoAfterADesignLeftTheLibrary()
     {
         QFETCH(QString, way);
-        for (const char* name : {"a/rose.dst", "a/tulip.dst", "a/lily.dst"})
-            pvtest::writeFile(path(name), pvtest::dstDesign(20, qHash(QByteArray(name)) % 50));
-        openWindow();
-        mWindow->addFolders({path("a")});
-        filter()->setDirectory(path("a"));
+        openOnFolderA({"a/rose.dst", "a/tulip.dst", "a/lily.dst"});
         QTRY_COMPARE(gridRows(), 3);
         QWeakPointer<IFile> rose = recordAt(*project(), path("a/rose.dst"));
         mWindow->filterSelectionModel()->selection()->setSelection({rose.toStrongRef()});
@@ -331,11 +323,7 @@ private Q_SLOTS:
     // it is over.
     void undoKeysDuringARescanAreRefusedVisibly()
     {
-        pvtest::writeFile(path("a/rose.dst"), pvtest::dstDesign(20, 1));
-        pvtest::writeFile(path("a/tulip.dst"), pvtest::dstDesign(20, 2));
-        openWindow();
-        mWindow->addFolders({path("a")});
-        filter()->setDirectory(path("a"));
+        openOnFolderA({"a/rose.dst", "a/tulip.dst"});
         // A design the scan adds: it reads it, with a step of progress.
         pvtest::writeFile(path("a/lily.dst"), pvtest::dstDesign(20, 3));
         ProgressDialog* sheet = mWindow->progressDialog();
@@ -368,6 +356,16 @@ private Q_SLOTS:
     }
 
 private:
+    // The window on a library of the one folder "a", which holds the given designs.
+    void openOnFolderA(std::initializer_list<const char*> designs)
+    {
+        int seed = 0;
+        for (const char* name : designs)
+            pvtest::writeFile(path(name), pvtest::dstDesign(20, ++seed));
+        openWindow();
+        mWindow->addFolders({path("a")});
+        filter()->setDirectory(path("a"));
+    }
     void typeNotes(const QString& text)
     {
         auto* notes = qobject_cast<QTextEdit*>(
