@@ -31,13 +31,28 @@ bool isHollow(const QUndoCommand* command)
     return hollowChild;
 }
 
-void letGoWithin(QUndoCommand* command, const QSet<const Property*>& departed)
+// Has every command within command let go of what lies within the departed nodes, and tells
+// whether command is hollow then (as isHollow does, in the same pass: a macro may hold a
+// command for each of tens of thousands of designs).
+bool letGoWithin(QUndoCommand* command, const QSet<const Property*>& departed)
 {
-    if (auto* generic = dynamic_cast<GenericUndoCommandBase*>(command))
+    if (auto* generic = dynamic_cast<GenericUndoCommandBase*>(command)) {
         generic->letGoOf(departed);
-    // The stack owns its commands; it hands them out as constant ones only.
-    for (int i = 0; i < command->childCount(); ++i)
-        letGoWithin(const_cast<QUndoCommand*>(command->child(i)), departed);
+        return generic->isHollow();
+    }
+    bool hollowChild = false;
+    bool liveChild = false;
+    for (int i = 0; i < command->childCount(); ++i) {
+        // The stack owns its commands; it hands them out as constant ones only.
+        auto* child = const_cast<QUndoCommand*>(command->child(i));
+        if (auto* generic = dynamic_cast<GenericUndoCommandBase*>(child)) {
+            generic->letGoOf(departed);
+            (generic->isHollow() ? hollowChild : liveChild) = true;
+        } else if (!isBulkBracket(child)) {
+            (letGoWithin(child, departed) ? hollowChild : liveChild) = true;
+        }
+    }
+    return hollowChild && !liveChild;
 }
 
 } // namespace
@@ -260,8 +275,7 @@ void GUndoStack::letGoOf(const QSet<const Property*>& departed)
         auto* command = const_cast<QUndoCommand*>(this->command(i));
         if (command->isObsolete())
             continue;
-        letGoWithin(command, departed);
-        if (i < settled && isHollow(command)) {
+        if (letGoWithin(command, departed) && i < settled) {
             command->setObsolete(true);
             ++dropped;
         }

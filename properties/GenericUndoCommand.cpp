@@ -13,9 +13,9 @@ GenericUndoCommandBase::~GenericUndoCommandBase() = default;
 bool GenericUndoCommandBase::liesWithin(const Property* node,
                                         const QSet<const Property*>& departed)
 {
-    for (; node; node = node->parent()) {
-        if (departed.contains(node))
-            return true;
-    }
-    return false;
+    // The departed nodes have left their parents already, so a node within one of them has it
+    // at the top of its chain of parents: one look-up per node, however deep it lies.
+    while (const Property* parent = node->parent())
+        node = parent;
+    return departed.contains(node);
 }

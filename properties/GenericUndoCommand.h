@@ -29,7 +29,8 @@ public:
     // Every target of the command has been let go of: undoing or redoing it does nothing.
     virtual bool isHollow() const { return false; }
 
-    // Whether node is one of the departed nodes or lies below one of them.
+    // Whether node is one of the departed nodes or lies below one of them; the departed nodes
+    // have no parent any more.
     static bool liesWithin(const Property* node, const QSet<const Property*>& departed);
 
 private:
