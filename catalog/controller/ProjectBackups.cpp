@@ -42,6 +42,13 @@ QString notABackup()
     return ProjectController::tr("Backup file is not a valid QuilloryOrganizer backup.");
 }
 
+QString damagedBackup()
+{
+    //: The backup archive was cut short (a copy or download that did not finish) or its
+    //: contents are corrupted.
+    return ProjectController::tr("Backup file is damaged.");
+}
+
 // The ZIP reader takes a file that is no archive at all for an archive without entries.
 bool looksLikeZip(const QString& path)
 {
@@ -101,6 +108,8 @@ struct BackupRead
         Read,
         Unreadable,
         NoCatalog,
+        // Cut short, or the catalog's data does not read back as it was packed.
+        Damaged,
         NotABackup,
         TooLarge,
         NoCopy,
@@ -149,7 +158,12 @@ BackupRead readBackupPayload(const QString& archivePath)
             catalogs.append(entry);
     }
     if (catalogs.isEmpty()) {
-        read.outcome = BackupRead::NoCatalog;
+        // An archive cut short has lost its directory, which lies at its end: the ZIP reader
+        // then lists nothing, as for an archive that holds no catalog.
+        read.outcome = ZipEntryReader::find(archivePath, kCatalogEntry)
+                               == ZipEntryReader::Result::Missing
+                           ? BackupRead::NoCatalog
+                           : BackupRead::Damaged;
         return read;
     }
     if (catalogs.size() > 1) {
@@ -202,9 +216,9 @@ BackupRead readBackupPayload(const QString& archivePath)
     case ZipEntryReader::Result::TooLarge:
     case ZipEntryReader::Result::Broken:
         GDebug(kProjectControllerFacility, GDebug::Warning)
-            << "restore refused: the catalog entry is broken or holds more than the"
+            << "restore refused: the catalog entry is cut short, damaged or holds more than the"
             << entry.size << "bytes it claims";
-        read.outcome = BackupRead::NotABackup;
+        read.outcome = BackupRead::Damaged;
         read.payload.clear();
         return read;
     }
@@ -346,6 +360,8 @@ QString ProjectController::restoreProject(const QString& archivePath, const QStr
             return ProjectController::tr("Cannot read backup file.");
         case BackupRead::NoCatalog:
             return ProjectController::tr("Backup file does not contain project data.");
+        case BackupRead::Damaged:
+            return damagedBackup();
         case BackupRead::NotABackup:
             return notABackup();
         case BackupRead::TooLarge: {

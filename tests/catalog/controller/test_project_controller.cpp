@@ -101,6 +101,29 @@ QByteArray withDeclaredSize(QByteArray zip, quint32 claimed)
     return zip;
 }
 
+// The archive of one entry, stored as it is rather than compressed.
+QByteArray storedZipOf(const QString& name, const QByteArray& data)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QZipWriter zip(&buffer);
+    zip.setCompressionPolicy(QZipWriter::NeverCompress);
+    zip.addFile(name, data);
+    zip.close();
+    return buffer.data();
+}
+
+// The archive with one byte of its first entry's data changed, at offset into that data.
+QByteArray withDataByteChanged(QByteArray zip, qsizetype offset)
+{
+    const auto u16 = [&zip](qsizetype at) {
+        return qsizetype(quint8(zip.at(at))) | qsizetype(quint8(zip.at(at + 1))) << 8;
+    };
+    const qsizetype dataAt = 30 + u16(26) + u16(28);
+    zip[dataAt + offset] = char(zip.at(dataAt + offset) ^ 0x01);
+    return zip;
+}
+
 // What a restore says of an entry that claims more than a backup holds.
 QString tooLargeBackup(quint32 claimed)
 {
@@ -1302,6 +1325,22 @@ void TestProjectController::brokenBackupKeepsTheCatalog_data()
     QTest::newRow("newer XML")
         << zipOf({{"quillory-organizer.xml", "<quillory_organizer version=\"1.2\"></quillory_organizer>"}})
         << "This backup uses project format 1.2; this build restores up to format 1.1.";
+
+    // A backup cut short (a copy or download that did not finish) or changed on the way is
+    // damaged, whether it has lost its directory, part of its catalog too, or a byte inside.
+    const QString damaged = "Backup file is damaged.";
+    const QByteArray whole = zipOf({{"quillory-organizer.qkl", valid}});
+    QTest::newRow("cut before its directory")
+        << whole.left(whole.indexOf(QByteArray("PK\x01\x02", 4))) << damaged;
+    QTest::newRow("cut half-way") << whole.left(whole.size() / 2) << damaged;
+    QTest::newRow("cut after its first bytes") << whole.left(8) << damaged;
+    QTest::newRow("a byte of the compressed catalog changed")
+        << withDataByteChanged(whole, 20) << damaged;
+    // Read without a complaint, the catalog would come back with the notes changed.
+    QTest::newRow("a byte of the stored catalog changed")
+        << withDataByteChanged(storedZipOf("quillory-organizer.qkl", valid),
+                               valid.indexOf("my notes on"))
+        << damaged;
 }
 
 void TestProjectController::brokenBackupKeepsTheCatalog()
@@ -1346,7 +1385,7 @@ void TestProjectController::entryHoldingMoreThanItDeclaresIsRefused()
     writeFile(path, zip);
     auto controller = loadedController();
     QCOMPARE(controller->restoreProject(path, mHome->path()),
-             QStringLiteral("Backup file is not a valid QuilloryOrganizer backup."));
+             QStringLiteral("Backup file is damaged."));
     QCOMPARE(recordPaths(*controller->project()), QStringList());
 }
 
@@ -1629,6 +1668,9 @@ void TestProjectController::boundedEntryRead_data()
     QTest::newRow("not an archive") << QByteArray("PK\x03\x04 and nothing else")
                                     << "quillory-organizer.qkl" << qint64(100000)
                                     << int(R::Broken) << QByteArray();
+    QTest::newRow("stored data not as packed")
+        << withDataByteChanged(storedZipOf("a.txt", "hello"), 1) << "a.txt" << qint64(100)
+        << int(R::Broken) << QByteArray();
 }
 
 void TestProjectController::boundedEntryRead()
