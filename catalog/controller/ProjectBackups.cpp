@@ -2,6 +2,7 @@
 #include "catalog/controller/ProjectControllerShared.h"
 #include "catalog/controller/ZipEntryReader.h"
 
+#include "catalog/CatalogSnapshot.h"
 #include "catalog/DataModelReader.h"
 #include "catalog/DataModelWriter.h"
 #include "catalog/MetaDataUpdater.h"
@@ -27,6 +28,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
+#include <memory>
 #include <optional>
 
 using namespace ProjectControllerShared;
@@ -240,12 +243,81 @@ BackupRead readBackupPayload(const QString& archivePath)
     return read;
 }
 
+// What became of a backup written beside the window. Made off the GUI thread: no texts here.
+struct BackupWrite
+{
+    enum Outcome
+    {
+        Written,
+        TooLarge,
+        NotBuilt,
+        NotWritten,
+    };
+    Outcome outcome = Written;
+    qint64 catalogBytes = 0;
+    int zipStatus = 0;
+    // The writer's or the system's reason when the catalog's text or the file was not written.
+    QString reason;
+};
+
+// Makes the catalog's text, the archive around it, and writes it; on any thread.
+BackupWrite writeBackup(const QString& archivePath, const std::function<QByteArray()>& makeCatalog,
+                        const CatalogWriter::WriteFunction& write)
+{
+    BackupWrite result;
+    // The archive is built in memory and written in one checked, atomic step: a full disk or a
+    // short write is a failure, and no partial archive is left behind.
+    QByteArray archive;
+    try {
+        const QByteArray catalog = makeCatalog();
+        result.catalogBytes = catalog.size();
+        // A backup the restore would refuse is not written: the user learns of the bound now,
+        // while the catalog is still at hand.
+        if (catalog.size() > ProjectController::kMaxBackupEntrySize) {
+            result.outcome = BackupWrite::TooLarge;
+            return result;
+        }
+        QBuffer buffer(&archive);
+        buffer.open(QIODevice::WriteOnly);
+        QZipWriter zip(&buffer);
+        zip.addFile(kCatalogEntry, catalog);
+        zip.close();
+        if (zip.status() != QZipWriter::NoError) {
+            result.outcome = BackupWrite::NotBuilt;
+            result.zipStatus = int(zip.status());
+            return result;
+        }
+    } catch (const Error& e) {
+        result.outcome = BackupWrite::NotWritten;
+        result.reason = e.toString();
+        return result;
+    }
+    QDir().mkpath(QFileInfo(archivePath).absolutePath());
+    try {
+        write(archivePath, archive);
+    } catch (const Error& e) {
+        result.outcome = BackupWrite::NotWritten;
+        result.reason = e.toString();
+    }
+    return result;
+}
+
 } // namespace
 
 QString ProjectController::backupProject(const QString& archivePath)
 {
-    saveProjectIfModified();
-    return exportBackup(archivePath);
+    // The backup's copy is taken at once, with every edit made before it was asked for. The
+    // library's file gets them too, written beside the window as the autosave writes them, once
+    // the backup is written: the two copies, and their texts, do not stand side by side, and
+    // the second finds the memory the first gave back.
+    const QString problem = exportBackup(archivePath);
+    saveProjectInBackground();
+    return problem;
+}
+
+void ProjectController::setBackupWriteFunction(CatalogWriter::WriteFunction write)
+{
+    mBackupWrite = std::move(write);
 }
 
 QString ProjectController::backupSizeProblem(qint64 catalogBytes)
@@ -259,38 +331,44 @@ QString ProjectController::backupSizeProblem(qint64 catalogBytes)
 
 QString ProjectController::exportBackup(const QString& archivePath)
 {
-    DataModelWriter writer;
-    const QByteArray catalog = writer.writeToByteArray(mProject.data());
-    // A backup the restore would refuse is not written: the user learns of the bound now,
-    // while the catalog is still at hand.
-    const QString tooLarge = backupSizeProblem(catalog.size());
-    if (!tooLarge.isEmpty()) {
+    // The catalog is copied here, as the autosave copies it; its text, the check of its size,
+    // the archive and the write are made on another thread, the window painting meanwhile.
+    // A catalog the copy cannot carry has its text made here.
+    std::function<QByteArray()> catalog;
+    if (std::shared_ptr<const CatalogSnapshot> snapshot =
+            CatalogSnapshot::take(*mProject, mSnapshotMemory)) {
+        // About the size of the catalog file.
+        const qsizetype expected =
+            qsizetype(std::max<qint64>(0, QFileInfo(mProjectFilePath).size()));
+        catalog = [snapshot = std::move(snapshot), expected] {
+            return snapshot->backupBytes(expected);
+        };
+    } else {
+        catalog = [bytes = DataModelWriter().writeToByteArray(mProject.data())] { return bytes; };
+    }
+    CatalogWriter::WriteFunction write = mBackupWrite;
+    if (!write)
+        write = &FileTools::writeAllAtomic;
+    const BackupWrite written = runWhileWindowPaints(
+        [archivePath, catalog = std::move(catalog), write = std::move(write)] {
+            return writeBackup(archivePath, catalog, write);
+        });
+    switch (written.outcome) {
+    case BackupWrite::Written:
+        break;
+    case BackupWrite::TooLarge:
         GDebug(kProjectControllerFacility, GDebug::Warning)
-            << "backup refused: the catalog is" << catalog.size() << "bytes, beyond the bound of"
-            << kMaxBackupEntrySize;
-        return tooLarge;
-    }
-    QDir().mkpath(QFileInfo(archivePath).absolutePath());
-
-    // The archive is built in memory and written in one checked, atomic step: a full disk or a
-    // short write is a failure, and no partial archive is left behind.
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QZipWriter zip(&buffer);
-        zip.addFile(kCatalogEntry, catalog);
-        zip.close();
-        if (zip.status() != QZipWriter::NoError) {
-            GDebug(kProjectControllerFacility, GDebug::Warning)
-                << "backup not built: the archive writer failed with" << int(zip.status());
-            return tr("Cannot build the backup archive.");
-        }
-    }
-    try {
-        FileTools::writeAllAtomic(archivePath, buffer.data());
-    } catch (const Error& e) {
-        GDebug(kProjectControllerFacility, GDebug::Warning) << "backup write failed:" << e.toString();
-        return e.toString();
+            << "backup refused: the catalog is" << written.catalogBytes
+            << "bytes, beyond the bound of" << kMaxBackupEntrySize;
+        return backupSizeProblem(written.catalogBytes);
+    case BackupWrite::NotBuilt:
+        GDebug(kProjectControllerFacility, GDebug::Warning)
+            << "backup not built: the archive writer failed with" << written.zipStatus;
+        return tr("Cannot build the backup archive.");
+    case BackupWrite::NotWritten:
+        GDebug(kProjectControllerFacility, GDebug::Warning)
+            << "backup write failed:" << written.reason;
+        return written.reason;
     }
     return QString();
 }

@@ -10,6 +10,7 @@
 #include "catalog/MetaDataUpdater.h"
 #include "catalog/Project.h"
 #include "catalog/ProjectFilterModel.h"
+#include "catalog/ThreadPool.h"
 #include "foundation/Error.h"
 #include "foundation/FileTools.h"
 #include "foundation/GLogServer.h"
@@ -1263,6 +1264,11 @@ void TestProjectController::exportThenRestoreGivesAnEqualCatalog()
     for (int i = 0; i < moreFolders; ++i)
         folders.append(QStringLiteral("/nowhere/more %1").arg(i));
     fillCatalog(*controller->project(), folders);
+    // A backup holds the thread pool as it stands: also a thread no record uses any more.
+    ThreadPool* pool = controller->project()->threadPool();
+    controller->project()->files().first()->setThreadIds(
+        {pool->getOrAddThread(QColor("#aa0000"), "Red", "Madeira")->id()});
+    pool->getOrAddThread(QColor("#0000aa"), "Blue", "Madeira");
     const QString notes = QStringLiteral("line \"%1\"\n").repeated(notesLength / 10);
     for (int i = 2; i < folders.size(); ++i)
         controller->project()->files().at(i)->setNotes(notes.arg(i));
@@ -1275,6 +1281,7 @@ void TestProjectController::exportThenRestoreGivesAnEqualCatalog()
     QCOMPARE(zip.fileInfoList().size(), 1);
     QCOMPARE(zip.fileInfoList().first().filePath, QStringLiteral("quillory-organizer.qkl"));
     QCOMPARE(zip.fileData("quillory-organizer.qkl"), before);
+    QVERIFY(before.contains("Blue"));
 
     controller->project()->setSmartFolders({"/changed"}, "add directory");
     QVERIFY(controller->saveProjectIfModified());
