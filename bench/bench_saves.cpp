@@ -32,6 +32,7 @@
 #include <QColor>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -194,6 +195,19 @@ BENCHMARK(BM_AutosaveHoldsTheWindow)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 
+// The preview pass that a load starts sweeps the library beside the window and hands what it
+// found to the window's thread, which holds it a while for a large library: that is the load's
+// work, not what comes after it.
+void waitForThePreviewSweep()
+{
+    PreviewCache* cache = PreviewCache::instance();
+    QEventLoop loop;
+    QObject::connect(cache, &PreviewCache::previewRenderTotal, &loop, &QEventLoop::quit);
+    QObject::connect(cache, &PreviewCache::previewWorkFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // File > Create Backup of a used library as the window feels it: an edit just before it (so
 // that the backup's save has something to write), then the backup. The worst frame is the
 // longest the GUI thread went without serving a timer from the request until the archive is
@@ -209,6 +223,13 @@ void BM_BackupHoldsTheWindow(benchmark::State& state)
     QThreadPool::globalInstance()->waitForDone();
     QSharedPointer<Project> project = controller->project();
     const QString archive = home().filePath(folder + QStringLiteral("/backup.qlb"));
+    // What making the library and loading it left for the event loop (the sweep of the change
+    // registry that the end of the first catalog made due) is not the backup's either.
+    waitForThePreviewSweep();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    ChangeManager::instance()->startBulkOperation();
+    ChangeManager::instance()->finishBulkOperation();
     int edit = 0;
     double worstFrame = 0;
     double worstWhole = 0;
