@@ -150,6 +150,18 @@ std::unique_ptr<ProjectController> usedLibraryWith(const QString& folder, int co
     return controller;
 }
 
+// A controller that has read a used library of count designs from its file, as at the start of
+// a session, in a data folder of its own.
+std::unique_ptr<ProjectController> sessionOnUsedLibrary(const QString& folder, int count)
+{
+    usedLibraryWith(folder, count)->saveProjectIfModified();
+    GlobalSettings().setApplicationDataPath(home().filePath(folder));
+    auto controller = std::make_unique<ProjectController>();
+    controller->loadOrCreateProject();
+    QThreadPool::globalInstance()->waitForDone();
+    return controller;
+}
+
 // The save the window makes a pause after the user's last edit.
 void autosave(ProjectController& controller)
 {
@@ -160,12 +172,8 @@ void BM_AutosaveHoldsTheWindow(benchmark::State& state)
 {
     // As in a session: the catalog is read from its file at the start, and the first autosave
     // comes a while later, after the user's first edit.
-    const QString folder = QStringLiteral("autosave%1").arg(state.range(0));
-    usedLibraryWith(folder, int(state.range(0)))->saveProjectIfModified();
-    GlobalSettings().setApplicationDataPath(home().filePath(folder));
-    auto controller = std::make_unique<ProjectController>();
-    controller->loadOrCreateProject();
-    QThreadPool::globalInstance()->waitForDone();
+    auto controller =
+        sessionOnUsedLibrary(QStringLiteral("autosave%1").arg(state.range(0)), int(state.range(0)));
     QSharedPointer<Project> project = controller->project();
     int edit = 0;
     double worstMs = 0;
@@ -216,11 +224,7 @@ void waitForThePreviewSweep()
 void BM_BackupHoldsTheWindow(benchmark::State& state)
 {
     const QString folder = QStringLiteral("backup%1").arg(state.range(0));
-    usedLibraryWith(folder, int(state.range(0)))->saveProjectIfModified();
-    GlobalSettings().setApplicationDataPath(home().filePath(folder));
-    auto controller = std::make_unique<ProjectController>();
-    controller->loadOrCreateProject();
-    QThreadPool::globalInstance()->waitForDone();
+    auto controller = sessionOnUsedLibrary(folder, int(state.range(0)));
     QSharedPointer<Project> project = controller->project();
     const QString archive = home().filePath(folder + QStringLiteral("/backup.qlb"));
     // What making the library and loading it left for the event loop (the sweep of the change
