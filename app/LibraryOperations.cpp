@@ -478,8 +478,16 @@ bool LibraryOperations::saveBackup(const QString& title,
     GlobalSettings().setLastBackupPath(QFileInfo(file).absolutePath());
     QString problem;
     {
+        // The archive is made and written beside the window, which goes on painting behind
+        // the sheet; no other operation, and no close of the window, comes in meanwhile.
         Busy busy(*this);
+        if (mProgress) {
+            mProgress->setCaption(title);
+            mProgress->setSteps(0);
+        }
+        showProgress();
         problem = (mController->*write)(file);
+        hideProgress();
     }
     if (problem.isEmpty())
         return true;

@@ -1,11 +1,12 @@
-// Saves and restores of a large catalog as the window feels them: how long the GUI thread is
-// held by an autosave of 40,000 designs, and, while a backup of about 250 MiB is restored (and
-// its scan taken in) and while one whose entry holds far more than it claims is refused, the
-// longest gap of a timer on the GUI thread (the worst frame) and the peak resident set above
-// where the restore started (and where the scan's findings are taken in too). The large restore
-// is measured on the catalog alone and with the window's filter following it, which watches
-// every record, both into an empty library and, with the filter, over a library of the same
-// size. Each case is best run in a process of its own (--benchmark_filter): memory a
+// Saves, backups and restores of a large catalog as the window feels them: how long the GUI
+// thread is held by an autosave of 40,000 designs, and by a backup of 40,000 and of 800,000
+// (with the whole time the backup takes); and, while a backup of about 250 MiB is restored
+// (and its scan taken in) and while one whose entry holds far more than it claims is refused,
+// the longest gap of a timer on the GUI thread (the worst frame) and the peak resident set
+// above where the restore started (and where the scan's findings are taken in too). The large
+// restore is measured on the catalog alone and with the window's filter following it, which
+// watches every record, both into an empty library and, with the filter, over a library of
+// the same size. Each case is best run in a process of its own (--benchmark_filter): memory a
 // case before gave back to the allocator, but not to the system, hides part of the next one's.
 #include "browser/FilterModel.h"
 #include "catalog/DataModelWriter.h"
@@ -31,6 +32,7 @@
 #include <QColor>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -148,6 +150,18 @@ std::unique_ptr<ProjectController> usedLibraryWith(const QString& folder, int co
     return controller;
 }
 
+// A controller that has read a used library of count designs from its file, as at the start of
+// a session, in a data folder of its own.
+std::unique_ptr<ProjectController> sessionOnUsedLibrary(const QString& folder, int count)
+{
+    usedLibraryWith(folder, count)->saveProjectIfModified();
+    GlobalSettings().setApplicationDataPath(home().filePath(folder));
+    auto controller = std::make_unique<ProjectController>();
+    controller->loadOrCreateProject();
+    QThreadPool::globalInstance()->waitForDone();
+    return controller;
+}
+
 // The save the window makes a pause after the user's last edit.
 void autosave(ProjectController& controller)
 {
@@ -158,12 +172,8 @@ void BM_AutosaveHoldsTheWindow(benchmark::State& state)
 {
     // As in a session: the catalog is read from its file at the start, and the first autosave
     // comes a while later, after the user's first edit.
-    const QString folder = QStringLiteral("autosave%1").arg(state.range(0));
-    usedLibraryWith(folder, int(state.range(0)))->saveProjectIfModified();
-    GlobalSettings().setApplicationDataPath(home().filePath(folder));
-    auto controller = std::make_unique<ProjectController>();
-    controller->loadOrCreateProject();
-    QThreadPool::globalInstance()->waitForDone();
+    auto controller =
+        sessionOnUsedLibrary(QStringLiteral("autosave%1").arg(state.range(0)), int(state.range(0)));
     QSharedPointer<Project> project = controller->project();
     int edit = 0;
     double worstMs = 0;
@@ -192,6 +202,77 @@ BENCHMARK(BM_AutosaveHoldsTheWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+
+// The preview pass that a load starts sweeps the library beside the window and hands what it
+// found to the window's thread, which holds it a while for a large library: that is the load's
+// work, not what comes after it.
+void waitForThePreviewSweep()
+{
+    PreviewCache* cache = PreviewCache::instance();
+    QEventLoop loop;
+    QObject::connect(cache, &PreviewCache::previewRenderTotal, &loop, &QEventLoop::quit);
+    QObject::connect(cache, &PreviewCache::previewWorkFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// File > Create Backup of a used library as the window feels it: an edit just before it (so
+// that the backup's save has something to write), then the backup. The worst frame is the
+// longest the GUI thread went without serving a timer from the request until the archive is
+// written; the whole time runs until then too, and the peak resident set above where it
+// started.
+void BM_BackupHoldsTheWindow(benchmark::State& state)
+{
+    const QString folder = QStringLiteral("backup%1").arg(state.range(0));
+    auto controller = sessionOnUsedLibrary(folder, int(state.range(0)));
+    QSharedPointer<Project> project = controller->project();
+    const QString archive = home().filePath(folder + QStringLiteral("/backup.qlb"));
+    // What making the library and loading it left for the event loop (the sweep of the change
+    // registry that the end of the first catalog made due) is not the backup's either.
+    waitForThePreviewSweep();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    ChangeManager::instance()->startBulkOperation();
+    ChangeManager::instance()->finishBulkOperation();
+    int edit = 0;
+    double worstFrame = 0;
+    double worstWhole = 0;
+    double peak = 0;
+    for (auto _ : state) {
+        project->addTag(QStringLiteral("tag %1").arg(++edit));
+        QCoreApplication::processEvents();
+        const qint64 before = ProcessMemory::statusBytes("VmRSS");
+        ProcessMemory::resetPeakRss();
+        QElapsedTimer whole;
+        whole.start();
+        QString problem;
+        {
+            FrameGaps gaps;
+            problem = controller->backupProject(archive);
+            worstFrame = std::max(worstFrame, gaps.worstMs());
+        }
+        peak = std::max(peak, ProcessMemory::toMiB(ProcessMemory::statusBytes("VmHWM") - before));
+        const double ms = whole.nsecsElapsed() / 1e6;
+        state.SetIterationTime(ms / 1e3);
+        worstWhole = std::max(worstWhole, ms);
+        if (!problem.isEmpty())
+            state.SkipWithError(qPrintable(QStringLiteral("backup failed: ") + problem));
+        // The catalog's own save goes on behind the window; the next edit comes after it.
+        controller->finishPendingSaves();
+    }
+    state.counters["worst_frame_ms"] = worstFrame;
+    state.counters["worst_whole_ms"] = worstWhole;
+    state.counters["peak_mib"] = peak;
+    state.counters["archive_mib"] = ProcessMemory::toMiB(QFile(archive).size());
+    state.counters["catalog_mib"] =
+        ProcessMemory::toMiB(QFile(controller->projectFilePath()).size());
+}
+BENCHMARK(BM_BackupHoldsTheWindow)
+    ->Arg(kSavedDesigns)
+    ->Arg(kLargeLibraryDesigns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // A catalog text of at least bytes, its records made from those of a small catalog with paths
 // of their own, in the order the catalog writes them.

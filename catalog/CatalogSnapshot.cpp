@@ -193,17 +193,30 @@ CatalogSnapshot::take(Project& project, const std::shared_ptr<CatalogSnapshotMem
 
 QByteArray CatalogSnapshot::catalogBytes(QByteArray memory, qsizetype expectedSize) const
 {
+    return text(std::move(memory), expectedSize, false);
+}
+
+QByteArray CatalogSnapshot::backupBytes(qsizetype expectedSize) const
+{
+    return text(QByteArray(), expectedSize, true);
+}
+
+QByteArray CatalogSnapshot::text(QByteArray memory, qsizetype expectedSize, bool everyThread) const
+{
     // The scratch catalog and the registry its objects would reach belong to this call alone.
     const ChangeManager::ThreadScope registry;
     Project scratch;
     scratch.smartFoldersProp()->setValueWithoutUndoAndAnnounceChange(mSmartFolders);
     scratch.allTagsProp()->setValueWithoutUndoAndAnnounceChange(mAllTags);
 
-    // The pool as a save leaves it: only the threads some record uses, in their order.
+    // The pool as a save leaves it: only the threads some record uses, in their order; for a
+    // backup, the pool as it stands.
     QSet<int> used;
     qsizetype recordCount = 0;
     for (const std::vector<Record>& part : mRecordParts) {
         recordCount += qsizetype(part.size());
+        if (everyThread)
+            continue;
         for (const Record& record : part) {
             for (int id : record.threads)
                 used.insert(id);
@@ -211,7 +224,7 @@ QByteArray CatalogSnapshot::catalogBytes(QByteArray memory, qsizetype expectedSi
     }
     PropertyList::Items threads;
     for (const ThreadValues& values : mThreads) {
-        if (!used.contains(values.id))
+        if (!everyThread && !used.contains(values.id))
             continue;
         QSharedPointer<Thread> thread(new Thread(&scratch));
         thread->setColor(values.color);

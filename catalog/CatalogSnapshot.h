@@ -38,6 +38,10 @@ public:
     // into new memory with some more room). Runs on any thread, on anything but the catalog's
     // objects; throws Error where the writer refuses a value.
     QByteArray catalogBytes(QByteArray memory = QByteArray(), qsizetype expectedSize = 0) const;
+    // The bytes a backup holds of the catalog at the moment of the copy, those of
+    // DataModelWriter::writeToByteArray: the thread pool as it stands, with the threads no record
+    // uses. Runs on any thread, as catalogBytes does.
+    QByteArray backupBytes(qsizetype expectedSize = 0) const;
 
     struct Record
     {
@@ -64,6 +68,7 @@ private:
     };
 
     CatalogSnapshot() = default;
+    QByteArray text(QByteArray memory, qsizetype expectedSize, bool everyThread) const;
 
     std::shared_ptr<CatalogSnapshotMemory> mMemory;
     QStringList mSmartFolders;

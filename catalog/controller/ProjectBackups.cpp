@@ -2,6 +2,7 @@
 #include "catalog/controller/ProjectControllerShared.h"
 #include "catalog/controller/ZipEntryReader.h"
 
+#include "catalog/CatalogSnapshot.h"
 #include "catalog/DataModelReader.h"
 #include "catalog/DataModelWriter.h"
 #include "catalog/MetaDataUpdater.h"
@@ -27,6 +28,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
+#include <memory>
 #include <optional>
 
 using namespace ProjectControllerShared;
@@ -40,6 +43,13 @@ constexpr int kLargestRestoredSchema = 1;
 QString notABackup()
 {
     return ProjectController::tr("Backup file is not a valid QuilloryOrganizer backup.");
+}
+
+QString damagedBackup()
+{
+    //: The backup archive was cut short (a copy or download that did not finish) or its
+    //: contents are corrupted.
+    return ProjectController::tr("Backup file is damaged.");
 }
 
 // The ZIP reader takes a file that is no archive at all for an archive without entries.
@@ -101,6 +111,8 @@ struct BackupRead
         Read,
         Unreadable,
         NoCatalog,
+        // Cut short, or the catalog's data does not read back as it was packed.
+        Damaged,
         NotABackup,
         TooLarge,
         NoCopy,
@@ -149,7 +161,12 @@ BackupRead readBackupPayload(const QString& archivePath)
             catalogs.append(entry);
     }
     if (catalogs.isEmpty()) {
-        read.outcome = BackupRead::NoCatalog;
+        // An archive cut short has lost its directory, which lies at its end: the ZIP reader
+        // then lists nothing, as for an archive that holds no catalog.
+        read.outcome = ZipEntryReader::find(archivePath, kCatalogEntry)
+                               == ZipEntryReader::Result::Missing
+                           ? BackupRead::NoCatalog
+                           : BackupRead::Damaged;
         return read;
     }
     if (catalogs.size() > 1) {
@@ -202,9 +219,9 @@ BackupRead readBackupPayload(const QString& archivePath)
     case ZipEntryReader::Result::TooLarge:
     case ZipEntryReader::Result::Broken:
         GDebug(kProjectControllerFacility, GDebug::Warning)
-            << "restore refused: the catalog entry is broken or holds more than the"
+            << "restore refused: the catalog entry is cut short, damaged or holds more than the"
             << entry.size << "bytes it claims";
-        read.outcome = BackupRead::NotABackup;
+        read.outcome = BackupRead::Damaged;
         read.payload.clear();
         return read;
     }
@@ -226,12 +243,81 @@ BackupRead readBackupPayload(const QString& archivePath)
     return read;
 }
 
+// What became of a backup written beside the window. Made off the GUI thread: no texts here.
+struct BackupWrite
+{
+    enum Outcome
+    {
+        Written,
+        TooLarge,
+        NotBuilt,
+        NotWritten,
+    };
+    Outcome outcome = Written;
+    qint64 catalogBytes = 0;
+    int zipStatus = 0;
+    // The writer's or the system's reason when the catalog's text or the file was not written.
+    QString reason;
+};
+
+// Makes the catalog's text, the archive around it, and writes it; on any thread.
+BackupWrite writeBackup(const QString& archivePath, const std::function<QByteArray()>& makeCatalog,
+                        const CatalogWriter::WriteFunction& write)
+{
+    BackupWrite result;
+    // The archive is built in memory and written in one checked, atomic step: a full disk or a
+    // short write is a failure, and no partial archive is left behind.
+    QByteArray archive;
+    try {
+        const QByteArray catalog = makeCatalog();
+        result.catalogBytes = catalog.size();
+        // A backup the restore would refuse is not written: the user learns of the bound now,
+        // while the catalog is still at hand.
+        if (catalog.size() > ProjectController::kMaxBackupEntrySize) {
+            result.outcome = BackupWrite::TooLarge;
+            return result;
+        }
+        QBuffer buffer(&archive);
+        buffer.open(QIODevice::WriteOnly);
+        QZipWriter zip(&buffer);
+        zip.addFile(kCatalogEntry, catalog);
+        zip.close();
+        if (zip.status() != QZipWriter::NoError) {
+            result.outcome = BackupWrite::NotBuilt;
+            result.zipStatus = int(zip.status());
+            return result;
+        }
+    } catch (const Error& e) {
+        result.outcome = BackupWrite::NotWritten;
+        result.reason = e.toString();
+        return result;
+    }
+    QDir().mkpath(QFileInfo(archivePath).absolutePath());
+    try {
+        write(archivePath, archive);
+    } catch (const Error& e) {
+        result.outcome = BackupWrite::NotWritten;
+        result.reason = e.toString();
+    }
+    return result;
+}
+
 } // namespace
 
 QString ProjectController::backupProject(const QString& archivePath)
 {
-    saveProjectIfModified();
-    return exportBackup(archivePath);
+    // The backup's copy is taken at once, with every edit made before it was asked for. The
+    // library's file gets them too, written beside the window as the autosave writes them, once
+    // the backup is written: the two copies, and their texts, do not stand side by side, and
+    // the second finds the memory the first gave back.
+    const QString problem = exportBackup(archivePath);
+    saveProjectInBackground();
+    return problem;
+}
+
+void ProjectController::setBackupWriteFunction(CatalogWriter::WriteFunction write)
+{
+    mBackupWrite = std::move(write);
 }
 
 QString ProjectController::backupSizeProblem(qint64 catalogBytes)
@@ -245,38 +331,44 @@ QString ProjectController::backupSizeProblem(qint64 catalogBytes)
 
 QString ProjectController::exportBackup(const QString& archivePath)
 {
-    DataModelWriter writer;
-    const QByteArray catalog = writer.writeToByteArray(mProject.data());
-    // A backup the restore would refuse is not written: the user learns of the bound now,
-    // while the catalog is still at hand.
-    const QString tooLarge = backupSizeProblem(catalog.size());
-    if (!tooLarge.isEmpty()) {
+    // The catalog is copied here, as the autosave copies it; its text, the check of its size,
+    // the archive and the write are made on another thread, the window painting meanwhile.
+    // A catalog the copy cannot carry has its text made here.
+    std::function<QByteArray()> catalog;
+    if (std::shared_ptr<const CatalogSnapshot> snapshot =
+            CatalogSnapshot::take(*mProject, mSnapshotMemory)) {
+        // About the size of the catalog file.
+        const qsizetype expected =
+            qsizetype(std::max<qint64>(0, QFileInfo(mProjectFilePath).size()));
+        catalog = [snapshot = std::move(snapshot), expected] {
+            return snapshot->backupBytes(expected);
+        };
+    } else {
+        catalog = [bytes = DataModelWriter().writeToByteArray(mProject.data())] { return bytes; };
+    }
+    CatalogWriter::WriteFunction write = mBackupWrite;
+    if (!write)
+        write = &FileTools::writeAllAtomic;
+    const BackupWrite written = runWhileWindowPaints(
+        [archivePath, catalog = std::move(catalog), write = std::move(write)] {
+            return writeBackup(archivePath, catalog, write);
+        });
+    switch (written.outcome) {
+    case BackupWrite::Written:
+        break;
+    case BackupWrite::TooLarge:
         GDebug(kProjectControllerFacility, GDebug::Warning)
-            << "backup refused: the catalog is" << catalog.size() << "bytes, beyond the bound of"
-            << kMaxBackupEntrySize;
-        return tooLarge;
-    }
-    QDir().mkpath(QFileInfo(archivePath).absolutePath());
-
-    // The archive is built in memory and written in one checked, atomic step: a full disk or a
-    // short write is a failure, and no partial archive is left behind.
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QZipWriter zip(&buffer);
-        zip.addFile(kCatalogEntry, catalog);
-        zip.close();
-        if (zip.status() != QZipWriter::NoError) {
-            GDebug(kProjectControllerFacility, GDebug::Warning)
-                << "backup not built: the archive writer failed with" << int(zip.status());
-            return tr("Cannot build the backup archive.");
-        }
-    }
-    try {
-        FileTools::writeAllAtomic(archivePath, buffer.data());
-    } catch (const Error& e) {
-        GDebug(kProjectControllerFacility, GDebug::Warning) << "backup write failed:" << e.toString();
-        return e.toString();
+            << "backup refused: the catalog is" << written.catalogBytes
+            << "bytes, beyond the bound of" << kMaxBackupEntrySize;
+        return backupSizeProblem(written.catalogBytes);
+    case BackupWrite::NotBuilt:
+        GDebug(kProjectControllerFacility, GDebug::Warning)
+            << "backup not built: the archive writer failed with" << written.zipStatus;
+        return tr("Cannot build the backup archive.");
+    case BackupWrite::NotWritten:
+        GDebug(kProjectControllerFacility, GDebug::Warning)
+            << "backup write failed:" << written.reason;
+        return written.reason;
     }
     return QString();
 }
@@ -346,6 +438,8 @@ QString ProjectController::restoreProject(const QString& archivePath, const QStr
             return ProjectController::tr("Cannot read backup file.");
         case BackupRead::NoCatalog:
             return ProjectController::tr("Backup file does not contain project data.");
+        case BackupRead::Damaged:
+            return damagedBackup();
         case BackupRead::NotABackup:
             return notABackup();
         case BackupRead::TooLarge: {

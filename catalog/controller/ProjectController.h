@@ -140,9 +140,16 @@ public:
     void publishUnreadableFolders(const FileSync& sync, const QStringList& roots);
 
     // Backups.
-    // Each gives the reason the backup was not written, or nothing once it is.
+    // Each gives the reason the backup was not written, or nothing once it is. The catalog is
+    // copied when the call comes; the archive is made and written on another thread while the
+    // event loop serves the window (user input aside), and the call returns once it is written.
+    // backupProject then starts a save of the catalog file in the background, as the autosave
+    // does.
     QString backupProject(const QString& archivePath);
+    // Without that save: for when saving has just failed.
     QString exportBackup(const QString& archivePath);
+    // Replaces how a backup archive is written (a slow or failing disk).
+    void setBackupWriteFunction(CatalogWriter::WriteFunction write);
     // Why a catalog of that size cannot be backed up, or nothing when it can.
     static QString backupSizeProblem(qint64 catalogBytes);
     static QString validateBackupPayload(const QByteArray& bytes);
@@ -199,4 +206,6 @@ private:
     bool mSaveWaitsForWriter = false;
     // Where the background saves copy the catalog's records, kept from one save to the next.
     std::shared_ptr<CatalogSnapshotMemory> mSnapshotMemory;
+    // Empty: the atomic write of FileTools.
+    CatalogWriter::WriteFunction mBackupWrite;
 };

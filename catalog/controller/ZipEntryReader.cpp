@@ -34,6 +34,7 @@ quint32 u32(const QByteArray& bytes, qint64 at)
 struct EntryPlace
 {
     quint16 method = 0;
+    quint32 crc = 0;
     qint64 compressedBytes = 0;
     qint64 localHeaderAt = 0;
 };
@@ -78,6 +79,7 @@ Result findEntry(QFile& file, const QByteArray& name, EntryPlace& place)
             return Result::Broken;
         if (directory.mid(at + kCentralHeaderBytes, nameBytes) == name) {
             place.method = u16(directory, at + 10);
+            place.crc = u32(directory, at + 16);
             place.compressedBytes = u32(directory, at + 20);
             place.localHeaderAt = u32(directory, at + 42);
             return Result::Ok;
@@ -148,6 +150,19 @@ Result copyStored(QFile& file, qint64 bytes, const ZipEntryReader::Sink& take)
     return Result::Ok;
 }
 
+Result readData(QFile& file, const EntryPlace& place, qint64 maxBytes,
+                const ZipEntryReader::Sink& take)
+{
+    if (place.method == kStored) {
+        if (place.compressedBytes > maxBytes)
+            return Result::TooLarge;
+        return copyStored(file, place.compressedBytes, take);
+    }
+    if (place.method == kDeflated)
+        return inflateEntry(file, place.compressedBytes, maxBytes, take);
+    return Result::Broken;
+}
+
 } // namespace
 
 ZipEntryReader::Result ZipEntryReader::read(const QString& archivePath, const QString& entryName,
@@ -166,12 +181,23 @@ ZipEntryReader::Result ZipEntryReader::read(const QString& archivePath, const QS
     if (header.size() != kLocalHeaderBytes || u32(header, 0) != kLocalHeader
         || !file.seek(place.localHeaderAt + kLocalHeaderBytes + u16(header, 26) + u16(header, 28)))
         return Result::Broken;
-    if (place.method == kStored) {
-        if (place.compressedBytes > maxBytes)
-            return Result::TooLarge;
-        return copyStored(file, place.compressedBytes, take);
-    }
-    if (place.method == kDeflated)
-        return inflateEntry(file, place.compressedBytes, maxBytes, take);
-    return Result::Broken;
+    // Data that inflates may still not be what was packed: a damaged byte in a stored entry, or
+    // one that leaves a deflated stream readable, shows only in the checksum.
+    uLong crc = crc32(0, nullptr, 0);
+    const Result result = readData(file, place, maxBytes, [&](const char* piece, qint64 size) {
+        crc = crc32_z(crc, reinterpret_cast<const Bytef*>(piece), z_size_t(size));
+        return take(piece, size);
+    });
+    if (result == Result::Ok && crc != place.crc)
+        return Result::Broken;
+    return result;
+}
+
+ZipEntryReader::Result ZipEntryReader::find(const QString& archivePath, const QString& entryName)
+{
+    QFile file(archivePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return Result::Broken;
+    EntryPlace place;
+    return findEntry(file, entryName.toUtf8(), place);
 }

@@ -1225,6 +1225,11 @@ Dabei gehen Ihre Ordnerliste, Tags und Favoriten verloren.</translation>
         <source>Cannot unpack the backup into the temporary folder %1: %2</source>
         <translation>Die Sicherung kann nicht in den temporären Ordner %1 entpackt werden: %2</translation>
     </message>
+    <message>
+        <source>Backup file is damaged.</source>
+        <extracomment>The backup archive was cut short (a copy or download that did not finish) or its contents are corrupted.</extracomment>
+        <translation>Die Sicherungsdatei ist beschädigt.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>

@@ -1225,6 +1225,11 @@ Se borrarán tu lista de carpetas, tus etiquetas y tus favoritos.</translation>
         <source>Cannot unpack the backup into the temporary folder %1: %2</source>
         <translation>No se puede descomprimir la copia de seguridad en la carpeta temporal %1: %2</translation>
     </message>
+    <message>
+        <source>Backup file is damaged.</source>
+        <extracomment>The backup archive was cut short (a copy or download that did not finish) or its contents are corrupted.</extracomment>
+        <translation>El archivo de copia de seguridad está dañado.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>

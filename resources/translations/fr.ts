@@ -1225,6 +1225,11 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
         <source>Cannot unpack the backup into the temporary folder %1: %2</source>
         <translation>Impossible de décompresser la sauvegarde dans le dossier temporaire %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Backup file is damaged.</source>
+        <extracomment>The backup archive was cut short (a copy or download that did not finish) or its contents are corrupted.</extracomment>
+        <translation>Le fichier de sauvegarde est endommagé.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>

@@ -1225,6 +1225,11 @@ Verranno rimossi l&apos;elenco delle cartelle, i tag e i preferiti.</translation
         <source>Cannot unpack the backup into the temporary folder %1: %2</source>
         <translation>Impossibile estrarre il backup nella cartella temporanea %1: %2</translation>
     </message>
+    <message>
+        <source>Backup file is damaged.</source>
+        <extracomment>The backup archive was cut short (a copy or download that did not finish) or its contents are corrupted.</extracomment>
+        <translation>Il file di backup è danneggiato.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>

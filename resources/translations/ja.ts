@@ -1195,6 +1195,11 @@ This will remove your folder list, tags, and favorites.</source>
         <source>Cannot unpack the backup into the temporary folder %1: %2</source>
         <translation>一時フォルダー %1 にバックアップを展開できません: %2</translation>
     </message>
+    <message>
+        <source>Backup file is damaged.</source>
+        <extracomment>The backup archive was cut short (a copy or download that did not finish) or its contents are corrupted.</extracomment>
+        <translation>バックアップファイルが破損しています。</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>

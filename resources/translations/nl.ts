@@ -1225,6 +1225,11 @@ Je lijst met mappen, tags en favorieten gaat daarbij verloren.</translation>
         <source>Cannot unpack the backup into the temporary folder %1: %2</source>
         <translation>Kan de back-up niet uitpakken in de tijdelijke map %1: %2</translation>
     </message>
+    <message>
+        <source>Backup file is damaged.</source>
+        <extracomment>The backup archive was cut short (a copy or download that did not finish) or its contents are corrupted.</extracomment>
+        <translation>Het back-upbestand is beschadigd.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>

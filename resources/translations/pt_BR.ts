@@ -1225,6 +1225,11 @@ Isso removerá sua lista de pastas, suas etiquetas e seus favoritos.</translatio
         <source>Cannot unpack the backup into the temporary folder %1: %2</source>
         <translation>Não é possível descompactar o backup na pasta temporária %1: %2</translation>
     </message>
+    <message>
+        <source>Backup file is damaged.</source>
+        <extracomment>The backup archive was cut short (a copy or download that did not finish) or its contents are corrupted.</extracomment>
+        <translation>O arquivo de backup está danificado.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesBox</name>

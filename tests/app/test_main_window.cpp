@@ -17,7 +17,10 @@
 #include "catalog/IFilterModel.h"
 #include "catalog/ISelectionModel.h"
 #include "catalog/Project.h"
+#include "catalog/DataModelWriter.h"
 #include "catalog/controller/ProjectController.h"
+#include "catalog/controller/ZipEntryReader.h"
+#include "foundation/FileTools.h"
 #include "preview/PreviewCache.h"
 #include "preview/RenderDiagnostics.h"
 #include "transfer/DropController.h"
@@ -40,6 +43,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -54,8 +58,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 #include <unistd.h>
 
@@ -102,6 +109,49 @@ struct Boxes
             }
         }
     }
+};
+
+// Stands in for the disk under a backup: the write waits until the window's thread has served
+// a timer after the write began, then writes. A write on the window's own thread waits for a
+// timer that cannot come, and gives up after a while.
+class BackupGate
+{
+public:
+    CatalogWriter::WriteFunction function()
+    {
+        return [this](const QString& path, const QByteArray& bytes) {
+            {
+                std::unique_lock lock(mMutex);
+                mWriting = true;
+                mServedInTime = mServed.wait_for(lock, std::chrono::seconds(10),
+                                                 [this] { return mServing; });
+            }
+            FileTools::writeAllAtomic(path, bytes);
+        };
+    }
+    bool waitsForTheWindow() const
+    {
+        std::lock_guard lock(mMutex);
+        return mWriting && !mServing;
+    }
+    void serve()
+    {
+        std::lock_guard lock(mMutex);
+        mServing = true;
+        mServed.notify_all();
+    }
+    bool servedInTime() const
+    {
+        std::lock_guard lock(mMutex);
+        return mServedInTime;
+    }
+
+private:
+    mutable std::mutex mMutex;
+    std::condition_variable mServed;
+    bool mWriting = false;
+    bool mServing = false;
+    bool mServedInTime = false;
 };
 
 void touchLater(const QString& path)
@@ -390,6 +440,78 @@ private Q_SLOTS:
         Project saved;
         saved.load(mWindow->projectController()->projectFilePath());
         QCOMPARE(saved.smartFolders(), QStringList{"/mine"});
+    }
+
+    // File > Create Backup, chosen with the keys: the archive is written while the window
+    // serves its timers behind the progress sheet, which turns away a second operation and a
+    // close meanwhile; the backup holds the edit made just before it and restores.
+    void backupIsWrittenWhileTheWindowGoesOn()
+    {
+        PreviewCache::instance()->paused = true;
+        openWindow();
+        QApplication::setActiveWindow(mWindow);
+        QVERIFY(QTest::qWaitForWindowActive(mWindow));
+        ProjectController* controller = mWindow->projectController();
+        project()->setSmartFolders({mDesigns}, QStringLiteral("add directory"));
+        controller->saveProjectIfModified();
+        project()->addTag(QStringLiteral("roses"));
+        const QByteArray atRequest = DataModelWriter().writeToByteArray(project());
+        mSaveAnswer = mHome.filePath(QStringLiteral("backup%1.qlb").arg(mRun));
+        BackupGate gate;
+        controller->setBackupWriteFunction(gate.function());
+
+        QSignalSpy refused(mWindow->libraryOperations(), &LibraryOperations::refused);
+        QStringList captions;
+        bool closeRefused = false;
+        QTimer window;
+        window.setInterval(5);
+        connect(&window, &QTimer::timeout, this, [&] {
+            if (!gate.waitsForTheWindow())
+                return;
+            captions.append(mWindow->progressDialog()->isVisible()
+                                ? mWindow->progressDialog()->captionLabel()->text()
+                                : QString());
+            QCloseEvent close;
+            QApplication::sendEvent(mWindow.data(), &close);
+            closeRefused = !close.isAccepted();
+            mWindow->action(QStringLiteral("restore-backup"))->trigger();
+            gate.serve();
+        });
+        window.start();
+        QTest::keyClick(mWindow, Qt::Key_F, Qt::AltModifier);
+        QMenu* fileMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(fileMenu);
+        QTest::keyClick(fileMenu, Qt::Key_B);
+        window.stop();
+
+        QVERIFY(gate.servedInTime());
+        QCOMPARE(captions, QStringList{QStringLiteral("Create Backup")});
+        QVERIFY(closeRefused);
+        QCOMPARE(refused.count(), 1);
+        QVERIFY(mWindow->isVisible());
+        QVERIFY(!mWindow->progressDialog()->isVisible());
+        QCOMPARE(mBoxes.texts, QStringList());
+        // The backup's save wrote the edit into the library's file as well.
+        controller->finishPendingSaves();
+        Project saved;
+        saved.load(controller->projectFilePath());
+        QCOMPARE(saved.allTags(), QStringList{QStringLiteral("roses")});
+
+        QByteArray entry;
+        QCOMPARE(int(ZipEntryReader::read(mSaveAnswer, QStringLiteral("quillory-organizer.qkl"),
+                                          atRequest.size(),
+                                          [&entry](const char* piece, qint64 size) {
+                                              entry.append(piece, size);
+                                              return true;
+                                          })),
+                 int(ZipEntryReader::Result::Ok));
+        QCOMPARE(entry, atRequest);
+        project()->undoStack()->undo();
+        QVERIFY(project()->allTags().isEmpty());
+        QCOMPARE(controller->restoreProject(mSaveAnswer, mHome.path()), QString());
+        controller->finishScan(true);
+        QCOMPARE(project()->allTags(), QStringList{QStringLiteral("roses")});
+        QCOMPARE(project()->smartFolders(), QStringList{mDesigns});
     }
 
     // A close whose save fails asks; only its three buttons end the question.

@@ -1,4 +1,5 @@
 #include "catalog/CatalogSnapshot.h"
+#include "catalog/DataModelWriter.h"
 #include "catalog/File.h"
 #include "catalog/Project.h"
 #include "catalog/ThreadPool.h"
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include <future>
+#include <utility>
 
 namespace {
 
@@ -66,6 +68,7 @@ private Q_SLOTS:
 
     // The text made from the copy, on another thread, is the catalog file's text, byte for
     // byte: that of an empty catalog, of one copied by one thread and of one copied in parts.
+    // A backup's text is the catalog writer's, the pool with the threads no record uses.
     void writesTheCatalogFilesText_data()
     {
         QTest::addColumn<int>("records");
@@ -81,8 +84,11 @@ private Q_SLOTS:
             fillUsedCatalog(project, records);
         const std::shared_ptr<const CatalogSnapshot> snapshot = CatalogSnapshot::take(project);
         QVERIFY(snapshot);
-        const QByteArray copied =
-            std::async(std::launch::async, [snapshot] { return snapshot->catalogBytes(); }).get();
+        const auto [copied, copiedForBackup] =
+            std::async(std::launch::async, [snapshot] {
+                return std::pair(snapshot->catalogBytes(), snapshot->backupBytes());
+            }).get();
+        QCOMPARE(copiedForBackup, DataModelWriter().writeToByteArray(&project));
         QCOMPARE(copied, project.catalogBytes());
     }
 

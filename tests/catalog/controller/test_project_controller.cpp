@@ -10,6 +10,7 @@
 #include "catalog/MetaDataUpdater.h"
 #include "catalog/Project.h"
 #include "catalog/ProjectFilterModel.h"
+#include "catalog/ThreadPool.h"
 #include "foundation/Error.h"
 #include "foundation/FileTools.h"
 #include "foundation/GLogServer.h"
@@ -100,6 +101,29 @@ QByteArray withDeclaredSize(QByteArray zip, quint32 claimed)
         if (at >= 0)
             zip.replace(at + (signature.at(2) == 3 ? 22 : 24), 4, size);
     }
+    return zip;
+}
+
+// The archive of one entry, stored as it is rather than compressed.
+QByteArray storedZipOf(const QString& name, const QByteArray& data)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QZipWriter zip(&buffer);
+    zip.setCompressionPolicy(QZipWriter::NeverCompress);
+    zip.addFile(name, data);
+    zip.close();
+    return buffer.data();
+}
+
+// The archive with one byte of its first entry's data changed, at offset into that data.
+QByteArray withDataByteChanged(QByteArray zip, qsizetype offset)
+{
+    const auto u16 = [&zip](qsizetype at) {
+        return qsizetype(quint8(zip.at(at))) | qsizetype(quint8(zip.at(at + 1))) << 8;
+    };
+    const qsizetype dataAt = 30 + u16(26) + u16(28);
+    zip[dataAt + offset] = char(zip.at(dataAt + offset) ^ 0x01);
     return zip;
 }
 
@@ -1276,6 +1300,11 @@ void TestProjectController::exportThenRestoreGivesAnEqualCatalog()
     for (int i = 0; i < moreFolders; ++i)
         folders.append(QStringLiteral("/nowhere/more %1").arg(i));
     fillCatalog(*controller->project(), folders);
+    // A backup holds the thread pool as it stands: also a thread no record uses any more.
+    ThreadPool* pool = controller->project()->threadPool();
+    controller->project()->files().first()->setThreadIds(
+        {pool->getOrAddThread(QColor("#aa0000"), "Red", "Madeira")->id()});
+    pool->getOrAddThread(QColor("#0000aa"), "Blue", "Madeira");
     const QString notes = QStringLiteral("line \"%1\"\n").repeated(notesLength / 10);
     for (int i = 2; i < folders.size(); ++i)
         controller->project()->files().at(i)->setNotes(notes.arg(i));
@@ -1288,6 +1317,7 @@ void TestProjectController::exportThenRestoreGivesAnEqualCatalog()
     QCOMPARE(zip.fileInfoList().size(), 1);
     QCOMPARE(zip.fileInfoList().first().filePath, QStringLiteral("quillory-organizer.qkl"));
     QCOMPARE(zip.fileData("quillory-organizer.qkl"), before);
+    QVERIFY(before.contains("Blue"));
 
     controller->project()->setSmartFolders({"/changed"}, "add directory");
     QVERIFY(controller->saveProjectIfModified());
@@ -1338,6 +1368,22 @@ void TestProjectController::brokenBackupKeepsTheCatalog_data()
     QTest::newRow("newer XML")
         << zipOf({{"quillory-organizer.xml", "<quillory_organizer version=\"1.2\"></quillory_organizer>"}})
         << "This backup uses project format 1.2; this build restores up to format 1.1.";
+
+    // A backup cut short (a copy or download that did not finish) or changed on the way is
+    // damaged, whether it has lost its directory, part of its catalog too, or a byte inside.
+    const QString damaged = "Backup file is damaged.";
+    const QByteArray whole = zipOf({{"quillory-organizer.qkl", valid}});
+    QTest::newRow("cut before its directory")
+        << whole.left(whole.indexOf(QByteArray("PK\x01\x02", 4))) << damaged;
+    QTest::newRow("cut half-way") << whole.left(whole.size() / 2) << damaged;
+    QTest::newRow("cut after its first bytes") << whole.left(8) << damaged;
+    QTest::newRow("a byte of the compressed catalog changed")
+        << withDataByteChanged(whole, 20) << damaged;
+    // Read without a complaint, the catalog would come back with the notes changed.
+    QTest::newRow("a byte of the stored catalog changed")
+        << withDataByteChanged(storedZipOf("quillory-organizer.qkl", valid),
+                               valid.indexOf("my notes on"))
+        << damaged;
 }
 
 void TestProjectController::brokenBackupKeepsTheCatalog()
@@ -1382,7 +1428,7 @@ void TestProjectController::entryHoldingMoreThanItDeclaresIsRefused()
     writeFile(path, zip);
     auto controller = loadedController();
     QCOMPARE(controller->restoreProject(path, mHome->path()),
-             QStringLiteral("Backup file is not a valid QuilloryOrganizer backup."));
+             QStringLiteral("Backup file is damaged."));
     QCOMPARE(recordPaths(*controller->project()), QStringList());
 }
 
@@ -1665,6 +1711,9 @@ void TestProjectController::boundedEntryRead_data()
     QTest::newRow("not an archive") << QByteArray("PK\x03\x04 and nothing else")
                                     << "quillory-organizer.qkl" << qint64(100000)
                                     << int(R::Broken) << QByteArray();
+    QTest::newRow("stored data not as packed")
+        << withDataByteChanged(storedZipOf("a.txt", "hello"), 1) << "a.txt" << qint64(100)
+        << int(R::Broken) << QByteArray();
 }
 
 void TestProjectController::boundedEntryRead()
