@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTabWidget>
@@ -101,6 +102,31 @@ GALLERY_PAGE(progressSheet, "progress-sheet")
         dialog->proceed(QString());
     dialog->proceed(QStringLiteral("Flowers/Garden Rose.pes"));
     return dialog;
+}
+
+// Undo pressed while the operation runs.
+GALLERY_PAGE(progressSheetRefusingUndo, "progress-sheet-refusing-undo")
+{
+    auto* dialog = new ProgressDialog(nullptr);
+    dialog->setCaption(QStringLiteral("Scanning folders"));
+    dialog->setSteps(120);
+    dialog->proceed(QStringLiteral("Flowers/Garden Rose.pes"));
+    QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::sendEvent(dialog, &undo);
+    return dialog;
+}
+
+// Designs left the library, and their changes the Undo history.
+GALLERY_PAGE(statusBarNote, "status-bar-note")
+{
+    auto* window = new QMainWindow;
+    window->setCentralWidget(new QLabel(QStringLiteral("Designs"), window));
+    auto* bar = new StatusBar(window);
+    window->setStatusBar(bar);
+    bar->showNote(QStringLiteral("3 changes to designs no longer in your library can no longer "
+                                 "be undone."));
+    window->resize(600, 120);
+    return window;
 }
 
 GALLERY_PAGE(statusBar, "status-bar")
