@@ -13,31 +13,13 @@ bool isBulkBracket(const QUndoCommand* command)
            || dynamic_cast<const FinishBulkOperationCommand*>(command);
 }
 
-// Whether the command had targets and has let go of all of them: a value command without its
-// target, or a macro whose every command but its brackets is so.
-bool isHollow(const QUndoCommand* command)
-{
-    if (const auto* generic = dynamic_cast<const GenericUndoCommandBase*>(command))
-        return generic->isHollow();
-    bool hollowChild = false;
-    for (int i = 0; i < command->childCount(); ++i) {
-        const QUndoCommand* child = command->child(i);
-        if (isBulkBracket(child))
-            continue;
-        if (!isHollow(child))
-            return false;
-        hollowChild = true;
-    }
-    return hollowChild;
-}
-
-// Has every command within command let go of what lies within the departed nodes, and tells
-// whether command is hollow then (as isHollow does, in the same pass: a macro may hold a
-// command for each of tens of thousands of designs).
-bool letGoWithin(QUndoCommand* command, const QSet<const Property*>& departed)
+// Whether command is hollow once visit has been given every value command within it: a value
+// command that has let go of its target, or a macro whose every command but its brackets is
+// so. One pass, as a macro may hold a command for each of tens of thousands of designs.
+template <typename Visit> bool hollowAfter(QUndoCommand* command, const Visit& visit)
 {
     if (auto* generic = dynamic_cast<GenericUndoCommandBase*>(command)) {
-        generic->letGoOf(departed);
+        visit(generic);
         return generic->isHollow();
     }
     bool hollowChild = false;
@@ -45,14 +27,28 @@ bool letGoWithin(QUndoCommand* command, const QSet<const Property*>& departed)
     for (int i = 0; i < command->childCount(); ++i) {
         // The stack owns its commands; it hands them out as constant ones only.
         auto* child = const_cast<QUndoCommand*>(command->child(i));
+        // Most children are value commands, told from the brackets by the cast that finds them.
         if (auto* generic = dynamic_cast<GenericUndoCommandBase*>(child)) {
-            generic->letGoOf(departed);
+            visit(generic);
             (generic->isHollow() ? hollowChild : liveChild) = true;
         } else if (!isBulkBracket(child)) {
-            (letGoWithin(child, departed) ? hollowChild : liveChild) = true;
+            (hollowAfter(child, visit) ? hollowChild : liveChild) = true;
         }
     }
     return hollowChild && !liveChild;
+}
+
+bool isHollow(QUndoCommand* command)
+{
+    return hollowAfter(command, [](GenericUndoCommandBase*) {});
+}
+
+// Has every command within command let go of what lies within the departed nodes; whether
+// command is hollow then.
+bool letGoWithin(QUndoCommand* command, const QSet<const Property*>& departed)
+{
+    return hollowAfter(command,
+                       [&departed](GenericUndoCommandBase* generic) { generic->letGoOf(departed); });
 }
 
 } // namespace
